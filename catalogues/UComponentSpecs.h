@@ -1,0 +1,65 @@
+#pragma once
+// TComponentSpecs: what the engine, beam and torpedo catalogues share. They differ only
+// in a TComponentLayout: file, record size, how many records are read and where each
+// field code lies in a record.
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "UFieldCodes.h"
+#include "UInfoView.h"
+#include "USpec.h"
+
+using TFieldOffsets = std::array<int, kLastFieldCode + 1>;
+
+struct TFieldAt {
+  int code;
+  int offset;
+};
+
+// A field-offset table from the fields a record has; every other code gets -1.
+constexpr TFieldOffsets FieldOffsets(std::initializer_list<TFieldAt> fields) {
+  TFieldOffsets offsets{};
+  offsets.fill(-1);
+  for (const TFieldAt& field : fields) offsets[static_cast<std::size_t>(field.code)] = field.offset;
+  return offsets;
+}
+
+struct TComponentLayout {
+  const char* fileName;
+  int recordSize;
+  // Records read at fixed offsets; incomplete ones are zero-filled. 0 means every
+  // complete record up to the end of the file (a trailing partial record is dropped).
+  int fixedCount;
+  // Byte offset of each field code's 16-bit value in a record, -1 where it has none.
+  TFieldOffsets fieldOffset;
+  TInfoKind infoKind;
+};
+
+// The name field that starts every component record.
+inline constexpr int kComponentNameWidth = 20;
+
+class TComponentSpecs : public TSpecs {
+ public:
+  TComponentSpecs(std::string directory, const TComponentLayout& layout);
+
+  bool Open() override;
+  int Count() const override;
+
+  // The current record's field for code, or -1 for a code this catalogue lacks (or
+  // when the catalogue holds no record).
+  std::int16_t GetField(int code) const;
+  // The current record's 20 name bytes as stored (Windows-1252), or the error text.
+  std::string GetName() const;
+  // Fills and shows this catalogue's info window through the info-view seam.
+  void ShowInfo() const;
+
+ private:
+  const std::uint8_t* CurrentRecord() const;
+
+  const TComponentLayout& layout_;
+  std::vector<std::uint8_t> records_;  // Count() records of layout_.recordSize bytes
+};

@@ -1,0 +1,67 @@
+#pragma once
+// THullSpecs: the hulls each race may build. TRUEHULL.DAT lists up to 20 hull numbers
+// per race; each non-empty slot becomes one entry holding its HULLSPEC.DAT record.
+// Every race keeps a current hull, stepped through its own entries with wrap-around.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "USpec.h"
+
+inline constexpr int kRaceCount = 11;
+inline constexpr int kSlotCount = 20;
+inline constexpr int kHullRecordSize = 60;
+inline constexpr int kHullNameWidth = 30;
+
+struct THullEntry {
+  std::int8_t race;
+  std::int16_t hullNumber;
+  std::array<std::uint8_t, kHullRecordSize> record;  // zero where the file had nothing
+};
+
+// The two special-ability texts of a hull (Windows-1252), empty where it has none.
+using TSpecials = std::pair<std::string, std::string>;
+
+class THullSpecs : public TSpecs {
+ public:
+  // Stores the directory and reads TRUEHULL.DAT at once.
+  explicit THullSpecs(std::string directory);
+
+  // Opens HULLSPEC.DAT and builds one entry per non-empty slot; each race's current
+  // hull is the entry of its slot 0 (none when that slot is empty).
+  bool Open() override;
+  int Count() const override { return static_cast<int>(entries_.size()); }
+
+  // The current hull's 30 name bytes as stored, or the error text.
+  virtual std::string GetHullName(int race) const;
+  // The current hull's picture number; hulls 104 and 105 with picture 33 use 152 and 153.
+  virtual std::int16_t GetHullPicture(int race) const;
+  // Field codes 1..13 of the current hull's record, 17 its hull number; -1 otherwise.
+  virtual std::int16_t GetHullField(int race, int code) const;
+
+  // Fills TrueHull from TRUEHULL.DAT; elements that cannot be read stay 0.
+  void LoadTrueHull();
+  void NextHull(int race);
+  void PrevHull(int race);
+  TSpecials GetSpecials(int race) const;
+
+  // TrueHull[slot][race] as read from TRUEHULL.DAT.
+  std::int16_t TrueHull(int slot, int race) const { return trueHull_[slot][race]; }
+  // Index of the race's current entry, or -1 while it has none.
+  int CurrentHull(int race) const;
+  const THullEntry& Entry(int index) const { return entries_[static_cast<std::size_t>(index)]; }
+
+ private:
+  const THullEntry* Current(int race) const;
+  void StepHull(int race, int direction);
+
+  std::array<std::array<std::int16_t, kRaceCount>, kSlotCount> trueHull_{};
+  std::vector<THullEntry> entries_;
+  std::array<int, kRaceCount> currentHull_;
+};
+
+// The special abilities that go with a hull number, whatever the race.
+TSpecials SpecialsOfHull(int hullNumber);

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Starts the built viewer under Xvfb, waits until its main window is shown, saves a
+# screenshot of the whole screen to the given file and stops the viewer.
+set -euo pipefail
+out=${1:-build/screenshot.png}
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $viewer $xvfb 2>/dev/null || true' EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+export DISPLAY=$display QT_QPA_PLATFORM=xcb
+# A private socket directory keeps this run apart from a viewer the user has open.
+TMPDIR=$(mktemp -d) build/bin/Brennic20Esp &
+viewer=$!
+for _ in $(seq 100); do
+  xwininfo -root -tree 2>/dev/null | grep -q "Zendra 3.5 Brennic" && break
+  sleep 0.1
+done
+sleep 1
+import -window root "$out"

@@ -1,0 +1,22 @@
+# Installs what the build, the tests and the screenshots need, when it is missing.
+# Sourced by the run and test scripts.
+packages=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libsimpleini-dev libicu-dev libgtest-dev
+  libbenchmark-dev clang libclang-rt-14-dev xvfb xauth x11-utils imagemagick fonts-dejavu-core)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+    missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=""
+  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  $sudo_cmd apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# Configures and builds into build/ with both cores.
+build_project() {
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build -j 2
+}

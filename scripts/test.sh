@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+build_project
+cd build
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j 2

@@ -1,0 +1,3 @@
+#include "Generica.h"
+
+QString DirBitmaps;

@@ -1,0 +1,42 @@
+#pragma once
+// The one seam every dialog of the program goes through: warning boxes, error boxes and
+// the file-open dialog. The program uses the real modal dialogs; tests install a
+// TDialogs that answers at once and records what was asked.
+
+#include <QString>
+#include <optional>
+
+// The file-open dialog's settings. The dialog writes the user's last choice back, so
+// that the next run starts where the last one ended.
+struct TOpenFileRequest {
+  QString title;
+  QString filter;
+  QString initialDir;
+  QString fileName;
+};
+
+class TDialogs {
+ public:
+  virtual ~TDialogs() = default;
+  // Modal warning box: warning icon, caption "Warning", one OK button.
+  virtual void Warning(const QString& text) = 0;
+  // Modal box for an error that escaped an event handler.
+  virtual void Error(const QString& text) = 0;
+  // Modal file-open dialog: the chosen file's full path, or nothing when cancelled.
+  virtual std::optional<QString> OpenFile(TOpenFileRequest& request) = 0;
+};
+
+// The dialogs in use: the installed ones, or the real modal dialogs.
+TDialogs& Dialogs();
+// Installs dialogs (nullptr restores the real ones). The caller keeps ownership.
+void SetDialogs(TDialogs* dialogs);
+
+// Runs a handler; an error escaping it is shown in an error box and the program goes on.
+template <typename Handler>
+void Guarded(Handler&& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    Dialogs().Error(QString::fromStdString(error.what()));
+  }
+}

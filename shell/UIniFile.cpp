@@ -1,0 +1,41 @@
+#include "UIniFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#define SI_CONVERT_ICU  // the converter the packaged library was built with
+#include <SimpleIni.h>
+
+namespace {
+
+// The file's present contents; a missing or unreadable file reads as empty.
+void LoadInto(CSimpleIniA& ini, const QString& fileName) {
+  ini.SetUnicode(false);
+  ini.SetMultiKey(false);
+  const QByteArray path = QFile::encodeName(fileName);
+  ini.LoadFile(path.constData());
+}
+
+}  // namespace
+
+QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
+  CSimpleIniA ini;
+  LoadInto(ini, fileName_);
+  const QByteArray defBytes = def.toUtf8();
+  const char* value =
+      ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), defBytes.constData());
+  return QString::fromUtf8(value);
+}
+
+void TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+  CSimpleIniA ini;
+  LoadInto(ini, fileName_);
+  ini.SetValue(section.toUtf8().constData(), key.toUtf8().constData(), value.toUtf8().constData());
+  std::string text;
+  QSaveFile file(fileName_);
+  const bool written = ini.Save(text) >= 0 && file.open(QIODevice::WriteOnly) &&
+                       file.write(text.data(), static_cast<qint64>(text.size())) ==
+                           static_cast<qint64>(text.size()) &&
+                       file.commit();
+  if (!written) throw EIniWriteError("Unable to write to " + fileName_.toStdString());
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Small data sets built in code: a temporary directory and record builders that lay
+// out the game's binary records byte by byte.
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+using TBytes = std::vector<std::uint8_t>;
+
+// A fresh directory under the system's temporary directory, removed on destruction.
+class TTempDir {
+ public:
+  TTempDir();
+  ~TTempDir();
+  TTempDir(const TTempDir&) = delete;
+  TTempDir& operator=(const TTempDir&) = delete;
+
+  const std::string& Path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  void Write(const std::string& name, const TBytes& bytes) const;
+  TBytes Read(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+// A name field of width bytes: text, then blanks.
+void AppendName(TBytes& out, const std::string& text, std::size_t width);
+void AppendInt16(TBytes& out, int value);
+void AppendInt32(TBytes& out, std::int32_t value);
+
+// One record of size bytes: a name of nameWidth bytes, 16-bit values, zeros.
+TBytes Record(const std::string& name, std::size_t nameWidth, std::initializer_list<int> values,
+              std::size_t size);
+
+// Records of the five files, fields in file order.
+// Beam: cost, tri, dur, mol, mass, tech, kill, explosive.
+TBytes BeamRecord(const std::string& name, std::initializer_list<int> values);
+// Torpedo: torpedo cost, launcher cost, tri, dur, mol, mass, tech, kill, explosive.
+TBytes TorpRecord(const std::string& name, std::initializer_list<int> values);
+// Engine: cost, tri, dur, mol, tech, then nine 32-bit figures (here 1..9).
+TBytes EngineRecord(const std::string& name, std::initializer_list<int> values);
+// Hull: picture, unused, tri, dur, mol, fuel, crew, engines, mass, tech, cargo, bays,
+// launchers, beams, cost.
+TBytes HullRecord(const std::string& name, std::initializer_list<int> values);
+
+// TRUEHULL.DAT from rows of slots; missing races and slots are 0.
+TBytes TrueHull(const std::vector<std::vector<int>>& rows);
+
+TBytes Concat(const std::vector<TBytes>& parts);
+
+// A complete small data set: 3 hulls per race for races 0..2 (hulls 1..6 overlapping),
+// 9 engines, 10 beams, 10 torpedo systems, each field distinct per record.
+void WriteSmallDataSet(const TTempDir& dir);
