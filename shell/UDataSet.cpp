@@ -6,11 +6,15 @@
 #include "catalogues/UCatalogues.h"
 #include "catalogues/UFileLookup.h"
 
-bool CheckDataFiles(const std::string& dir) {
+std::string_view FirstMissingDataFile(const std::string& dir) {
   for (std::string_view name : kDataFiles) {
-    if (!FindEntry(dir, std::string(name))) return false;
+    if (!FindEntry(dir, std::string(name))) return name;
   }
-  return true;
+  return {};
+}
+
+bool CheckDataFiles(const std::string& dir) {
+  return FirstMissingDataFile(dir).empty();
 }
 
 void ReleaseDataSet() {

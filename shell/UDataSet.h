@@ -10,8 +10,11 @@
 inline constexpr std::array<std::string_view, 5> kDataFiles = {
     "HULLSPEC.DAT", "TRUEHULL.DAT", "ENGSPEC.DAT", "BEAMSPEC.DAT", "TORPSPEC.DAT"};
 
-// True when dir holds an entry of each of the five names (a directory counts too).
-// Stops at the first name that is missing.
+// The first of the five names, in order, that dir holds no entry of (a directory
+// counts as an entry); the names after it are not looked up. Empty when all are there.
+std::string_view FirstMissingDataFile(const std::string& dir);
+
+// True when dir holds an entry of each of the five names.
 bool CheckDataFiles(const std::string& dir);
 
 // The directory a data set is looked for in: dir, or the present working directory

@@ -1,0 +1,62 @@
+// brennic.ini: verbatim values, foreign content kept, atomic writes, failed writes.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <filesystem>
+
+#include "Fixture.h"
+#include "shell/UIniFile.h"
+
+namespace {
+
+std::string Text(const TBytes& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
+TBytes Bytes(const std::string& text) {
+  return TBytes(text.begin(), text.end());
+}
+
+TEST(IniFile, MissingFileReadsDefaultsAndFirstWriteCreatesIt) {
+  TTempDir dir;
+  TIniFile ini(QString::fromStdString(dir.File("brennic.ini")));
+  EXPECT_EQ(ini.ReadString("PATHS", "BaseDir", ""), "");
+  EXPECT_EQ(ini.ReadString("PATHS", "BaseDir", "x"), "x");
+  ini.WriteString("PATHS", "DirData", "/games/zendra");
+  EXPECT_EQ(ini.ReadString("PATHS", "DirData", ""), "/games/zendra");
+  EXPECT_NE(Text(dir.Read("brennic.ini")).find("DirData"), std::string::npos);
+}
+
+TEST(IniFile, ForeignContentCrLfAndBackslashesSurviveAWrite) {
+  TTempDir dir;
+  dir.Write("brennic.ini", Bytes("; kept comment\r\n[OTHER]\r\nColour=Blue\r\n\r\n[PATHS]\r\n"
+                                 "BitMaps=C:\\GAMES\\BMP\r\nExtra=1\r\n"));
+  TIniFile ini(QString::fromStdString(dir.File("brennic.ini")));
+  EXPECT_EQ(ini.ReadString("PATHS", "BitMaps", ""), "C:\\GAMES\\BMP");
+  ini.WriteString("PATHS", "DirData", "D:\\DATA\\");
+  EXPECT_EQ(ini.ReadString("PATHS", "DirData", ""), "D:\\DATA\\");
+  EXPECT_EQ(ini.ReadString("PATHS", "BitMaps", ""), "C:\\GAMES\\BMP");
+  EXPECT_EQ(ini.ReadString("PATHS", "Extra", ""), "1");
+  EXPECT_EQ(ini.ReadString("OTHER", "Colour", ""), "Blue");
+  EXPECT_NE(Text(dir.Read("brennic.ini")).find("; kept comment"), std::string::npos);
+}
+
+TEST(IniFile, FailedWriteRaisesUnableToWriteAndLeavesNoTemporaryFile) {
+  TTempDir dir;
+  std::filesystem::create_directory(dir.File("brennic.ini"));  // cannot be replaced by a file
+  const QString path = QString::fromStdString(dir.File("brennic.ini"));
+  TIniFile ini(path);
+  try {
+    ini.WriteString("PATHS", "BaseDir", "/x");
+    FAIL() << "no error raised";
+  } catch (const EIniWriteError& error) {
+    EXPECT_EQ(std::string(error.what()), "Unable to write to " + path.toStdString());
+  }
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1);
+}
+
+}  // namespace
