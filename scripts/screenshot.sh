@@ -3,6 +3,7 @@
 # screenshot of the whole screen to the given file and stops the viewer.
 set -euo pipefail
 out=${1:-build/screenshot.png}
+program=$(dirname "$0")/../build/bin/Brennic20Esp
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
@@ -10,11 +11,20 @@ trap 'kill $viewer $xvfb 2>/dev/null || true' EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 # A private socket directory keeps this run apart from a viewer the user has open.
-TMPDIR=$(mktemp -d) build/bin/Brennic20Esp &
+TMPDIR=$(mktemp -d) "$program" &
 viewer=$!
-for _ in $(seq 100); do
-  xwininfo -root -tree 2>/dev/null | grep -q "Zendra 3.5 Brennic" && break
+shown=""
+for _ in $(seq 200); do
+  if xwininfo -root -tree 2>/dev/null | grep -q '"Zendra 3.5 Brennic V2.0 B"'; then
+    shown=yes
+    break
+  fi
   sleep 0.1
 done
-sleep 1
+if [ -z "$shown" ]; then
+  echo "The viewer's main window did not appear" >&2
+  exit 1
+fi
+sleep 1  # let the window finish painting
 import -window root "$out"
+echo "Screenshot saved to $out"

@@ -1,6 +1,7 @@
 // Program entry: one instance per user, then the main window until it closes.
 
 #include <QApplication>
+#include <QScreen>
 
 #include "UBrennic20.h"
 #include "USingleInstance.h"
@@ -12,6 +13,10 @@ int main(int argc, char* argv[]) {
   instance.Listen();
   QApplication::setApplicationName(QStringLiteral("BRENNIC20"));
   TFBrennic20 mainWindow(QCoreApplication::applicationDirPath());
+  // Without a window manager (a bare X server) maximising alone does nothing.
+  if (const QScreen* screen = mainWindow.screen()) {
+    mainWindow.setGeometry(screen->availableGeometry());
+  }
   mainWindow.showMaximized();
   QApplication::exec();
   return 0;

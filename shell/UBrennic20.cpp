@@ -24,11 +24,12 @@ QString DirectoryOf(const QString& fileName) {
   return QFileInfo(fileName).absolutePath();
 }
 
-void SetWindowColour(QWidget& window, const QColor& colour) {
-  QPalette palette = window.palette();
+// The window's colour is the ground of its client area; the menu bar keeps its own.
+void SetGroundColour(QWidget& ground, const QColor& colour) {
+  QPalette palette = ground.palette();
   palette.setColor(QPalette::Window, colour);
-  window.setPalette(palette);
-  window.setAutoFillBackground(true);
+  ground.setPalette(palette);
+  ground.setAutoFillBackground(true);
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ TFBrennic20::TFBrennic20(const QString& programDir) : programDir_(programDir) {
   imagenFondo_->setScaledContents(true);
   imagenFondo_->setAlignment(Qt::AlignCenter);
   setCentralWidget(imagenFondo_);
-  SetWindowColour(*this, Qt::black);
+  SetGroundColour(*imagenFondo_, Qt::black);
   CreateMenus();
   Guarded([this] { FormCreate(); });
 }
@@ -82,7 +83,7 @@ void TFBrennic20::CreateMenus() {
 void TFBrennic20::FormCreate() {
   backgroundHidden_ = false;
   savedHeight_ = height();
-  SetWindowColour(*this, QApplication::palette().color(QPalette::Window));
+  SetGroundColour(*imagenFondo_, QApplication::palette().color(QPalette::Window));
   RaceOpen.fill(false);
   CheckMenu();
   iniFile_ = std::make_unique<TIniFile>(programDir_ + QStringLiteral("/brennic.ini"));
@@ -153,6 +154,6 @@ void TFBrennic20::LoadBackground() {
   if (!bitmapsOn_) DirBitmaps = kNoBitmaps;
   if (!LoadBackgroundPicture(QStringLiteral("zendra3tit.bmp")) &&
       !LoadBackgroundPicture(DirBitmaps + QStringLiteral("/zendra3tit.bmp"))) {
-    SetWindowColour(*this, Qt::black);
+    SetGroundColour(*imagenFondo_, Qt::black);
   }
 }
