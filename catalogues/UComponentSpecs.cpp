@@ -7,7 +7,7 @@
 namespace {
 
 TInfoView*& InfoViewSlot(TInfoKind kind) {
-  static std::array<TInfoView*, 3> views{};
+  static std::array<TInfoView*, kInfoKinds> views{};
   return views.at(static_cast<std::size_t>(kind));
 }
 

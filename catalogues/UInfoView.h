@@ -1,11 +1,13 @@
 #pragma once
-// The seam through which a component catalogue fills and shows its info window. The
-// windows live above the catalogues; the shell registers them at start-up, tests
-// register fakes. Without a registered view ShowInfo does nothing.
+// The seam through which a component catalogue fills and shows its info window, and a
+// ship sheet asks whether a window is pinned. The windows live above the catalogues;
+// the shell registers them at start-up, tests register fakes. Without a registered
+// view ShowInfo does nothing and nothing counts as pinned.
 
 class TComponentSpecs;
 
-enum class TInfoKind { Engine, Beam, Torpedo };
+enum class TInfoKind { Engine, Beam, Torpedo, Fighter };
+inline constexpr int kInfoKinds = 4;
 
 class TInfoView {
  public:
@@ -14,6 +16,9 @@ class TInfoView {
   virtual void Ini(const TComponentSpecs& specs) = 0;
   // Shows the window modelessly and brings it to the front.
   virtual void Show() = 0;
+  virtual void Hide() = 0;
+  // Pinned windows follow the ship sheets instead of hiding when they lose activation.
+  virtual bool Pinned() const = 0;
 };
 
 void SetInfoView(TInfoKind kind, TInfoView* view);

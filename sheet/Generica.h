@@ -8,3 +8,8 @@ inline const QString kNoBitmaps = QStringLiteral("NO HAY BITMAPS");
 
 // The bitmap directory without a trailing separator, or kNoBitmaps.
 extern QString DirBitmaps;
+
+#include <string_view>
+
+// A text from the game's files (Windows-1252 bytes) as it is shown.
+QString GameText(std::string_view bytes);

@@ -191,6 +191,8 @@ TEST_F(CatalogueTest, NewFileCreatesOrWarns) {
 struct RecordingInfoView : TInfoView {
   void Ini(const TComponentSpecs& specs) override { names.push_back(specs.GetName()); }
   void Show() override { ++shown; }
+  void Hide() override {}
+  bool Pinned() const override { return false; }
   std::vector<std::string> names;
   int shown = 0;
 };

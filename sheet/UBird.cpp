@@ -1,0 +1,5 @@
+#include "UBird.h"
+
+TFFBird::TFFBird(QWidget* parent) : TFFichaBase(parent) {
+  CreateForRace(kRace);
+}

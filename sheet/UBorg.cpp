@@ -1,0 +1,5 @@
+#include "UBorg.h"
+
+TFFBorg::TFFBorg(QWidget* parent) : TFFichaBase(parent) {
+  CreateForRace(kRace);
+}

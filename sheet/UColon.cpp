@@ -1,0 +1,5 @@
+#include "UColon.h"
+
+TFFColon::TFFColon(QWidget* parent) : TFFichaBase(parent) {
+  CreateForRace(kRace);
+}

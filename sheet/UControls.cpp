@@ -1,0 +1,101 @@
+#include "UControls.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+TLabel::TLabel(QWidget* parent, TJustify justify) : QLabel(parent), justify_(justify) {
+  setAlignment((justify == TJustify::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+void TLabel::Place(int left, int top, int width, int height) {
+  rightEdge_ = left + width;
+  top_ = top;
+  height_ = height;
+  setGeometry(left, top, width, height);
+}
+
+void TLabel::Caption(const QString& text) {
+  setText(text);
+  const int width = std::max(sizeHint().width(), 1);
+  const int left = justify_ == TJustify::Right ? rightEdge_ - width : x();
+  setGeometry(left, top_, width, std::max(height_, sizeHint().height()));
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    emit clicked();
+  }
+}
+
+TSpinEdit::TSpinEdit(QWidget* parent, bool typable, int maxLength) : QSpinBox(parent) {
+  setKeyboardTracking(true);
+  setWrapping(false);
+  lineEdit()->setMaxLength(maxLength);
+  if (!typable) {
+    // Arrows and the Up and Down keys still step the value; typing, paste and cut do not.
+    lineEdit()->setReadOnly(true);
+    lineEdit()->setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::ClickFocus);
+  }
+}
+
+void TSpinEdit::SetMaxValue(int max) {
+  setMaximum(std::max(max, minimum()));
+}
+
+TCountEdit::TCountEdit(QWidget* parent) : QLineEdit(parent) {
+  // Pasted text is held to digits as well.
+  setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this));
+}
+
+bool TCountEdit::AcceptsKey(QChar key) {
+  return (key >= '0' && key <= '9') || key == '\b';
+}
+
+void TCountEdit::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && upDown_ != nullptr) {
+    upDown_->Step(event->key() == Qt::Key_Up ? 1 : -1);
+    return;
+  }
+  const QString text = event->text();
+  if (event->key() != Qt::Key_Backspace && !text.isEmpty() && text.at(0).isPrint() &&
+      !AcceptsKey(text.at(0))) {
+    return;  // discarded
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+TUpDown::TUpDown(QWidget* parent, TCountEdit* edit)
+    : QWidget(parent), edit_(edit), up_(new QToolButton(this)), down_(new QToolButton(this)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  for (QToolButton* button : {up_, down_}) {
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRepeat(true);
+    button->setAutoRepeatDelay(400);
+    button->setAutoRepeatInterval(100);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(button);
+  }
+  up_->setArrowType(Qt::UpArrow);
+  down_->setArrowType(Qt::DownArrow);
+  up_->setAccessibleName(QStringLiteral("+1"));
+  down_->setAccessibleName(QStringLiteral("-1"));
+  connect(up_, &QToolButton::clicked, this, [this] { Step(1); });
+  connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
+  edit_->SetUpDown(this);
+}
+
+void TUpDown::Step(int delta) {
+  bool isNumber = false;
+  const qlonglong now = edit_->text().toLongLong(&isNumber);
+  const qlonglong next = std::clamp<qlonglong>((isNumber ? now : 0) + delta, 0, std::max(max_, 0));
+  edit_->setText(QString::number(next));
+}

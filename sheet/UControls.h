@@ -1,0 +1,79 @@
+#pragma once
+// The ship sheet's controls, with the behaviours its handlers rely on:
+// - TLabel: a label that sizes itself to its text; a right-justified one keeps its
+//   right edge; a click on it raises clicked.
+// - TSpinEdit: an integer spin box, stepping by its arrows and the Up and Down keys
+//   within its range; a box that cannot be typed into changes only that way.
+// - TCountEdit with TUpDown: an edit that takes only digits and backspace, with an
+//   up-down pair that steps it between 0 and a maximum without wrapping.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QWidget>
+
+class QToolButton;
+
+enum class TJustify { Left, Right };
+
+class TLabel : public QLabel {
+  Q_OBJECT
+ public:
+  TLabel(QWidget* parent, TJustify justify);
+  // Shows text, sized to fit; a right-justified label keeps its right edge.
+  void Caption(const QString& text);
+  // The design place: left, top and the design width that fixes a right edge.
+  void Place(int left, int top, int width, int height);
+
+ signals:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  TJustify justify_;
+  int rightEdge_ = 0;
+  int top_ = 0;
+  int height_ = 0;
+};
+
+class TSpinEdit : public QSpinBox {
+ public:
+  TSpinEdit(QWidget* parent, bool typable, int maxLength);
+  // Upper limit; a negative limit is taken as 0 so the box keeps holding 0.
+  void SetMaxValue(int max);
+};
+
+class TUpDown;
+
+class TCountEdit : public QLineEdit {
+ public:
+  explicit TCountEdit(QWidget* parent);
+  void SetUpDown(TUpDown* upDown) { upDown_ = upDown; }
+  // Whether a typed character is kept: digits and backspace only.
+  static bool AcceptsKey(QChar key);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  TUpDown* upDown_ = nullptr;
+};
+
+class TUpDown : public QWidget {
+ public:
+  TUpDown(QWidget* parent, TCountEdit* edit);
+  void SetMax(int max) { max_ = max; }
+  int Max() const { return max_; }
+  // Moves the edit's number by delta within 0..Max and writes it into the edit.
+  void Step(int delta);
+  QToolButton* UpButton() const { return up_; }
+  QToolButton* DownButton() const { return down_; }
+
+ private:
+  TCountEdit* edit_;
+  QToolButton* up_;
+  QToolButton* down_;
+  int max_ = 100;
+};

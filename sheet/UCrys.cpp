@@ -1,0 +1,5 @@
+#include "UCrys.h"
+
+TFFCrys::TFFCrys(QWidget* parent) : TFFichaBase(parent) {
+  CreateForRace(kRace);
+}

@@ -1,0 +1,5 @@
+#include "UEvil.h"
+
+TFFEvil::TFFEvil(QWidget* parent) : TFFichaBase(parent) {
+  CreateForRace(kRace);
+}

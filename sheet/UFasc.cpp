@@ -1,0 +1,5 @@
+#include "UFasc.h"
+
+TFFFasc::TFFFasc(QWidget* parent) : TFFichaBase(parent) {
+  CreateForRace(kRace);
+}

@@ -1,0 +1,5 @@
+#include "UFeds.h"
+
+TFFFeds::TFFFeds(QWidget* parent) : TFFichaBase(parent) {
+  CreateForRace(kRace);
+}

@@ -1,0 +1,5 @@
+#include "ULiz.h"
+
+TFFLiz::TFFLiz(QWidget* parent) : TFFichaBase(parent) {
+  CreateForRace(kRace);
+}

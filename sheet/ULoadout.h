@@ -1,0 +1,70 @@
+#pragma once
+// The loadout arithmetic of a ship sheet: component rows, minefield, minerals, mass and
+// cost. Plain functions over plain values; the sheet gathers the inputs from its boxes
+// and the catalogues and only writes the results into labels.
+
+#include <cstdint>
+
+#include "UResources.h"
+
+// The figures of the current hull that the sums use.
+struct THullFigures {
+  TResources part;  // cost, minerals and mass of the bare hull
+  std::int64_t engines = 0;
+  std::int64_t beamMounts = 0;
+  std::int64_t launchers = 0;
+  std::int64_t fighterBays = 0;
+};
+
+// The current torpedo system.
+struct TTorpedoFigures {
+  TResources launcher;           // one launcher: launcher cost, minerals, mass
+  std::int64_t torpedoCost = 0;  // one torpedo
+  std::int64_t techLevel = 0;
+};
+
+struct TLoadout {
+  THullFigures hull;
+  TResources engine;  // one engine; engines have no mass
+  TResources beam;    // one beam
+  TTorpedoFigures torpedo;
+  std::int64_t beams = 0;      // beams fitted (EBeams)
+  std::int64_t launchers = 0;  // launchers fitted (ETorps)
+  std::int64_t ordnance = 0;   // torpedoes or fighters carried (SpinFighTorps)
+  std::int64_t fuel = 0;
+  std::int64_t cargo = 0;
+  int race = 0;
+};
+
+struct TLoadoutTotals {
+  std::int64_t engineCost = 0;    // EM
+  std::int64_t beamCost = 0;      // BM
+  std::int64_t launcherCost = 0;  // TM
+  std::int64_t ordnanceCost = 0;  // LMCX: torpedoes or fighters carried, not in the total
+  TResources total;               // TotalMC, TotalTri, TotalDur, TotalMol, TotalMasa
+  std::int64_t fuelCargo = 0;     // fuel + cargo + ordnance
+};
+
+struct TMinefield {
+  std::int64_t mines = 0;
+  std::int64_t radius = 0;  // light years
+};
+
+// Mine units laid by count torpedoes of type number torpedoType; robots (race 8) lay
+// four times as many.
+std::int64_t CalculaMinas(std::int64_t count, std::int64_t torpedoType, int race);
+
+// The type number of a torpedo system: levels 4 to 9 count one higher; level 3 counts
+// as 4 when its launcher costs 6.
+std::int64_t TorpedoType(std::int64_t techLevel, std::int64_t launcherCost);
+
+// Mines and radius (whole square root, at most 150; 0 below one mine).
+TMinefield Minefield(std::int64_t torpedoes, const TTorpedoFigures& torpedo, int race);
+
+// Every figure of the sheet's cost column and totals.
+TLoadoutTotals ComputeTotals(const TLoadout& loadout);
+
+// One torpedo: 1 kt of mass and of each mineral, its own price.
+TResources TorpedoUnit(std::int64_t torpedoCost);
+// One fighter: 100 MC, 3 kt tritanium, 2 kt molybdenum, 1 kt mass.
+inline constexpr TResources kFighterUnit{100, 3, 0, 2, 1};

@@ -1,0 +1,5 @@
+#include "UPriv.h"
+
+TFFPriv::TFFPriv(QWidget* parent) : TFFichaBase(parent) {
+  CreateForRace(kRace);
+}

@@ -1,0 +1,5 @@
+#include "URebel.h"
+
+TFFRebel::TFFRebel(QWidget* parent) : TFFichaBase(parent) {
+  CreateForRace(kRace);
+}

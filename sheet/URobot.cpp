@@ -1,0 +1,5 @@
+#include "URobot.h"
+
+TFFRobot::TFFRobot(QWidget* parent) : TFFichaBase(parent) {
+  CreateForRace(kRace);
+}
