@@ -1,0 +1,341 @@
+// The ship sheet driven through a real race window on a small data set.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+#include "Fixture.h"
+#include "catalogues/UCatalogues.h"
+#include "sheet/Generica.h"
+#include "sheet/UBird.h"
+#include "sheet/UBorg.h"
+#include "sheet/UColon.h"
+#include "sheet/UCrys.h"
+#include "sheet/UEvil.h"
+#include "sheet/UFasc.h"
+#include "sheet/UFeds.h"
+#include "sheet/ULiz.h"
+#include "sheet/UPriv.h"
+#include "sheet/URaceTable.h"
+#include "sheet/URebel.h"
+#include "sheet/URobot.h"
+#include "shell/UDataSet.h"
+
+namespace {
+
+// Hull fields in file order after the name: picture, unused, tri, dur, mol, fuel, crew,
+// engines, mass, tech, cargo, bays, launchers, beams, cost.
+enum Hull { kBeamShip = 1, kTorpShip, kCarrier, kBigShip, kOtherRace };
+
+TBytes SheetHulls() {
+  return Concat({
+      HullRecord("Lancet", {1, 0, 10, 20, 30, 200, 50, 2, 100, 1, 60, 0, 0, 4, 80}),
+      HullRecord("Warden", {2, 0, 11, 21, 31, 300, 90, 3, 150, 3, 100, 0, 3, 2, 120}),
+      HullRecord("Hive Mother", {3, 0, 12, 22, 32, 400, 200, 4, 300, 5, 120, 6, 0, 0, 300}),
+      HullRecord("Bastion", {4, 0, 13, 23, 33, 500, 300, 6, 400, 8, 200, 0, 0, 6, 500}),
+      HullRecord("Outsider", {5, 0, 0, 0, 0, 0, 0, 1, 1, 2, 0, 0, 0, 0, 1}),
+  });
+}
+
+class SheetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteSmallDataSet(dir);
+    dir.Write("HULLSPEC.DAT", SheetHulls());
+    dir.Write("TRUEHULL.DAT", TrueHull({{kBeamShip, kTorpShip, kCarrier, kBigShip}, {kOtherRace}}));
+    ASSERT_TRUE(LoadDataSet(dir.Path()));
+    DirBitmaps = QStringLiteral("/pictures");
+    Open();
+  }
+  void TearDown() override {
+    sheet.reset();
+    ReleaseDataSet();
+  }
+
+  void Open() {
+    sheet = std::make_unique<TFFFeds>();
+    RaceOpen[0] = true;
+    sheet->Cambio();
+  }
+  void GoTo(int hull) {
+    while (HullSpecs->GetHullField(0, kHullNumber) != hull) sheet->SpeedButton1->click();
+  }
+  static QString Text(const QLabel* label) { return label->text(); }
+
+  TTempDir dir;
+  std::unique_ptr<TFFichaBase> sheet;
+};
+
+TEST_F(SheetTest, ShowsTheHullAndItsFigures) {
+  EXPECT_EQ(Text(sheet->LShipName), "Lancet" + QString(24, ' '));
+  EXPECT_EQ(Text(sheet->LMasa), "100 Kt");
+  EXPECT_EQ(Text(sheet->LCrew), "50");
+  EXPECT_EQ(Text(sheet->LFuel), "200 Kt");
+  EXPECT_EQ(Text(sheet->LCargo), "60 Kt");
+  EXPECT_EQ(Text(sheet->HM), "80");
+  EXPECT_EQ(Text(sheet->LE), "2");
+  EXPECT_EQ(Text(sheet->EM), "20");  // 2 engines of engine 1 (cost 10)
+  EXPECT_EQ(sheet->EBeams->text(), "4");
+  EXPECT_EQ(Text(sheet->BM), "4");  // 4 beams of beam 1 (cost 1)
+  EXPECT_EQ(Text(sheet->LTotalMega), "104");
+  EXPECT_EQ(Text(sheet->LFuelCargo), "0 Kt");
+  EXPECT_EQ(Text(sheet->LImperio), "The Solar Federation");
+  EXPECT_EQ(sheet->SpinLevHul->value(), 1);
+  // Minerals: hull + 2 engines (1, 2, 3) + 4 beams (2, 3, 4); mass: hull + 4 beams of 5.
+  EXPECT_EQ(Text(sheet->LTri), "20 Kt");
+  EXPECT_EQ(Text(sheet->LDu), "36 Kt");
+  EXPECT_EQ(Text(sheet->LMo), "52 Kt");
+  EXPECT_EQ(Text(sheet->LTotalM), "120 Kt");
+  EXPECT_EQ(sheet->TotalMC, 104);
+}
+
+TEST_F(SheetTest, RowsShownForEachKindOfHull) {
+  struct {
+    int hull;
+    const char* launchers;  // text typed into ETorps, or nullptr
+    bool beamRow, launcherRow, upDownTorps, ordnance, minefield;
+  } cases[] = {
+      {kBeamShip, nullptr, true, false, false, false, false},
+      {kTorpShip, nullptr, true, true, true, true, true},
+      {kTorpShip, "0", true, true, true, false, false},
+      {kCarrier, nullptr, false, true, false, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hull);
+    GoTo(c.hull);
+    if (c.launchers != nullptr) {
+      sheet->SpinFighTorps->setValue(5);
+      sheet->ETorps->setText(c.launchers);
+      EXPECT_EQ(sheet->SpinFighTorps->value(), 0);
+    }
+    EXPECT_EQ(sheet->EBeams->isVisibleTo(sheet.get()), c.beamRow);
+    EXPECT_EQ(sheet->SpinLevBeam->isVisibleTo(sheet.get()), c.beamRow);
+    EXPECT_EQ(sheet->ETorps->isVisibleTo(sheet.get()), c.launcherRow);
+    EXPECT_EQ(sheet->Label7->isVisibleTo(sheet.get()), c.launcherRow);
+    EXPECT_EQ(sheet->UpDownTorps->isVisibleTo(sheet.get()), c.upDownTorps);
+    EXPECT_EQ(sheet->SpinLevTorp->isVisibleTo(sheet.get()), c.upDownTorps);
+    EXPECT_EQ(sheet->SpinFighTorps->isVisibleTo(sheet.get()), c.ordnance);
+    EXPECT_EQ(sheet->LMCX->isVisibleTo(sheet.get()), c.ordnance);
+    EXPECT_EQ(sheet->LMines->isVisibleTo(sheet.get()), c.minefield);
+    EXPECT_EQ(sheet->Label16->isVisibleTo(sheet.get()), c.minefield);
+  }
+}
+
+TEST_F(SheetTest, CarrierRows) {
+  GoTo(kCarrier);
+  EXPECT_EQ(Text(sheet->Label7), "Fighter Bays");
+  EXPECT_EQ(sheet->ETorps->text(), "6");
+  EXPECT_EQ(Text(sheet->TM), "0");
+  EXPECT_EQ(Text(sheet->LFighTorp), "Fighters");
+  EXPECT_EQ(sheet->LFighTorp->toolTip(), "Fighters Info");
+  const QString totalBefore = Text(sheet->LTotalMega);
+  sheet->SpinFighTorps->setValue(10);
+  EXPECT_EQ(Text(sheet->LMCX), "1000");
+  EXPECT_EQ(Text(sheet->LTotalMega), totalBefore);
+  EXPECT_EQ(Text(sheet->LFuelCargo), "10 Kt");
+}
+
+TEST_F(SheetTest, TorpedoShipMinefieldAndHold) {
+  GoTo(kTorpShip);
+  EXPECT_EQ(Text(sheet->Label7), "Launchers");
+  EXPECT_EQ(Text(sheet->Label16), "Minfield size");
+  EXPECT_EQ(Text(sheet->LFighTorp), "Torpedoes");
+  sheet->SpinFighTorps->setValue(3);
+  EXPECT_EQ(Text(sheet->LMines), "3 Minas");  // torpedo 1 is tech 1
+  EXPECT_EQ(Text(sheet->LMS), "1 LY");
+  EXPECT_EQ(Text(sheet->LMCX), "3");
+
+  // A hold of 100: the box that was changed keeps its value, the other gives way.
+  sheet->SpinFighTorps->setValue(0);
+  sheet->SpinECargo->setValue(80);
+  sheet->SpinFighTorps->setValue(30);
+  EXPECT_EQ(sheet->SpinECargo->value(), 70);
+  sheet->SpinECargo->setValue(80);
+  EXPECT_EQ(sheet->SpinFighTorps->value(), 20);
+  EXPECT_EQ(Text(sheet->LFuelCargo), "100 Kt");
+}
+
+TEST_F(SheetTest, SteppingPastTheLastHullReachesTheFirst) {
+  GoTo(kBigShip);
+  sheet->SpeedButton1->click();
+  EXPECT_EQ(HullSpecs->GetHullField(0, kHullNumber), kBeamShip);
+  sheet->SpeedButton2->click();
+  EXPECT_EQ(HullSpecs->GetHullField(0, kHullNumber), kBigShip);
+  EXPECT_EQ(sheet->SpinLevHul->value(), 8);
+}
+
+TEST_F(SheetTest, TechLevelJumpOverAMissingLevelAndPastTheBest) {
+  GoTo(kTorpShip);  // level 3; the next hull is level 5
+  sheet->SpinLevHul->stepUp();
+  EXPECT_EQ(HullSpecs->GetHullField(0, kHullNumber), kCarrier);
+  EXPECT_EQ(sheet->SpinLevHul->value(), 5);
+  sheet->SpinLevHul->stepDown();  // 4: back to the level-3 hull
+  EXPECT_EQ(HullSpecs->GetHullField(0, kHullNumber), kTorpShip);
+  EXPECT_EQ(sheet->SpinLevHul->value(), 3);
+  GoTo(kBigShip);
+  sheet->SpinLevHul->setValue(10);  // no hull of level 10: stays where it started
+  EXPECT_EQ(HullSpecs->GetHullField(0, kHullNumber), kBigShip);
+  EXPECT_EQ(sheet->SpinLevHul->value(), 8);
+}
+
+TEST_F(SheetTest, TypedBeamCountIsCutToTheMountsAndKeysAreFiltered) {
+  sheet->show();
+  sheet->EBeams->setFocus();
+  sheet->EBeams->selectAll();
+  QTest::keyClicks(sheet->EBeams, "x9");
+  EXPECT_EQ(sheet->EBeams->text(), "4");
+  EXPECT_EQ(Text(sheet->BM), "4");
+  QTest::keyClick(sheet->EBeams, Qt::Key_Backspace);
+  EXPECT_EQ(sheet->EBeams->text(), "");
+  EXPECT_EQ(Text(sheet->BM), "4");  // nothing recomputed on an empty count
+  QTest::keyClick(sheet->EBeams, Qt::Key_Up);
+  EXPECT_EQ(sheet->EBeams->text(), "1");
+  for (int i = 0; i < 6; ++i) sheet->UpDownBeams->UpButton()->click();
+  EXPECT_EQ(sheet->EBeams->text(), "4");  // no further than the mounts, no wrap
+  EXPECT_TRUE(TCountEdit::AcceptsKey('\b'));
+  EXPECT_FALSE(TCountEdit::AcceptsKey('-'));
+}
+
+TEST_F(SheetTest, BeamTechDownFromLevelOneReachesTheLastBeam) {
+  ASSERT_EQ(sheet->SpinLevBeam->value(), 1);
+  sheet->SpinLevBeam->stepDown();
+  EXPECT_EQ(BeamSpecs->Cursor(), 9);
+  EXPECT_EQ(sheet->SpinLevBeam->value(), 10);
+  EXPECT_EQ(Text(sheet->LBeamName).trimmed(), "Beam 10");
+  EXPECT_EQ(Text(sheet->BM), "40");
+  sheet->SpinLevBeam->stepUp();  // 11 is out of range; the box stays at 10
+  EXPECT_EQ(BeamSpecs->Cursor(), 9);
+}
+
+TEST_F(SheetTest, TechBoxesCannotBeTypedInto) {
+  sheet->show();
+  sheet->SpinLevEng->setFocus();
+  sheet->SpinLevEng->selectAll();
+  QTest::keyClicks(sheet->SpinLevEng, "7");
+  EXPECT_EQ(sheet->SpinLevEng->value(), 1);
+  QTest::keyClick(sheet->SpinLevEng, Qt::Key_Up);
+  EXPECT_EQ(sheet->SpinLevEng->value(), 2);
+  EXPECT_EQ(Text(sheet->LEngineName).trimmed(), "Engine 2");
+}
+
+TEST_F(SheetTest, ActivationPutsTheLoadoutBack) {
+  GoTo(kTorpShip);
+  sheet->SpinEFuel->setValue(120);
+  sheet->SpinECargo->setValue(20);
+  sheet->EBeams->setText("1");
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(sheet.get(), &activate);
+  EXPECT_EQ(sheet->SpinEFuel->value(), 0);
+  EXPECT_EQ(sheet->SpinECargo->value(), 0);
+  EXPECT_EQ(sheet->EBeams->text(), "2");
+  EXPECT_EQ(sheet->SpinLevBeam->value(), 1);  // tech levels stay
+}
+
+TEST_F(SheetTest, ReopeningARaceShowsTheHullItHad) {
+  GoTo(kCarrier);
+  sheet->show();
+  sheet->SpeedButton3->click();
+  EXPECT_FALSE(RaceOpen[0]);
+  sheet.release();  // deleted on close
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Open();
+  EXPECT_EQ(Text(sheet->LShipName).trimmed(), "Hive Mother");
+}
+
+TEST_F(SheetTest, NothingIsReadOnceTheDataSetIsGone) {
+  ReleaseDataSet();
+  sheet->SpeedButton1->click();
+  sheet->SpinLevBeam->stepUp();
+  sheet->SpinLevHul->stepUp();
+  sheet->EBeams->setText("2");
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(sheet.get(), &activate);
+  EXPECT_EQ(Text(sheet->LShipName), "Lancet" + QString(24, ' '));
+  ASSERT_TRUE(LoadDataSet(dir.Path()));
+  sheet->Cambio();
+  EXPECT_EQ(Text(sheet->LShipName).trimmed(), "Lancet");
+}
+
+TEST_F(SheetTest, RightJustifiedLabelsKeepTheirRightEdge) {
+  const int right = sheet->LTotalMega->geometry().right();
+  sheet->SpinLevBeam->stepDown();  // the total grows by several digits
+  EXPECT_EQ(sheet->LTotalMega->geometry().right(), right);
+  EXPECT_EQ(right + 1, 101);
+}
+
+TEST_F(SheetTest, AccessibleNamesAndTexts) {
+  sheet->show();
+  auto name = [](QObject* object) {
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+  };
+  EXPECT_EQ(name(sheet->SpinEFuel), "Fuel");
+  EXPECT_EQ(name(sheet->SpinECargo), "Carga");
+  EXPECT_EQ(name(sheet->SpinLevBeam), "Tec Level Cañones");
+  EXPECT_EQ(name(sheet->EBeams), "Cañones");
+  EXPECT_EQ(name(sheet->SpeedButton1), "Siguiente");
+  EXPECT_EQ(name(sheet->SpeedButton2), "Previa");
+  EXPECT_EQ(name(sheet->LTotalMega), "104");
+  GoTo(kTorpShip);
+  EXPECT_EQ(name(sheet->ETorps), "Launchers");
+  EXPECT_EQ(name(sheet->SpinFighTorps), "Torpedoes");
+}
+
+TEST_F(SheetTest, AnEmptyHoldHoldsOnlyZero) {
+  dir.Write("HULLSPEC.DAT", Concat({HullRecord("Skiff", {1, 0, 1, 1, 1, 0, 1, 1, 1, 1, 0, 0, 2})}));
+  dir.Write("TRUEHULL.DAT", TrueHull({{1}}));
+  sheet.reset();
+  ReleaseDataSet();
+  ASSERT_TRUE(LoadDataSet(dir.Path()));
+  Open();
+  for (TSpinEdit* box : {sheet->SpinECargo, sheet->SpinFighTorps, sheet->SpinEFuel}) {
+    box->setValue(5);
+    box->stepUp();
+    EXPECT_EQ(box->value(), 0);
+  }
+}
+
+TEST_F(SheetTest, HostileValuesShowExactSums) {
+  // 32767 beams of cost 32767 on a hull of cost 32767, no engines.
+  dir.Write("HULLSPEC.DAT",
+            HullRecord("Giant", {1, 0, 0, 0, 0, 0, 0, 0, 32767, 1, 0, 0, 0, 32767, 32767}));
+  dir.Write("TRUEHULL.DAT", TrueHull({{1}}));
+  TBytes beams = BeamRecord("Max", {32767, 0, 0, 0, -32768, 1, 0, 0});
+  dir.Write("BEAMSPEC.DAT", beams);
+  sheet.reset();
+  ReleaseDataSet();
+  ASSERT_TRUE(LoadDataSet(dir.Path()));
+  Open();
+  EXPECT_EQ(sheet->EBeams->text(), "32767");
+  EXPECT_EQ(Text(sheet->BM), "1073676289");
+  EXPECT_EQ(Text(sheet->LTotalMega), "1073709056");
+  EXPECT_EQ(Text(sheet->LTotalM), QString::number(32767 - 32768LL * 32767) + " Kt");
+}
+
+// Every race window: its index, title and picture files come from its row.
+TEST(RaceWindows, EachReadsItsRow) {
+  DirBitmaps = QStringLiteral("/bmp");
+  const std::function<TFFichaBase*()> make[] = {
+      [] { return new TFFFeds; },  [] { return new TFFLiz; },  [] { return new TFFBird; },
+      [] { return new TFFFasc; },  [] { return new TFFPriv; }, [] { return new TFFBorg; },
+      [] { return new TFFCrys; },  [] { return new TFFEvil; }, [] { return new TFFRobot; },
+      [] { return new TFFRebel; }, [] { return new TFFColon; }};
+  for (int race = 0; race < kRaceCount; ++race) {
+    std::unique_ptr<TFFichaBase> window(make[race]());
+    const TRaceRow& row = kRaceTable[race];
+    EXPECT_EQ(window->Raza, race);
+    EXPECT_EQ(window->LImperio->text(), QString::fromUtf8(row.empireName));
+    EXPECT_EQ(window->FicheroRaza, "/bmp" + QString::fromLatin1(row.pictureFile));
+    EXPECT_EQ(window->FicheroLogo, "/bmp" + QString::fromLatin1(row.logoFile));
+    EXPECT_EQ(window->windowTitle(), row.instanceName);
+  }
+  EXPECT_EQ(QString::fromUtf8(kRaceTable[6].empireName), "La Confederación Cristalina");
+  EXPECT_STREQ(kRaceTable[0].pictureFile, "/zendra22.bmp");
+  EXPECT_STREQ(kRaceTable[10].logoFile, "/zendra151.bmp");
+}
+
+}  // namespace
