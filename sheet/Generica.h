@@ -1,7 +1,13 @@
 #pragma once
-// The program's bitmap directory, shared by the main window and every ship sheet.
+// What the main window and every ship sheet share about pictures: the bitmap directory,
+// loading a bitmap file safely, and switching a sheet's pictures on and off. Also the
+// one conversion of the game's texts for display.
 
+#include <QPixmap>
 #include <QString>
+#include <string_view>
+
+class TFFichaBase;
 
 // Marks that no usable bitmap directory is known. Kept in memory only.
 inline const QString kNoBitmaps = QStringLiteral("NO HAY BITMAPS");
@@ -9,7 +15,19 @@ inline const QString kNoBitmaps = QStringLiteral("NO HAY BITMAPS");
 // The bitmap directory without a trailing separator, or kNoBitmaps.
 extern QString DirBitmaps;
 
-#include <string_view>
+// The file to open for fileName: itself when it exists, else an entry of its directory
+// whose name differs only in case, else fileName unchanged.
+QString PictureFile(const QString& fileName);
+
+// A Windows bitmap read from fileName; a null pixmap when the file is missing, is not a
+// regular file, is not a bitmap, is damaged or declares absurd dimensions.
+QPixmap LoadBitmap(const QString& fileName);
+
+// Switches the sheet's race picture, logo and ship picture on or off, then loads the
+// ship picture (FichaImagen).
+void FichaBMPOn(TFFichaBase* sheet, bool on);
+// Loads the ship picture of the sheet's current hull, or shows its placeholders.
+void FichaImagen(TFFichaBase* sheet);
 
 // A text from the game's files (Windows-1252 bytes) as it is shown.
 QString GameText(std::string_view bytes);

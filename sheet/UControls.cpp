@@ -4,9 +4,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
+#include <QBitmap>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "Generica.h"
 
 TLabel::TLabel(QWidget* parent, TJustify justify) : QLabel(parent), justify_(justify) {
   setAlignment((justify == TJustify::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -31,6 +34,37 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
     emit clicked();
   }
+}
+
+TImage::TImage(QWidget* parent, bool stretch) : QLabel(parent) {
+  setScaledContents(stretch);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+bool TImage::Load(const QString& fileName) {
+  QPixmap picture = LoadBitmap(fileName);
+  if (picture.isNull()) return false;
+  picture_ = std::move(picture);
+  ShowPicture();
+  return true;
+}
+
+void TImage::SetTransparent(bool transparent) {
+  if (transparent_ == transparent) return;
+  transparent_ = transparent;
+  ShowPicture();
+}
+
+void TImage::ShowPicture() {
+  if (picture_.isNull()) return;
+  if (!transparent_) {
+    setPixmap(picture_);
+    return;
+  }
+  QPixmap see = picture_;
+  const QImage image = picture_.toImage();
+  see.setMask(QBitmap::fromImage(image.createMaskFromColor(image.pixel(0, image.height() - 1))));
+  setPixmap(see);
 }
 
 TSpinEdit::TSpinEdit(QWidget* parent, bool typable, int maxLength) : QSpinBox(parent) {

@@ -4,6 +4,8 @@
 //   right edge; a click on it raises clicked.
 // - TSpinEdit: an integer spin box, stepping by its arrows and the Up and Down keys
 //   within its range; a box that cannot be typed into changes only that way.
+// - TImage: a picture control that loads a Windows bitmap file and can draw it
+//   transparently (the bottom-left pixel's colour shows the window through).
 // - TCountEdit with TUpDown: an edit that takes only digits and backspace, with an
 //   up-down pair that steps it between 0 and a maximum without wrapping.
 
@@ -36,6 +38,22 @@ class TLabel : public QLabel {
   int rightEdge_ = 0;
   int top_ = 0;
   int height_ = 0;
+};
+
+class TImage : public QLabel {
+ public:
+  TImage(QWidget* parent, bool stretch);
+  // Loads the bitmap file; on failure the picture held so far stays and false is returned.
+  bool Load(const QString& fileName);
+  void SetTransparent(bool transparent);
+  bool Transparent() const { return transparent_; }
+  bool HasPicture() const { return !picture_.isNull(); }
+
+ private:
+  void ShowPicture();
+
+  QPixmap picture_;
+  bool transparent_ = false;
 };
 
 class TSpinEdit : public QSpinBox {

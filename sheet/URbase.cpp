@@ -180,22 +180,20 @@ TFFichaBase::TFFichaBase(QWidget* parent)
 }
 
 void TFFichaBase::CreateControls() {
-  ImagenFondo = new QLabel(this);
+  ImagenFondo = new TImage(this, true);
   ImagenFondo->setObjectName(QStringLiteral("ImagenFondo"));
-  ImagenFondo->setScaledContents(true);
   ImagenFondo->setGeometry(0, 0, 580, 381);
   const struct {
-    QLabel* TFFichaBase::*member;
+    TImage* TFFichaBase::*member;
     const char* name;
     QRect place;
   } images[] = {{&F::ImageNave, "ImageNave", {8, 32, 182, 148}},
                 {&F::ImagenRaza, "ImagenRaza", {456, 32, 114, 98}},
                 {&F::ImagenLogo, "ImagenLogo", {456, 144, 114, 98}}};
   for (const auto& image : images) {
-    QLabel* control = new QLabel(this);
+    auto* control = new TImage(this, false);
     control->setObjectName(QString::fromLatin1(image.name));
     control->setGeometry(image.place);
-    control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     this->*image.member = control;
   }
 
@@ -333,6 +331,8 @@ void TFFichaBase::CreateForRace(int race) {
 }
 
 void TFFichaBase::FormCreate() {
+  // Without its background the window keeps its black ground.
+  ImagenFondo->Load(DirBitmaps + QStringLiteral("/ZENDRA3BACK.BMP"));
   SpinLevHul->setValue(1);
   if (!DataReady()) return;
   SpinLevEng->setValue(EngSpecs->GetField(kTechLevel));
@@ -430,9 +430,9 @@ void TFFichaBase::NewShip() {
   VerNave();
 }
 
-void TFFichaBase::VerImagen() {
-  // Ship pictures are drawn by the picture routines; without them the placeholders stay.
-}
+void TFFichaBase::VerImagen() { FichaImagen(this); }
+
+void TFFichaBase::BMPOn(bool on) { FichaBMPOn(this, on); }
 
 void TFFichaBase::VerNave() {
   if (!DataReady()) return;

@@ -12,7 +12,6 @@
 #include "UControls.h"
 #include "ULoadout.h"
 
-class QLabel;
 class QToolButton;
 
 class TFFichaBase : public QWidget {
@@ -27,6 +26,7 @@ class TFFichaBase : public QWidget {
   void Verinfo();
   void IniCarga();
   void VerImagen();
+  void BMPOn(bool on);
 
   void VerEngines();
   void VerBeams();
@@ -58,7 +58,7 @@ class TFFichaBase : public QWidget {
 
   // Controls, named as the handlers refer to them.
   TLabel *Label7, *Label4, *Label3, *Label2;
-  QLabel* ImageNave;
+  TImage* ImageNave;
   TLabel *Label20, *Label19, *LShipName, *LTotalMega, *LE, *TM, *BM, *EM, *HM, *Label1, *LTota,
       *Label6;
   TSpinEdit *SpinLevHul, *SpinLevEng, *SpinLevBeam, *SpinLevTorp;
@@ -69,11 +69,11 @@ class TFFichaBase : public QWidget {
       *Label10;
   QToolButton *SpeedButton2, *SpeedButton3, *SpeedButton1;
   TLabel *LMo, *LTri, *LDu, *Label24, *Label23;
-  QLabel* ImagenLogo;
+  TImage* ImagenLogo;
   TLabel *Label22, *Label21;
-  QLabel* ImagenRaza;
+  TImage* ImagenRaza;
   TLabel* LImperio;
-  QLabel* ImagenFondo;
+  TImage* ImagenFondo;
   TCountEdit *EBeams, *ETorps;
   TUpDown *UpDownBeams, *UpDownTorps;
   TSpinEdit *SpinEFuel, *SpinECargo;

@@ -9,7 +9,6 @@
 #include <QPixmap>
 
 #include "UDataSet.h"
-#include "catalogues/UFileLookup.h"
 #include "sheet/Generica.h"
 #include "sheet/URaceTable.h"
 
@@ -143,8 +142,8 @@ void TFBrennic20::Exit1Click() {
 }
 
 bool TFBrennic20::LoadBackgroundPicture(const QString& fileName) {
-  QPixmap picture;
-  if (!IsRegularFile(fileName.toStdString()) || !picture.load(fileName, "BMP")) return false;
+  const QPixmap picture = LoadBitmap(fileName);
+  if (picture.isNull()) return false;
   imagenFondo_->setPixmap(picture);
   return true;
 }
