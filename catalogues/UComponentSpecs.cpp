@@ -61,9 +61,9 @@ std::string TComponentSpecs::GetName() const {
   return std::string(reinterpret_cast<const char*>(record), kComponentNameWidth);
 }
 
-void TComponentSpecs::ShowInfo() const {
+void TComponentSpecs::ShowInfo(bool activate) const {
   if (TInfoView* view = InfoView(layout_.infoKind)) {
     view->Ini(*this);
-    view->Show();
+    view->Show(activate);
   }
 }

@@ -54,8 +54,9 @@ class TComponentSpecs : public TSpecs {
   std::int16_t GetField(int code) const;
   // The current record's 20 name bytes as stored (Windows-1252), or the error text.
   std::string GetName() const;
-  // Fills and shows this catalogue's info window through the info-view seam.
-  void ShowInfo() const;
+  // Fills and shows this catalogue's info window through the info-view seam; activate
+  // as in TInfoView::Show.
+  void ShowInfo(bool activate = true) const;
 
  private:
   const std::uint8_t* CurrentRecord() const;

@@ -14,8 +14,10 @@ class TInfoView {
   virtual ~TInfoView() = default;
   // Fills every label from the catalogue's current record.
   virtual void Ini(const TComponentSpecs& specs) = 0;
-  // Shows the window modelessly and brings it to the front.
-  virtual void Show() = 0;
+  // Shows the window modelessly in front. activate: it also becomes the active window
+  // (a click on a name); otherwise the window that has the keyboard keeps it (a pinned
+  // window following a recomputation).
+  virtual void Show(bool activate) = 0;
   virtual void Hide() = 0;
   // Pinned windows follow the ship sheets instead of hiding when they lose activation.
   virtual bool Pinned() const = 0;

@@ -11,7 +11,10 @@
 
 #include "Generica.h"
 
-TLabel::TLabel(QWidget* parent, TJustify justify) : QLabel(parent), justify_(justify) {
+TLabel::TLabel(QWidget* parent, TJustify justify) : QLabel(parent) { SetJustify(justify); }
+
+void TLabel::SetJustify(TJustify justify) {
+  justify_ = justify;
   setAlignment((justify == TJustify::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 

@@ -26,6 +26,7 @@ class TLabel : public QLabel {
   void Caption(const QString& text);
   // The design place: left, top and the design width that fixes a right edge.
   void Place(int left, int top, int width, int height);
+  void SetJustify(TJustify justify);
 
  signals:
   void clicked();

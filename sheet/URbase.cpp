@@ -167,6 +167,7 @@ TFFichaBase::TFFichaBase(QWidget* parent)
   setObjectName(QStringLiteral("FFichaBase"));
   setWindowTitle(QStringLiteral("FFichaBase"));
   setAttribute(Qt::WA_DeleteOnClose);
+  setAttribute(Qt::WA_QuitOnClose, false);
   resize(580, 381);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::black);
@@ -557,7 +558,7 @@ void StepComponent(TComponentSpecs& specs, TSpinEdit* box) {
 
 void ShowInfoIfPinned(const TComponentSpecs& specs, TInfoKind kind) {
   TInfoView* view = InfoView(kind);
-  if (view != nullptr && view->Pinned()) specs.ShowInfo();
+  if (view != nullptr && view->Pinned()) specs.ShowInfo(false);
 }
 
 }  // namespace
@@ -670,7 +671,7 @@ void TFFichaBase::VerCazas() {
   SpinFighTorps->setAccessibleName(LFighTorp->text());
   LMCX->Caption(Number(std::int64_t{SpinFighTorps->value()} * kFighterUnit.mc));
   TInfoView* fighters = InfoView(TInfoKind::Fighter);
-  if (fighters != nullptr && fighters->Pinned()) fighters->Show();
+  if (fighters != nullptr && fighters->Pinned()) fighters->Show(false);
 }
 
 void TFFichaBase::VerMinas() {
@@ -716,7 +717,7 @@ void TFFichaBase::LTorpNameClick() {
 
 void TFFichaBase::LFighTorpClick() {
   if (LFighTorp->text() == QStringLiteral("Fighters")) {
-    if (TInfoView* fighters = InfoView(TInfoKind::Fighter)) fighters->Show();
+    if (TInfoView* fighters = InfoView(TInfoKind::Fighter)) fighters->Show(true);
   } else if (DataReady()) {
     TorpSpecs->ShowInfo();
   }

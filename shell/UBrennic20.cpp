@@ -9,8 +9,14 @@
 #include <QPixmap>
 
 #include "UDataSet.h"
+#include "info/UBeams.h"
+#include "info/UEng.h"
+#include "info/UFight.h"
+#include "info/UTorps.h"
 #include "sheet/Generica.h"
 #include "sheet/URaceTable.h"
+#include "sheet/URaceWindows.h"
+#include "sheet/URbase.h"
 
 namespace {
 
@@ -60,23 +66,71 @@ TFBrennic20::TFBrennic20(const QString& programDir) : programDir_(programDir) {
   imagenFondo_->setObjectName(QStringLiteral("ImagenFondo"));
   imagenFondo_->setScaledContents(true);
   imagenFondo_->setAlignment(Qt::AlignCenter);
+  imagenFondo_->setMinimumSize(0, 0);
+  imagenFondo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   setCentralWidget(imagenFondo_);
   SetGroundColour(*imagenFondo_, Qt::black);
   CreateMenus();
   Guarded([this] { FormCreate(); });
+  CreateInfoWindows();
 }
 
 TFBrennic20::~TFBrennic20() {
+  for (int kind = 0; kind < kInfoKinds; ++kind) SetInfoView(static_cast<TInfoKind>(kind), nullptr);
   ReleaseData();
 }
 
 void TFBrennic20::CreateMenus() {
-  file1_ = menuBar()->addMenu(QStringLiteral("&Archivo"));
-  newList1_ = file1_->addAction(QStringLiteral("&Nueva Lista"));
-  file1_->addSeparator();
-  exit1_ = file1_->addAction(QStringLiteral("&Salir"));
-  connect(newList1_, &QAction::triggered, this, [this] { Guarded([this] { NewList1Click(); }); });
-  connect(exit1_, &QAction::triggered, this, [this] { Guarded([this] { Exit1Click(); }); });
+  auto guarded = [this](QAction* item, void (TFBrennic20::*handler)()) {
+    connect(item, &QAction::triggered, this,
+            [this, handler] { Guarded([&] { (this->*handler)(); }); });
+  };
+  auto checkable = [](QAction* item) {
+    item->setCheckable(true);
+    return item;
+  };
+
+  File1 = menuBar()->addMenu(QStringLiteral("&Archivo"));
+  NewList1 = File1->addAction(QStringLiteral("&Nueva Lista"));
+  File1->addSeparator();
+  Exit1 = File1->addAction(QStringLiteral("&Salir"));
+  guarded(NewList1, &TFBrennic20::NewList1Click);
+  guarded(Exit1, &TFBrennic20::Exit1Click);
+
+  Races1 = menuBar()->addMenu(QStringLiteral("&Razas"));
+  connect(Races1, &QMenu::aboutToShow, this, [this] { Races1Click(); });
+  for (int race = 0; race < kRaceCount; ++race) {
+    QAction* item = checkable(Races1->addAction(QString::fromLatin1(kRaceTable[race].menuCaption)));
+    item->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_F1 + race)));
+    // The races open from any window of the program, race windows included.
+    item->setShortcutContext(Qt::ApplicationShortcut);
+    connect(item, &QAction::triggered, this,
+            [this, race] { Guarded([&] { OpenRaceWindow(race); }); });
+    RaceItems[race] = item;
+  }
+
+  Options1 = menuBar()->addMenu(QStringLiteral("&Opciones"));
+  HideBackground1 = Options1->addAction(QStringLiteral("Ocultar Fondo"));
+  guarded(HideBackground1, &TFBrennic20::HideBackground1Click);
+  See1 = Options1->addMenu(QStringLiteral("Ver..."));
+  const struct {
+    QAction* TFBrennic20::*item;
+    const char* caption;
+    TInfoKind kind;
+  } pins[] = {{&TFBrennic20::Engines1, "&Motores", TInfoKind::Engine},
+              {&TFBrennic20::Beams1, "&Cañones", TInfoKind::Beam},
+              {&TFBrennic20::Torpedoes1, "&Torpedos", TInfoKind::Torpedo},
+              {&TFBrennic20::Fighters1, "&Cazas", TInfoKind::Fighter}};
+  for (const auto& pin : pins) {
+    QAction* item = checkable(See1->addAction(QString::fromUtf8(pin.caption)));
+    const TInfoKind kind = pin.kind;
+    connect(item, &QAction::triggered, this,
+            [this, item, kind] { Guarded([&] { PinItemClick(item, kind); }); });
+    this->*pin.item = item;
+  }
+  Options1->addSeparator();
+  BitMaps1 = checkable(Options1->addAction(QStringLiteral("&BitMaps")));
+  guarded(BitMaps1, &TFBrennic20::BitMaps1Click);
 }
 
 void TFBrennic20::FormCreate() {
@@ -106,8 +160,27 @@ void TFBrennic20::FormCreate() {
   LoadBackground();
 }
 
+void TFBrennic20::CreateInfoWindows() {
+  infoWindows_[static_cast<int>(TInfoKind::Engine)] = std::make_unique<TFInfoEng>(this);
+  infoWindows_[static_cast<int>(TInfoKind::Beam)] = std::make_unique<TFInfoBeams>(this);
+  infoWindows_[static_cast<int>(TInfoKind::Torpedo)] = std::make_unique<TFInfoTorps>(this);
+  infoWindows_[static_cast<int>(TInfoKind::Fighter)] = std::make_unique<TFInfoFight>(this);
+  infoTec_ = std::make_unique<TFInfoTec>(this);
+  for (int kind = 0; kind < kInfoKinds; ++kind) {
+    SetInfoView(static_cast<TInfoKind>(kind), infoWindows_[kind].get());
+  }
+}
+
+TFFichaBase* TFBrennic20::RaceWindow(int race) const {
+  return raceWindows_.at(static_cast<std::size_t>(race));
+}
+
+TFInfoTec* TFBrennic20::InfoWindow(TInfoKind kind) const {
+  return infoWindows_.at(static_cast<std::size_t>(kind)).get();
+}
+
 void TFBrennic20::CheckMenu() {
-  // The race items of the Razas menu follow RaceOpen; they arrive with the race windows.
+  for (int race = 0; race < kRaceCount; ++race) RaceItems[race]->setChecked(RaceOpen[race]);
 }
 
 void TFBrennic20::ShowDataMessage(int kind) {
@@ -130,6 +203,9 @@ void TFBrennic20::NewList1Click() {
   }
   if (dataLoaded_) {
     iniFile_->WriteString(kPaths, kDirData, dataDir_);
+    for (int race = 0; race < kRaceCount; ++race) {
+      if (RaceOpen[race] && raceWindows_[race]) raceWindows_[race]->Cambio();
+    }
   } else {
     ShowDataMessage(2);
   }
@@ -141,6 +217,94 @@ void TFBrennic20::Exit1Click() {
   close();
 }
 
+int TFBrennic20::ClientHeight() const {
+  return height() - menuBar()->sizeHint().height();
+}
+
+void TFBrennic20::SetClientHeight(int height) {
+  if (ClientHeight() == height) return;
+  // A maximised window keeps its size; the background area is set on a normal one.
+  if (isMaximized()) setWindowState(windowState() & ~Qt::WindowMaximized);
+  resize(width(), menuBar()->sizeHint().height() + height);
+}
+
+void TFBrennic20::OpenRaceWindow(int race) {
+  if (!dataLoaded_) {
+    ShowDataMessage(3);
+    return;
+  }
+  if (ClientHeight() > 0) SetClientHeight(backgroundHidden_ ? 0 : savedHeight_);
+  if (RaceOpen[race] && raceWindows_[race]) {
+    TFFichaBase* window = raceWindows_[race];
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return;
+  }
+  const TRaceRow& row = kRaceTable[race];
+  TFFichaBase* window = CreateRaceWindow(race, this);
+  window->move(row.left, row.top);
+  window->setWindowTitle(QString::fromLatin1(row.windowCaption));
+  window->BMPOn(BitMaps1->isChecked());
+  window->show();
+  raceWindows_[race] = window;
+  RaceOpen[race] = true;
+}
+
+void TFBrennic20::HideBackground1Click() {
+  if (HideBackground1->text() == QStringLiteral("Ocultar Fondo")) {
+    backgroundHidden_ = true;
+    SetClientHeight(0);
+    HideBackground1->setText(QStringLiteral("Mostrar Fondo"));
+  } else {
+    backgroundHidden_ = false;
+    SetClientHeight(savedHeight_);
+    HideBackground1->setText(QStringLiteral("Ocultar Fondo"));
+  }
+}
+
+void TFBrennic20::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (ClientHeight() > 0) savedHeight_ = ClientHeight();
+  SetClientHeight(backgroundHidden_ ? 0 : savedHeight_);
+}
+
+void TFBrennic20::PinItemClick(QAction* item, TInfoKind kind) {
+  // The item's check mark has already been inverted by the menu.
+  TFInfoTec* window = InfoWindow(kind);
+  window->SetPinned(item->isChecked());
+  if (!item->isChecked()) window->hide();
+}
+
+void TFBrennic20::BitMaps1Click() {
+  // The check mark has already been inverted by the menu.
+  if (BitMaps1->isChecked()) {
+    if (DirBitmaps.isEmpty() || DirBitmaps == kNoBitmaps) {
+      const std::optional<QString> chosen = Dialogs().OpenFile(openLists_);
+      if (chosen) {
+        BitMaps1->setChecked(chosen->contains(QStringLiteral(".BMP")) ||
+                             chosen->contains(QStringLiteral(".bmp")));
+      }
+      if (BitMaps1->isChecked()) {
+        DirBitmaps = chosen ? DirectoryOf(*chosen) : QDir::currentPath();
+        iniFile_->WriteString(kPaths, kBitMaps, DirBitmaps);
+      }
+    }
+    SwitchPictures(true);
+  }
+  if (!BitMaps1->isChecked()) {
+    DirBitmaps = kNoBitmaps;
+    SwitchPictures(false);
+  }
+  QDir::setCurrent(programDir_);
+}
+
+void TFBrennic20::SwitchPictures(bool on) {
+  for (int race = 0; race < kRaceCount; ++race) {
+    if (RaceOpen[race] && raceWindows_[race]) FichaBMPOn(raceWindows_[race], on);
+  }
+}
+
 bool TFBrennic20::LoadBackgroundPicture(const QString& fileName) {
   const QPixmap picture = LoadBitmap(fileName);
   if (picture.isNull()) return false;
@@ -149,8 +313,8 @@ bool TFBrennic20::LoadBackgroundPicture(const QString& fileName) {
 }
 
 void TFBrennic20::LoadBackground() {
-  bitmapsOn_ = LoadBackgroundPicture(DirBitmaps + QStringLiteral("/zendra33.bmp"));
-  if (!bitmapsOn_) DirBitmaps = kNoBitmaps;
+  BitMaps1->setChecked(LoadBackgroundPicture(DirBitmaps + QStringLiteral("/zendra33.bmp")));
+  if (!BitMaps1->isChecked()) DirBitmaps = kNoBitmaps;
   if (!LoadBackgroundPicture(QStringLiteral("zendra3tit.bmp")) &&
       !LoadBackgroundPicture(DirBitmaps + QStringLiteral("/zendra3tit.bmp"))) {
     SetGroundColour(*imagenFondo_, Qt::black);

@@ -1,18 +1,26 @@
 #pragma once
 // TFBrennic20: the program's main window. Its creation runs the start-up sequence
-// (configuration, data set, background); its Archivo menu chooses another data set
-// or ends the program. It alone creates and destroys the catalogues.
+// (configuration, data set, background, info windows). Its menus choose another data
+// set or end the program, open the race windows, collapse the background area, switch
+// the sheets' pictures and pin the info windows. It alone creates and destroys the
+// catalogues.
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
+#include <array>
 #include <memory>
 
 #include "UDialogs.h"
 #include "UIniFile.h"
+#include "catalogues/UHulSpec.h"
+#include "catalogues/UInfoView.h"
 
 class QAction;
 class QMenu;
+class TFFichaBase;
+class TFInfoTec;
 
 // The three data-set warnings, kind 1 to 3; any other kind gives an empty text.
 QString DataMessageText(int kind, const QString& dataDir = QString());
@@ -25,29 +33,51 @@ class TFBrennic20 : public QMainWindow {
 
   void NewList1Click();
   void Exit1Click();
+  void Races1Click() { CheckMenu(); }
+  void OpenRaceWindow(int race);
+  void HideBackground1Click();
+  void BitMaps1Click();
   void CheckMenu();
+  void SwitchPictures(bool on);
   void ShowDataMessage(int kind);
 
   bool DataLoaded() const { return dataLoaded_; }
   const QString& ProgramDir() const { return programDir_; }
   const QString& DataDir() const { return dataDir_; }
-  bool BitMapsChecked() const { return bitmapsOn_; }
-  QAction* NewList1() const { return newList1_; }
-  QAction* Exit1() const { return exit1_; }
+  int SavedHeight() const { return savedHeight_; }
+  bool BackgroundHidden() const { return backgroundHidden_; }
+  // Height of the client area below the menu bar.
+  int ClientHeight() const;
   const TOpenFileRequest& OpenLists() const { return openLists_; }
+  // The window of a race while it is open, else null.
+  TFFichaBase* RaceWindow(int race) const;
+  // Info windows by kind: engine, beam, torpedo, fighter.
+  TFInfoTec* InfoWindow(TInfoKind kind) const;
+
+  // Menu items, named as the handlers refer to them.
+  QMenu *File1, *Races1, *Options1, *See1;
+  QAction *NewList1, *Exit1, *HideBackground1, *Engines1, *Beams1, *Torpedoes1, *Fighters1,
+      *BitMaps1;
+  std::array<QAction*, kRaceCount> RaceItems;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void CreateMenus();
   void FormCreate();
+  void CreateInfoWindows();
   void LoadBackground();
   bool LoadBackgroundPicture(const QString& fileName);
   void ReleaseData();
+  void SetClientHeight(int height);
+  void PinItemClick(QAction* item, TInfoKind kind);
 
   QLabel* imagenFondo_ = nullptr;
-  QMenu* file1_ = nullptr;
-  QAction* newList1_ = nullptr;
-  QAction* exit1_ = nullptr;
   TOpenFileRequest openLists_{QStringLiteral("Directories"), {}, {}, {}};
+  std::array<QPointer<TFFichaBase>, kRaceCount> raceWindows_{};
+  std::array<std::unique_ptr<TFInfoTec>, kInfoKinds> infoWindows_;
+  std::unique_ptr<TFInfoTec> infoTec_;  // the base window: created, never shown
 
   bool dataLoaded_ = false;
   bool backgroundHidden_ = false;
@@ -56,5 +86,4 @@ class TFBrennic20 : public QMainWindow {
   QString programDir_;
   QString baseDir_;
   QString dataDir_;
-  bool bitmapsOn_ = false;
 };

@@ -190,7 +190,7 @@ TEST_F(CatalogueTest, NewFileCreatesOrWarns) {
 // An info view that records what ShowInfo asked of it.
 struct RecordingInfoView : TInfoView {
   void Ini(const TComponentSpecs& specs) override { names.push_back(specs.GetName()); }
-  void Show() override { ++shown; }
+  void Show(bool) override { ++shown; }
   void Hide() override {}
   bool Pinned() const override { return false; }
   std::vector<std::string> names;

@@ -63,7 +63,7 @@ TEST_F(StartUpTest, FirstRunWritesTheProgramDirectoryAndWarnsOfMissingFiles) {
   EXPECT_EQ(dialogs.warnings[0], DataMessageText(1, Q(program.Path())));
   EXPECT_TRUE(dialogs.errors.isEmpty());
   EXPECT_EQ(DirBitmaps, kNoBitmaps);  // no zendra33.bmp there
-  EXPECT_FALSE(window.BitMapsChecked());
+  EXPECT_FALSE(window.BitMaps1->isChecked());
   EXPECT_EQ(window.windowTitle(), "Zendra 3.5 Brennic V2.0 B");
 }
 
@@ -118,7 +118,7 @@ TEST_F(StartUpTest, NuevaListaConfirmedLoadsTheChosenFilesDirectory) {
   WriteSmallDataSet(data);
   dialogs.answers.push_back(Q(data.File("zendra33.BMP")));  // only the directory counts
   dialogs.warnings.clear();
-  window.NewList1()->trigger();
+  window.NewList1->trigger();
   EXPECT_TRUE(window.DataLoaded());
   EXPECT_TRUE(CataloguesAlive());
   EXPECT_EQ(Ini("DirData"), Q(data.Path()));
@@ -133,7 +133,7 @@ TEST_F(StartUpTest, NuevaListaIntoAnEmptyDirectoryDropsTheDataSet) {
   ASSERT_TRUE(window.DataLoaded());
   TTempDir empty;
   dialogs.answers.push_back(Q(empty.File("HULLSPEC.DAT")));
-  window.NewList1()->trigger();
+  window.NewList1->trigger();
   EXPECT_FALSE(window.DataLoaded());
   EXPECT_FALSE(HullSpecs || BeamSpecs || TorpSpecs || EngSpecs);
   EXPECT_EQ(Ini("DirData"), Q(data.Path()));
@@ -145,7 +145,7 @@ TEST_F(StartUpTest, NuevaListaCancelled) {
   WriteSmallDataSet(data);
   Configure(data.Path());
   TFBrennic20 loaded(Q(program.Path()));
-  loaded.NewList1()->trigger();  // keeps the data set and rewrites DirData
+  loaded.NewList1->trigger();  // keeps the data set and rewrites DirData
   EXPECT_TRUE(loaded.DataLoaded());
   EXPECT_TRUE(dialogs.warnings.isEmpty());
   EXPECT_EQ(Ini("DirData"), Q(data.Path()));
@@ -157,7 +157,7 @@ TEST_F(StartUpTest, NuevaListaCancelled) {
   TFBrennic20 empty(Q(otherProgram.Path()));
   const TBytes before = otherProgram.Read("brennic.ini");
   dialogs.warnings.clear();
-  empty.NewList1()->trigger();
+  empty.NewList1->trigger();
   EXPECT_FALSE(empty.DataLoaded());
   EXPECT_EQ(dialogs.warnings, QStringList{DataMessageText(2)});
   EXPECT_EQ(otherProgram.Read("brennic.ini"), before);
@@ -169,7 +169,7 @@ TEST_F(StartUpTest, SalirReleasesTheDataSetAndClosesTheWindow) {
   TFBrennic20 window(Q(program.Path()));
   window.show();
   ASSERT_TRUE(CataloguesAlive());
-  window.Exit1()->trigger();
+  window.Exit1->trigger();
   EXPECT_FALSE(window.DataLoaded());
   EXPECT_FALSE(HullSpecs || BeamSpecs || TorpSpecs || EngSpecs);
   EXPECT_FALSE(window.isVisible());
@@ -177,8 +177,8 @@ TEST_F(StartUpTest, SalirReleasesTheDataSetAndClosesTheWindow) {
 
 TEST_F(StartUpTest, ArchivoMenuCaptions) {
   TFBrennic20 window(Q(program.Path()));
-  EXPECT_EQ(window.NewList1()->text(), "&Nueva Lista");
-  EXPECT_EQ(window.Exit1()->text(), "&Salir");
+  EXPECT_EQ(window.NewList1->text(), "&Nueva Lista");
+  EXPECT_EQ(window.Exit1->text(), "&Salir");
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+#include "UTecInfo.h"
+
+#include <QEvent>
+
+#include "catalogues/UComponentSpecs.h"
+#include "sheet/Generica.h"
+
+TFInfoTec::TFInfoTec(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
+      LCoste(nullptr),
+      LDur(nullptr),
+      LTri(nullptr),
+      LMol(nullptr),
+      Label2(nullptr),
+      Label3(nullptr),
+      Label4(nullptr) {
+  setAttribute(Qt::WA_QuitOnClose, false);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(0x80, 0x00, 0x00));
+  palette.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0xFF));
+  setPalette(palette);
+  setAutoFillBackground(true);
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(11);
+  setFont(font);
+  Frame(228, 121, 191, 126, QStringLiteral("FInfoTec"));
+  Lay({{&LCoste, "LCoste", 126, 18, 33, TJustify::Right, "LCoste"},
+       {&LDur, "LDur", 84, 18, 23, TJustify::Left, "LDur"},
+       {&LTri, "LTri", 84, 42, 18, TJustify::Left, "LTri"},
+       {&LMol, "LMol", 84, 66, 23, TJustify::Left, "LMol"},
+       {&Label2, "Label2", 12, 18, 45, TJustify::Left, "Duranium"},
+       {&Label3, "Label3", 12, 42, 43, TJustify::Left, "Tritanium"},
+       {&Label4, "Label4", 12, 66, 59, TJustify::Left, "Molibdenium"}});
+}
+
+void TFInfoTec::Frame(int left, int top, int width, int height, const QString& caption) {
+  setGeometry(left, top, width, height);
+  setWindowTitle(caption);
+}
+
+void TFInfoTec::Lay(std::initializer_list<TLabelPlace> places) {
+  for (const TLabelPlace& place : places) {
+    TLabel*& label = *place.label;
+    if (label == nullptr) {
+      label = new TLabel(this, place.justify);
+      label->setObjectName(QString::fromLatin1(place.name));
+    }
+    label->SetJustify(place.justify);
+    label->Place(place.left, place.top, place.width, 13);
+    label->Caption(QString::fromUtf8(place.text));
+  }
+}
+
+void TFInfoTec::Ini(const TComponentSpecs& specs) {
+  setWindowTitle(GameText(specs.GetName()));
+  for (const TFieldLabel& field : FieldLabels()) {
+    field.label->Caption(QString::number(specs.GetField(field.code)) +
+                         QString::fromLatin1(field.suffix));
+  }
+}
+
+void TFInfoTec::Show(bool activate) {
+  setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+  show();
+  raise();
+  if (activate) activateWindow();
+}
+
+void TFInfoTec::FormDeactivate() {
+  if (!pinned_) hide();
+}
+
+bool TFInfoTec::event(QEvent* event) {
+  if (event->type() == QEvent::WindowDeactivate) FormDeactivate();
+  return QWidget::event(event);
+}

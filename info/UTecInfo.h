@@ -1,0 +1,55 @@
+#pragma once
+// TFInfoTec: the base of the small info windows (engine, beam, torpedo, fighter): aqua
+// text on maroon, always on top, the three mineral rows and the pin flag. An unpinned
+// window hides as soon as another window of the program becomes active; closing one
+// only hides it.
+
+#include <QString>
+#include <QWidget>
+#include <initializer_list>
+#include <vector>
+
+#include "catalogues/UInfoView.h"
+#include "sheet/UControls.h"
+
+class TComponentSpecs;
+
+class TFInfoTec : public QWidget, public TInfoView {
+ public:
+  explicit TFInfoTec(QWidget* parent = nullptr);
+
+  void Ini(const TComponentSpecs& specs) override;
+  void Show(bool activate) override;
+  void Hide() override { hide(); }
+  bool Pinned() const override { return pinned_; }
+  void SetPinned(bool pinned) { pinned_ = pinned; }
+
+  void FormDeactivate();
+
+  TLabel *LCoste, *LDur, *LTri, *LMol, *Label2, *Label3, *Label4;
+
+ protected:
+  // One label of a window's design: where it stands and what it first reads.
+  struct TLabelPlace {
+    TLabel** label;  // created when still null
+    const char* name;
+    int left, top, width;
+    TJustify justify;
+    const char* text;
+  };
+  // One value label that Ini fills: field code and suffix.
+  struct TFieldLabel {
+    TLabel* label;
+    int code;
+    const char* suffix;
+  };
+  void Lay(std::initializer_list<TLabelPlace> places);
+  // Window place and size (client area) and design caption.
+  void Frame(int left, int top, int width, int height, const QString& caption);
+  // The value labels Ini fills, in the order they are written.
+  virtual std::vector<TFieldLabel> FieldLabels() const { return {}; }
+  bool event(QEvent* event) override;
+
+ private:
+  bool pinned_ = false;
+};
