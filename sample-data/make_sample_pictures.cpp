@@ -269,8 +269,8 @@ void deepSpace(Canvas& c, Rng& rng, int stars) {
       double density = 0;
       for (const Blob& b : blobs)
         density += std::exp(-((x - b.x) * (x - b.x) + (y - b.y) * (y - b.y)) / (b.r * b.r));
-      const double n = 0.65 * valueNoise(x / 45.0, y / 45.0, seed) +
-                       0.35 * valueNoise(x / 12.0, y / 12.0, seed + 1);
+      const double n = 0.65 * valueNoise(x / 70.0, y / 60.0, seed) +
+                       0.35 * valueNoise(x / 23.0, y / 19.0, seed + 1);
       colour = mix(colour, mix({20, 30, 80}, {70, 25, 90}, n), std::min(1.0, density) * n * 1.2);
       c.dither(x, y, colour, 0.5);
     }
@@ -407,7 +407,7 @@ void drawShip(Canvas& c, int number) {
       Rgb colour = scale(metal, 0.7 - 0.1 * i);
       if (edge) colour = accent;
       if ((x - static_cast<int>(rear)) % seam == 0) colour = scale(colour, 0.75);
-      ship.dither(x, y, colour, 0.5);
+      ship.dither(x, y, colour, 0.3);
     };
     forPolygon(ship, wing, paint), forPolygon(ship, mirrored(wing, cy), paint);
     const std::vector<Point> pod = rect(front - sweep - tip, cy - span - 2, tip + 3, 4);

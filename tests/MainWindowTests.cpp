@@ -1,0 +1,243 @@
+// The main window's menus through their real actions: races, background area, pictures
+// option and pin items.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QMenu>
+#include <QToolButton>
+#include <QTest>
+#include <memory>
+
+#include "FakeDialogs.h"
+#include "Fixture.h"
+#include "catalogues/UCatalogues.h"
+#include "info/UTecInfo.h"
+#include "sheet/Generica.h"
+#include "sheet/URaceTable.h"
+#include "sheet/URbase.h"
+#include "shell/UBrennic20.h"
+#include "shell/UIniFile.h"
+
+namespace {
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+void WriteBitmap(const std::string& path, int width = 8, int height = 8) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::darkCyan);
+  ASSERT_TRUE(image.save(Q(path), "BMP"));
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { startDir = QDir::currentPath(); }
+  void TearDown() override {
+    window.reset();
+    QDir::setCurrent(startDir);
+  }
+
+  // Starts the main window in a program directory holding a data set.
+  TFBrennic20& Start(bool withData = true) {
+    if (withData) WriteSmallDataSet(program);
+    window = std::make_unique<TFBrennic20>(Q(program.Path()));
+    dialogs.warnings.clear();
+    return *window;
+  }
+  QString Ini(const QString& key) {
+    return TIniFile(Q(program.File("brennic.ini"))).ReadString("PATHS", key, "<none>");
+  }
+
+  QString startDir;
+  TTempDir program;
+  TFakeDialogs dialogs;
+  std::unique_ptr<TFBrennic20> window;
+};
+
+TEST_F(MainWindowTest, MenuTree) {
+  TFBrennic20& w = Start();
+  EXPECT_EQ(w.windowTitle(), "Zendra 3.5 Brennic V2.0 B");
+  EXPECT_EQ(w.File1->title(), "&Archivo");
+  EXPECT_EQ(w.Races1->title(), "&Razas");
+  EXPECT_EQ(w.Options1->title(), "&Opciones");
+  EXPECT_EQ(w.See1->title(), "Ver...");
+  EXPECT_EQ(w.HideBackground1->text(), "Ocultar Fondo");
+  EXPECT_EQ(w.BitMaps1->text(), "&BitMaps");
+  const char* races[] = {"Federation", "Lizard", "Bird Men", "Fascists", "Privateers", "The Cyborg",
+                         "Crystals",   "Empire", "Robots",   "Rebels",   "Colonies"};
+  for (int race = 0; race < kRaceCount; ++race) {
+    EXPECT_EQ(w.RaceItems[race]->text(), races[race]);
+    EXPECT_EQ(w.RaceItems[race]->shortcut().toString(), QString("Ctrl+F%1").arg(race + 1));
+    EXPECT_TRUE(w.RaceItems[race]->isCheckable());
+    EXPECT_FALSE(w.RaceItems[race]->isChecked());
+  }
+  const QList<QAction*> pins = w.See1->actions();
+  ASSERT_EQ(pins.size(), 4);
+  EXPECT_EQ(pins[0]->text(), "&Motores");
+  EXPECT_EQ(pins[1]->text(), "&Cañones");
+  EXPECT_EQ(pins[2]->text(), "&Torpedos");
+  EXPECT_EQ(pins[3]->text(), "&Cazas");
+  for (QAction* pin : pins) EXPECT_FALSE(pin->isChecked());
+}
+
+TEST_F(MainWindowTest, ARaceOpensOnceAndReopensFreshAtItsPlace) {
+  TFBrennic20& w = Start();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(&w, Qt::Key_F7, Qt::ControlModifier);
+  TFFichaBase* first = w.RaceWindow(6);
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(RaceOpen[6]);
+  EXPECT_EQ(first->windowTitle(), "Crystal Confederation");
+  EXPECT_EQ(first->pos(), QPoint(131, 43));
+  EXPECT_EQ(first->LImperio->text(), "La Confederación Cristalina");
+  w.RaceItems[6]->trigger();
+  EXPECT_EQ(w.RaceWindow(6), first);
+
+  w.Races1Click();
+  EXPECT_TRUE(w.RaceItems[6]->isChecked());
+  first->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(RaceOpen[6]);
+  EXPECT_EQ(w.RaceWindow(6), nullptr);
+  w.Races1Click();
+  EXPECT_FALSE(w.RaceItems[6]->isChecked());
+
+  w.RaceItems[6]->trigger();
+  ASSERT_NE(w.RaceWindow(6), nullptr);
+  EXPECT_EQ(w.RaceWindow(6)->pos(), QPoint(131, 43));
+  for (int race = 0; race < kRaceCount; ++race) w.RaceItems[race]->trigger();
+  for (int race = 0; race < kRaceCount; ++race) {
+    ASSERT_NE(w.RaceWindow(race), nullptr);
+    EXPECT_EQ(w.RaceWindow(race)->pos(), QPoint(kRaceTable[race].left, kRaceTable[race].top));
+    EXPECT_EQ(w.RaceWindow(race)->windowTitle(), kRaceTable[race].windowCaption);
+  }
+}
+
+TEST_F(MainWindowTest, WithoutADataSetEveryRaceWarns) {
+  TFBrennic20& w = Start(false);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  for (int race = 0; race < kRaceCount; ++race) {
+    w.RaceItems[race]->trigger();
+    QTest::keyClick(&w, static_cast<Qt::Key>(Qt::Key_F1 + race), Qt::ControlModifier);
+  }
+  EXPECT_EQ(dialogs.warnings.size(), 2 * kRaceCount);
+  for (const QString& warning : dialogs.warnings) EXPECT_EQ(warning, DataMessageText(3));
+  for (int race = 0; race < kRaceCount; ++race) {
+    EXPECT_FALSE(RaceOpen[race]);
+    EXPECT_EQ(w.RaceWindow(race), nullptr);
+  }
+}
+
+TEST_F(MainWindowTest, BackgroundCollapsesAndRestores) {
+  TFBrennic20& w = Start();
+  w.showNormal();
+  w.resize(600, 400);
+  const int height = w.ClientHeight();
+  ASSERT_GT(height, 0);
+  EXPECT_EQ(w.SavedHeight(), height);
+  w.HideBackground1->trigger();
+  EXPECT_EQ(w.ClientHeight(), 0);
+  EXPECT_EQ(w.HideBackground1->text(), "Mostrar Fondo");
+  w.RaceItems[0]->trigger();  // opening a race keeps it collapsed
+  EXPECT_EQ(w.ClientHeight(), 0);
+  w.resize(600, 500);  // a resize while collapsed is remembered, but collapses again
+  EXPECT_EQ(w.ClientHeight(), 0);
+  w.HideBackground1->trigger();
+  EXPECT_EQ(w.HideBackground1->text(), "Ocultar Fondo");
+  EXPECT_EQ(w.ClientHeight(), w.SavedHeight());
+  EXPECT_GT(w.ClientHeight(), height);
+}
+
+TEST_F(MainWindowTest, PicturesOnWithABitmapChosen) {
+  TFBrennic20& w = Start();
+  ASSERT_FALSE(w.BitMaps1->isChecked());  // no zendra33.bmp: pictures start off
+  ASSERT_EQ(DirBitmaps, kNoBitmaps);
+  w.RaceItems[0]->trigger();
+  TFFichaBase* sheet = w.RaceWindow(0);
+  EXPECT_TRUE(sheet->ImageNave->isHidden());
+  TTempDir pictures;
+  WriteBitmap(pictures.File("ZENDRA1.BMP"));
+  dialogs.answers.push_back(Q(pictures.File("ZENDRA1.BMP")));
+  w.BitMaps1->trigger();
+  EXPECT_TRUE(w.BitMaps1->isChecked());
+  EXPECT_EQ(DirBitmaps, Q(pictures.Path()));
+  EXPECT_EQ(Ini("BitMaps"), Q(pictures.Path()));
+  EXPECT_FALSE(sheet->ImageNave->isHidden());
+  EXPECT_TRUE(sheet->ImageNave->HasPicture());  // hull 1 has picture 1
+  EXPECT_TRUE(sheet->Label19->isHidden());
+  EXPECT_EQ(QDir::currentPath(), QDir(Q(program.Path())).canonicalPath());
+}
+
+TEST_F(MainWindowTest, PicturesOnWithANonBitmapFile) {
+  TFBrennic20& w = Start();
+  const QString before = Ini("BitMaps");
+  w.RaceItems[0]->trigger();
+  dialogs.answers.push_back(Q(program.File("HULLSPEC.DAT")));
+  w.BitMaps1->trigger();
+  EXPECT_FALSE(w.BitMaps1->isChecked());
+  EXPECT_EQ(DirBitmaps, kNoBitmaps);
+  EXPECT_EQ(Ini("BitMaps"), before);
+  EXPECT_TRUE(w.RaceWindow(0)->ImageNave->isHidden());
+}
+
+TEST_F(MainWindowTest, PicturesOnWithTheDialogCancelled) {
+  TFBrennic20& w = Start();
+  dialogs.answers.push_back(std::nullopt);
+  w.BitMaps1->trigger();
+  EXPECT_TRUE(w.BitMaps1->isChecked());
+  EXPECT_EQ(DirBitmaps, QDir::currentPath());
+  EXPECT_EQ(QDir(DirBitmaps).canonicalPath(), QDir(Q(program.Path())).canonicalPath());
+  EXPECT_EQ(Ini("BitMaps"), DirBitmaps);
+}
+
+TEST_F(MainWindowTest, PicturesOffAndOnAgainAsksAgain) {
+  WriteBitmap(program.File("zendra33.bmp"));
+  TFBrennic20& w = Start();
+  ASSERT_TRUE(w.BitMaps1->isChecked());
+  EXPECT_EQ(DirBitmaps, Q(program.Path()));
+  w.RaceItems[0]->trigger();
+  EXPECT_FALSE(w.RaceWindow(0)->ImageNave->isHidden());
+  const QString before = Ini("BitMaps");
+  w.BitMaps1->trigger();
+  EXPECT_FALSE(w.BitMaps1->isChecked());
+  EXPECT_EQ(DirBitmaps, kNoBitmaps);
+  EXPECT_EQ(Ini("BitMaps"), before);  // the marker is never written
+  EXPECT_TRUE(w.RaceWindow(0)->ImageNave->isHidden());
+  EXPECT_TRUE(dialogs.requests.empty());
+  w.BitMaps1->trigger();
+  EXPECT_EQ(dialogs.requests.size(), 1u);
+}
+
+TEST_F(MainWindowTest, PinItemsSetPinnedAndHideOnUncheck) {
+  TFBrennic20& w = Start();
+  QAction* items[] = {w.Engines1, w.Beams1, w.Torpedoes1, w.Fighters1};
+  for (int kind = 0; kind < kInfoKinds; ++kind) {
+    TFInfoTec* info = w.InfoWindow(static_cast<TInfoKind>(kind));
+    items[kind]->trigger();
+    EXPECT_TRUE(info->Pinned());
+    EXPECT_FALSE(info->isVisible());  // pinning shows nothing by itself
+    info->Show(false);
+    items[kind]->trigger();
+    EXPECT_FALSE(info->Pinned());
+    EXPECT_FALSE(info->isVisible());
+  }
+}
+
+TEST_F(MainWindowTest, NuevaListaRefreshesTheOpenRaceWindows) {
+  TFBrennic20& w = Start();
+  w.RaceItems[1]->trigger();
+  TFFichaBase* sheet = w.RaceWindow(1);
+  sheet->SpeedButton1->click();
+  ASSERT_EQ(sheet->LShipName->text().trimmed(), "Hull 4");
+  dialogs.answers.push_back(Q(program.File("HULLSPEC.DAT")));
+  w.NewList1->trigger();
+  ASSERT_TRUE(w.DataLoaded());
+  EXPECT_EQ(sheet->LShipName->text().trimmed(), "Hull 3");  // the new catalogue's first hull
+}
+
+}  // namespace
