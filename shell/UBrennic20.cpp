@@ -77,6 +77,8 @@ TFBrennic20::TFBrennic20(const QString& programDir) : programDir_(programDir) {
 
 TFBrennic20::~TFBrennic20() {
   for (int kind = 0; kind < kInfoKinds; ++kind) SetInfoView(static_cast<TInfoKind>(kind), nullptr);
+  // Open race windows go with the main window, without their close handling.
+  for (const QPointer<TFFichaBase>& raceWindow : raceWindows_) delete raceWindow.data();
   ReleaseData();
 }
 
@@ -161,11 +163,11 @@ void TFBrennic20::FormCreate() {
 }
 
 void TFBrennic20::CreateInfoWindows() {
-  infoWindows_[static_cast<int>(TInfoKind::Engine)] = std::make_unique<TFInfoEng>(this);
-  infoWindows_[static_cast<int>(TInfoKind::Beam)] = std::make_unique<TFInfoBeams>(this);
-  infoWindows_[static_cast<int>(TInfoKind::Torpedo)] = std::make_unique<TFInfoTorps>(this);
-  infoWindows_[static_cast<int>(TInfoKind::Fighter)] = std::make_unique<TFInfoFight>(this);
-  infoTec_ = std::make_unique<TFInfoTec>(this);
+  infoWindows_[static_cast<int>(TInfoKind::Engine)] = std::make_unique<TFInfoEng>();
+  infoWindows_[static_cast<int>(TInfoKind::Beam)] = std::make_unique<TFInfoBeams>();
+  infoWindows_[static_cast<int>(TInfoKind::Torpedo)] = std::make_unique<TFInfoTorps>();
+  infoWindows_[static_cast<int>(TInfoKind::Fighter)] = std::make_unique<TFInfoFight>();
+  infoTec_ = std::make_unique<TFInfoTec>();
   for (int kind = 0; kind < kInfoKinds; ++kind) {
     SetInfoView(static_cast<TInfoKind>(kind), infoWindows_[kind].get());
   }
@@ -242,7 +244,8 @@ void TFBrennic20::OpenRaceWindow(int race) {
     return;
   }
   const TRaceRow& row = kRaceTable[race];
-  TFFichaBase* window = CreateRaceWindow(race, this);
+  // Top-level windows of their own, so that each is activated and deactivated alone.
+  TFFichaBase* window = CreateRaceWindow(race, nullptr);
   window->move(row.left, row.top);
   window->setWindowTitle(QString::fromLatin1(row.windowCaption));
   window->BMPOn(BitMaps1->isChecked());

@@ -1,0 +1,216 @@
+// The info windows: what Ini writes, the fixed fighter and torpedo cells, pop-up and
+// pinned behaviour following a real ship sheet.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "FakeDialogs.h"
+#include "Fixture.h"
+#include "catalogues/UCatalogues.h"
+#include "info/UBeams.h"
+#include "info/UEng.h"
+#include "info/UFight.h"
+#include "info/UTorps.h"
+#include "sheet/URbase.h"
+#include "shell/UBrennic20.h"
+
+namespace {
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+TEST(InfoWindows, IniWritesEveryLabelWithItsSuffix) {
+  TTempDir dir;
+  dir.Write("ENGSPEC.DAT", EngineRecord("Drift Coil", {0, -3, 12, 7, 1}));
+  dir.Write("BEAMSPEC.DAT", BeamRecord("Glint Ray", {-5, 1, 0, 3, 4, 1, -32768, 32767}));
+  dir.Write("TORPSPEC.DAT", TorpRecord("Quill Spike", {2, 6, 1, 0, -1, 3, 3, 10, 0}));
+  TEngSpecs engines(dir.Path());
+  TBeamSpecs beams(dir.Path());
+  TTorpSpecs torps(dir.Path());
+  ASSERT_TRUE(engines.Open() && beams.Open() && torps.Open());
+
+  TFInfoEng eng;
+  eng.Ini(engines);
+  EXPECT_EQ(eng.windowTitle(), "Drift Coil          ");
+  EXPECT_EQ(eng.LCoste->text(), "0 MC");
+  EXPECT_EQ(eng.LTri->text(), "-3 Kt");
+  EXPECT_EQ(eng.LDur->text(), "12 Kt");
+  EXPECT_EQ(eng.LMol->text(), "7 Kt");
+  EXPECT_EQ(eng.Label4->text(), "Molibdenium");
+
+  TFInfoBeams beam;
+  beam.Ini(beams);
+  EXPECT_EQ(beam.windowTitle(), "Glint Ray           ");
+  EXPECT_EQ(beam.LCoste->text(), "-5 MC");
+  EXPECT_EQ(beam.LTri->text(), "1 Kt");
+  EXPECT_EQ(beam.LDur->text(), "0 Kt");
+  EXPECT_EQ(beam.LMol->text(), "3 Kt");
+  EXPECT_EQ(beam.LMass->text(), "4 Kt");
+  EXPECT_EQ(beam.LKill->text(), "-32768 gw");
+  EXPECT_EQ(beam.LExplo->text(), "32767 gw");
+
+  TFInfoTorps torp;
+  torp.Ini(torps);
+  EXPECT_EQ(torp.windowTitle(), "Quill Spike         ");
+  EXPECT_EQ(torp.LCosteT->text(), "2 MC");
+  EXPECT_EQ(torp.LCoste->text(), "6 MC");
+  EXPECT_EQ(torp.LTri->text(), "1 Kt");
+  EXPECT_EQ(torp.LDur->text(), "0 Kt");
+  EXPECT_EQ(torp.LMol->text(), "-1 Kt");
+  EXPECT_EQ(torp.LMass->text(), "3 Kt");
+  EXPECT_EQ(torp.LKill->text(), "10 gw");
+  EXPECT_EQ(torp.LExplo->text(), "0 gw");
+  for (const TLabel* cell : {torp.LDurT, torp.LTriT, torp.LMolT, torp.LMasaT}) {
+    EXPECT_EQ(cell->text(), "1 Kt");
+  }
+  EXPECT_EQ(torp.Label8->text(), "Torpedo");
+  EXPECT_EQ(torp.Label7->text(), "Launcher");
+}
+
+TEST(InfoWindows, FighterWindowRows) {
+  TFInfoFight fight;
+  EXPECT_EQ(fight.windowTitle(), "Fighters");
+  const std::pair<const TLabel*, const char*> rows[] = {{fight.Label2, "Duranium"},
+                                                        {fight.LDur, "0 Kt"},
+                                                        {fight.Label3, "Tritanium"},
+                                                        {fight.LTri, "3 Kt"},
+                                                        {fight.Label4, "Molibdenium"},
+                                                        {fight.LMol, "2 Kt"},
+                                                        {fight.Label7, "K. Power"},
+                                                        {fight.Label9, "1 gw"},
+                                                        {fight.Label8, "E. Power"},
+                                                        {fight.Label10, "1 gw"},
+                                                        {fight.Label1, "Mass"},
+                                                        {fight.LMass, "1 Kt"},
+                                                        {fight.Label5, "Built in a Starbase"},
+                                                        {fight.LCoste, "100 MC"},
+                                                        {fight.Label6, "Built in Space"},
+                                                        {fight.LSCost, "5 Supplies"}};
+  for (const auto& [label, text] : rows) EXPECT_EQ(label->text(), text);
+}
+
+// The whole program's windows on a data set: hull 1 has beams, hull 2 launchers, hull
+// 3 fighter bays and nothing else.
+class PinnedTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteSmallDataSet(program);
+    program.Write("HULLSPEC.DAT",
+                  Concat({HullRecord("Lancet", {1, 0, 1, 1, 1, 200, 5, 1, 10, 1, 50, 0, 0, 2, 9}),
+                          HullRecord("Warden", {2, 0, 1, 1, 1, 300, 5, 1, 10, 2, 50, 0, 2, 0, 9}),
+                          HullRecord("Hive", {3, 0, 1, 1, 1, 300, 5, 1, 10, 3, 50, 4, 0, 0, 9})}));
+    program.Write("TRUEHULL.DAT", TrueHull({{1, 2, 3}}));
+    window = std::make_unique<TFBrennic20>(Q(program.Path()));
+    window->show();
+    window->RaceItems[0]->trigger();
+    sheet = window->RaceWindow(0);
+    ASSERT_NE(sheet, nullptr);
+    Activate(sheet);
+  }
+  void TearDown() override { window.reset(); }
+
+  static void Activate(QWidget* widget) {
+    widget->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widget));
+  }
+  TFInfoTec* Info(TInfoKind kind) { return window->InfoWindow(kind); }
+
+  TTempDir program;
+  TFakeDialogs dialogs;
+  std::unique_ptr<TFBrennic20> window;
+  TFFichaBase* sheet = nullptr;
+};
+
+TEST_F(PinnedTest, ANameClickPopsUpAWindowThatHidesWhenTheSheetIsActiveAgain) {
+  QTest::mouseClick(sheet->LBeamName, Qt::LeftButton, {}, QPoint(2, 2));
+  TFInfoTec* beams = Info(TInfoKind::Beam);
+  EXPECT_TRUE(beams->isVisible());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(beams));
+  EXPECT_EQ(beams->windowTitle().trimmed(), "Beam 1");
+  Activate(sheet);
+  EXPECT_FALSE(beams->isVisible());
+
+  window->Beams1->trigger();  // pinned: stays when the sheet is active again
+  QTest::mouseClick(sheet->LBeamName, Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_TRUE(QTest::qWaitForWindowActive(beams));
+  Activate(sheet);
+  EXPECT_TRUE(beams->isVisible());
+  window->Beams1->trigger();  // unchecking hides at once
+  EXPECT_FALSE(beams->isVisible());
+}
+
+TEST_F(PinnedTest, PinnedWindowsFollowTheHullsOfTheSheet) {
+  window->Engines1->trigger();
+  window->Beams1->trigger();
+  window->Torpedoes1->trigger();
+  window->Fighters1->trigger();
+  for (int kind = 0; kind < kInfoKinds; ++kind) {
+    EXPECT_FALSE(Info(static_cast<TInfoKind>(kind))->isVisible());
+  }
+  struct {
+    bool engine, beam, torpedo, fighter;
+  } expected[] = {{true, true, false, false},
+                  {true, false, true, false},
+                  {true, false, false, true},
+                  {true, true, false, false}};
+  sheet->SpinEFuel->setValue(1);  // a recomputation of hull 1
+  for (const auto& e : expected) {
+    if (&e != expected) sheet->SpeedButton1->click();
+    EXPECT_EQ(Info(TInfoKind::Engine)->isVisible(), e.engine);
+    EXPECT_EQ(Info(TInfoKind::Beam)->isVisible(), e.beam);
+    EXPECT_EQ(Info(TInfoKind::Torpedo)->isVisible(), e.torpedo);
+    EXPECT_EQ(Info(TInfoKind::Fighter)->isVisible(), e.fighter);
+  }
+  // Back on hull 1 with the next beam: the pinned beam window comes back refilled.
+  sheet->SpinLevBeam->stepUp();
+  EXPECT_EQ(Info(TInfoKind::Beam)->windowTitle().trimmed(), "Beam 2");
+  EXPECT_TRUE(QApplication::activeWindow() == sheet);
+}
+
+TEST_F(PinnedTest, TypingIntoTheSheetWithPinnedWindowsKeepsFocusAndTheNumber) {
+  if (QGuiApplication::platformName() == "offscreen") {
+    GTEST_SKIP() << "the offscreen platform activates every window it shows; run on xcb";
+  }
+  window->Engines1->trigger();
+  window->Beams1->trigger();
+  sheet->SpinEFuel->setFocus();
+  sheet->SpinEFuel->selectAll();
+  // Each key goes where the keyboard focus is once pending window events are handled.
+  for (char key : std::string("120")) {
+    QCoreApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), key);
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(sheet->SpinEFuel->value(), 120);
+  EXPECT_TRUE(Info(TInfoKind::Engine)->isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), sheet);
+  EXPECT_EQ(sheet->LFuelCargo->text(), "120 Kt");
+}
+
+TEST_F(PinnedTest, TheFighterLabelOpensTheFighterOrTheTorpedoWindow) {
+  sheet->SpeedButton1->click();  // hull 2: torpedoes
+  QTest::mouseClick(sheet->LFighTorp, Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_TRUE(Info(TInfoKind::Torpedo)->isVisible());
+  EXPECT_FALSE(Info(TInfoKind::Fighter)->isVisible());
+  Activate(sheet);
+  sheet->SpeedButton1->click();  // hull 3: fighters
+  QTest::mouseClick(sheet->LFighTorp, Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_TRUE(Info(TInfoKind::Fighter)->isVisible());
+}
+
+TEST_F(PinnedTest, ShowInfoWithoutADataSetDoesNothing) {
+  dialogs.answers.push_back(Q(program.File("nowhere/HULLSPEC.DAT")));
+  window->NewList1->trigger();
+  ASSERT_FALSE(window->DataLoaded());
+  QTest::mouseClick(sheet->LEngineName, Qt::LeftButton, {}, QPoint(2, 2));
+  sheet->SpeedButton1->click();
+  EXPECT_FALSE(Info(TInfoKind::Engine)->isVisible());
+}
+
+}  // namespace
