@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Starts the built viewer under Xvfb, waits until its main window is shown, saves a
 # screenshot of the whole screen to the given file and stops the viewer.
+# Further arguments are key presses sent to the viewer first, for example
+#   bash scripts/screenshot.sh build/sheets.png ctrl+F1 ctrl+F7
 set -euo pipefail
 out=${1:-build/screenshot.png}
+shift || true
 program=$(dirname "$0")/../build/bin/Brennic20Esp
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
@@ -25,6 +28,13 @@ if [ -z "$shown" ]; then
   echo "The viewer's main window did not appear" >&2
   exit 1
 fi
-sleep 1  # let the window finish painting
+if [ $# -gt 0 ]; then
+  main=$(xdotool search --name "Zendra 3.5 Brennic V2.0 B" | head -n 1)
+  for key in "$@"; do
+    xdotool windowfocus --sync "$main" key "$key"
+    sleep 0.5  # the window opens and paints
+  done
+fi
+sleep 1  # let the windows finish painting
 import -window root "$out"
 echo "Screenshot saved to $out"

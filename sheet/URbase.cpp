@@ -174,7 +174,7 @@ TFFichaBase::TFFichaBase(QWidget* parent)
   setPalette(palette);
   setAutoFillBackground(true);
   QFont font(kFontFamily);
-  font.setPointSize(8);
+  font.setPixelSize(11);
   setFont(font);
   CreateControls();
   Connect();
@@ -202,7 +202,8 @@ void TFFichaBase::CreateControls() {
     auto* label = new TLabel(this, row.justify);
     label->setObjectName(QString::fromLatin1(row.name));
     QFont font(kFontFamily);
-    font.setPointSize((row.style & kSmall) != 0 ? 8 : 10);
+    // 10 and 8 points of the design font at 96 dots per inch.
+    font.setPixelSize((row.style & kSmall) != 0 ? 11 : 13);
     label->setFont(font);
     SetTextColour(label, *row.colour);
     if ((row.style & kOpaque) != 0) {

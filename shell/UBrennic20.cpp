@@ -250,6 +250,7 @@ void TFBrennic20::OpenRaceWindow(int race) {
   window->setWindowTitle(QString::fromLatin1(row.windowCaption));
   window->BMPOn(BitMaps1->isChecked());
   window->show();
+  window->activateWindow();  // its activation fills the sheet
   raceWindows_[race] = window;
   RaceOpen[race] = true;
 }
