@@ -20,3 +20,11 @@ build_project() {
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build -j 2
 }
+
+# Configures and builds build-asan/: every test under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzz targets.
+build_sanitized() {
+  cmake -S . -B build-asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBRENNIC_SANITIZE=ON -DBRENNIC_FUZZ=ON >/dev/null
+  cmake --build build-asan -j 2
+}

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test: first the normal build, then
+# all tests again built with AddressSanitizer and UndefinedBehaviorSanitizer (clang),
+# together with a short bounded run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 build_project
-cd build
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j 2)
+
+build_sanitized
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
+cd build-asan
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j 2

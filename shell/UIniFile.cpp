@@ -3,17 +3,20 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "catalogues/UFileLookup.h"
+
 #define SI_CONVERT_ICU  // the converter the packaged library was built with
 #include <SimpleIni.h>
 
 namespace {
 
-// The file's present contents; a missing or unreadable file reads as empty.
+// The file's present contents; a missing or unreadable file reads as empty. Only a
+// regular file is read: the INI reader would take a directory's size for its length.
 void LoadInto(CSimpleIniA& ini, const QString& fileName) {
   ini.SetUnicode(false);
   ini.SetMultiKey(false);
   const QByteArray path = QFile::encodeName(fileName);
-  ini.LoadFile(path.constData());
+  if (IsRegularFile(path.toStdString())) ini.LoadFile(path.constData());
 }
 
 }  // namespace
