@@ -1,7 +1,11 @@
 #include "Generica.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <cstdint>
+#include <cstdlib>
 
 #include "URbase.h"
 #include "catalogues/UCatalogues.h"
@@ -12,8 +16,33 @@ QString DirBitmaps;
 
 namespace {
 
-// No picture of the program is anywhere near this; larger claims are damaged files.
+// No picture of the program is anywhere near these; larger claims are damaged files.
 constexpr int kMaxPictureSide = 8192;
+constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
+
+std::uint32_t Le32(const QByteArray& bytes, int offset) {
+  std::uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<std::uint8_t>(bytes[offset + i]);
+  return value;
+}
+
+// False when an uncompressed bitmap's header promises more pixel rows than the file
+// holds: the decoder would fill the missing part with whatever it likes.
+bool PixelsComplete(const QByteArray& bytes) {
+  constexpr int kHeaders = 14 + 16;  // file header and the info header up to compression
+  if (bytes.size() < kHeaders + 4 || !bytes.startsWith("BM")) return false;
+  const std::uint32_t pixelsAt = Le32(bytes, 10);
+  const auto width = static_cast<std::int32_t>(Le32(bytes, 18));
+  const auto height = static_cast<std::int32_t>(Le32(bytes, 22));
+  const std::uint32_t bitCount = Le32(bytes, 28) & 0xFFFF;
+  const std::uint32_t compression = Le32(bytes, 30);
+  if (compression != 0 && compression != 3) return true;  // run-length data has no fixed size
+  if (width <= 0 || width > kMaxPictureSide || height == 0 || std::abs(height) > kMaxPictureSide) {
+    return false;
+  }
+  const std::int64_t rowBytes = (std::int64_t{width} * bitCount + 31) / 32 * 4;
+  return std::int64_t{pixelsAt} + rowBytes * std::abs(height) <= bytes.size();
+}
 
 }  // namespace
 
@@ -27,7 +56,12 @@ QString PictureFile(const QString& fileName) {
 QPixmap LoadBitmap(const QString& fileName) {
   const QString path = PictureFile(fileName);
   if (!IsRegularFile(path.toStdString())) return {};
-  QImageReader reader(path, "BMP");
+  QFile file(path);
+  if (file.size() > kMaxPictureBytes || !file.open(QIODevice::ReadOnly)) return {};
+  QByteArray bytes = file.readAll();
+  if (!PixelsComplete(bytes)) return {};
+  QBuffer buffer(&bytes);
+  QImageReader reader(&buffer, "BMP");
   const QSize size = reader.size();
   if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
     return {};
@@ -65,4 +99,6 @@ void FichaImagen(TFFichaBase* sheet) {
   sheet->Label20->setVisible(!loaded);
 }
 
-QString GameText(std::string_view bytes) { return QString::fromStdString(Cp1252ToUtf8(bytes)); }
+QString GameText(std::string_view bytes) {
+  return QString::fromStdString(Cp1252ToUtf8(bytes));
+}

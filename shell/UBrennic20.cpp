@@ -9,6 +9,7 @@
 #include <QPixmap>
 
 #include "UDataSet.h"
+#include "catalogues/USpec.h"
 #include "info/UBeams.h"
 #include "info/UEng.h"
 #include "info/UFight.h"
@@ -70,6 +71,9 @@ TFBrennic20::TFBrennic20(const QString& programDir) : programDir_(programDir) {
   imagenFondo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   setCentralWidget(imagenFondo_);
   SetGroundColour(*imagenFondo_, Qt::black);
+  // A catalogue that cannot use its file tells the user in a warning box.
+  SetWarningHandler(
+      [](const std::string& text) { Dialogs().Warning(QString::fromStdString(text)); });
   CreateMenus();
   Guarded([this] { FormCreate(); });
   CreateInfoWindows();
@@ -77,6 +81,7 @@ TFBrennic20::TFBrennic20(const QString& programDir) : programDir_(programDir) {
 
 TFBrennic20::~TFBrennic20() {
   for (int kind = 0; kind < kInfoKinds; ++kind) SetInfoView(static_cast<TInfoKind>(kind), nullptr);
+  SetWarningHandler(nullptr);
   // Open race windows go with the main window, without their close handling.
   for (const QPointer<TFFichaBase>& raceWindow : raceWindows_) delete raceWindow.data();
   ReleaseData();
