@@ -1,0 +1,201 @@
+// Speed of the program against the toolkit's own floor, measured in the same run:
+// loading the data set against reading its bytes, a race window against a bare window
+// with as many controls, the main window's start-up against a bare maximised window,
+// and one sheet event end to end with the number of recomputations it runs.
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QToolButton>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "catalogues/UCatalogues.h"
+#include "info/UTecInfo.h"
+#include "sheet/Generica.h"
+#include "sheet/URaceTable.h"
+#include "sheet/URaceWindows.h"
+#include "sheet/URbase.h"
+#include "shell/UBrennic20.h"
+#include "shell/UDataSet.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The sample data set and pictures the build lays beside the program.
+const std::string kSampleDir = BRENNIC_BIN_DIR;
+
+// A program directory holding the sample data set, configured to load it with pictures.
+const std::string& ProgramDir() {
+  static const std::string dir = [] {
+    const fs::path path = fs::temp_directory_path() / "brennic-bench";
+    fs::create_directories(path);
+    std::ofstream(path / "brennic.ini")
+        << "[PATHS]\nBaseDir=" << kSampleDir << "\nDirData=" << kSampleDir
+        << "\nBitMaps=" << kSampleDir << "\n";
+    return path.string();
+  }();
+  return dir;
+}
+
+void BM_LoadDataSet(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(LoadDataSet(kSampleDir));
+    ReleaseDataSet();
+  }
+}
+BENCHMARK(BM_LoadDataSet);
+
+void BM_Floor_ReadDataFiles(benchmark::State& state) {
+  for (auto _ : state) {
+    for (std::string_view name : kDataFiles) {
+      std::ifstream file(kSampleDir + "/" + std::string(name), std::ios::binary);
+      std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
+                              std::istreambuf_iterator<char>());
+      benchmark::DoNotOptimize(bytes.data());
+    }
+  }
+}
+BENCHMARK(BM_Floor_ReadDataFiles);
+
+// The data set and the program's windows stay up for the sheet benchmarks.
+TFBrennic20& MainWindow() {
+  static TFBrennic20* window = [] {
+    auto* created = new TFBrennic20(QString::fromStdString(ProgramDir()));
+    return created;
+  }();
+  return *window;
+}
+
+int ChildControls(QWidget* window) {
+  return static_cast<int>(window->findChildren<QWidget*>().size());
+}
+
+void BM_RaceWindow(benchmark::State& state) {
+  TFBrennic20& main = MainWindow();
+  for (auto _ : state) {
+    // As the Razas menu opens a race: create, place, pictures, show, activation.
+    TFFichaBase* sheet = CreateRaceWindow(0, nullptr);
+    sheet->move(kRaceTable[0].left, kRaceTable[0].top);
+    sheet->BMPOn(main.BitMaps1->isChecked());
+    sheet->show();
+    sheet->FormActivate();
+    QCoreApplication::processEvents();
+    delete sheet;
+  }
+}
+BENCHMARK(BM_RaceWindow)->Unit(benchmark::kMicrosecond);
+
+void BM_Floor_BareWindowWithAsManyControls(benchmark::State& state) {
+  MainWindow();
+  TFFichaBase* probe = CreateRaceWindow(0, nullptr);
+  const int controls = ChildControls(probe);
+  delete probe;
+  state.counters["controls"] = controls;
+  for (auto _ : state) {
+    auto* window = new QWidget;
+    window->resize(580, 381);
+    for (int i = 0; i < controls; ++i) {
+      auto* label = new QLabel(QStringLiteral("Label"), window);
+      label->move((i * 37) % 540, (i * 23) % 360);
+    }
+    window->show();
+    QCoreApplication::processEvents();
+    delete window;
+  }
+}
+BENCHMARK(BM_Floor_BareWindowWithAsManyControls)->Unit(benchmark::kMicrosecond);
+
+// A race window with every info window pinned, as the heaviest everyday case.
+TFFichaBase& PinnedSheet() {
+  static TFFichaBase* sheet = [] {
+    TFBrennic20& main = MainWindow();
+    for (QAction* pin : {main.Engines1, main.Beams1, main.Torpedoes1, main.Fighters1}) {
+      if (!pin->isChecked()) pin->trigger();
+    }
+    main.RaceItems[0]->trigger();
+    return main.RaceWindow(0);
+  }();
+  return *sheet;
+}
+
+void BM_SheetEvent_BeamTechLevel(benchmark::State& state) {
+  TFFichaBase& sheet = PinnedSheet();
+  // A hull with beam mounts, so the beam row and its info window take part.
+  while (HullSpecs->GetHullField(0, kBeamMounts) < 1) sheet.SpeedButton1Click();
+  sheet.SpinLevBeam->setValue(5);
+  const std::int64_t before = sheet.Recomputations();
+  std::int64_t actions = 0;
+  for (auto _ : state) {
+    // Up then down: two user actions of the same kind.
+    sheet.SpinLevBeam->stepUp();
+    sheet.SpinLevBeam->stepDown();
+    actions += 2;
+  }
+  state.SetItemsProcessed(actions);
+  state.counters["recomputations_per_action"] =
+      static_cast<double>(sheet.Recomputations() - before) / static_cast<double>(actions);
+}
+BENCHMARK(BM_SheetEvent_BeamTechLevel)->Unit(benchmark::kMicrosecond);
+
+void BM_SheetEvent_StepEveryHullOfEveryRace(benchmark::State& state) {
+  TFBrennic20& main = MainWindow();
+  PinnedSheet();
+  for (int race = 0; race < kRaceCount; ++race) main.RaceItems[race]->trigger();
+  std::int64_t steps = 0;
+  std::int64_t recomputations = 0;
+  for (auto _ : state) {
+    for (int race = 0; race < kRaceCount; ++race) {
+      TFFichaBase* sheet = main.RaceWindow(race);
+      const std::int64_t before = sheet->Recomputations();
+      for (int slot = 0; slot < kSlotCount; ++slot) sheet->SpeedButton1Click();
+      recomputations += sheet->Recomputations() - before;
+      steps += kSlotCount;
+    }
+  }
+  state.SetItemsProcessed(steps);
+  state.counters["recomputations_per_action"] =
+      static_cast<double>(recomputations) / static_cast<double>(steps);
+}
+BENCHMARK(BM_SheetEvent_StepEveryHullOfEveryRace)->Unit(benchmark::kMillisecond);
+
+void BM_StartUp(benchmark::State& state) {
+  const QString program = QString::fromStdString(ProgramDir());
+  for (auto _ : state) {
+    auto window = std::make_unique<TFBrennic20>(program);
+    window->showMaximized();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
+
+void BM_Floor_BareMaximisedWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    auto window = std::make_unique<QMainWindow>();
+    window->setCentralWidget(new QLabel);
+    window->menuBar()->addMenu(QStringLiteral("&Archivo"));
+    window->showMaximized();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_Floor_BareMaximisedWindow)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks, then the peak-memory comparison.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+build_project
+QT_QPA_PLATFORM=offscreen build/bin/brennic_bench --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true "$@"
+bash bench/peak-memory.sh build
