@@ -1,6 +1,11 @@
 #include "USpec.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <iostream>
 
 #include "UFileLookup.h"
@@ -28,22 +33,29 @@ void ShowWarning(const std::string& text) {
 
 TSpecs::TSpecs(std::string directory) : directory_(std::move(directory)) {}
 
-TSpecs::~TSpecs() = default;  // std::fstream closes the file; a failed close is ignored.
+TSpecs::~TSpecs() {
+  if (file_ >= 0) ::close(file_);
+}
 
 bool TSpecs::Open() {
   fileName_ = EntryPath(directory_, fileName_);
-  if (IsRegularFile(fileName_)) file_.open(fileName_, std::ios::in | std::ios::binary);
-  if (!file_.is_open()) {
-    ShowWarning(fileName_ + " not Found\r\nChange to another directory");
-    return false;
+  // Non-blocking, so that a pipe in the file's place cannot hold the open; anything but
+  // a regular file (a directory, a device, a pipe) counts as missing.
+  const int fd = ::open(fileName_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  struct stat info {};
+  if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    file_ = fd;
+    return true;
   }
-  return true;
+  if (fd >= 0) ::close(fd);
+  ShowWarning(fileName_ + " not Found\r\nChange to another directory");
+  return false;
 }
 
 bool TSpecs::NewFile() {
   fileName_ = EntryPath(directory_, fileName_);
-  file_.open(fileName_, std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!file_.is_open()) {
+  file_ = ::open(fileName_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (file_ < 0) {
     ShowWarning("Can not create " + fileName_);
     return false;
   }
@@ -62,24 +74,19 @@ void TSpecs::Previous() {
 
 std::size_t TSpecs::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) {
   std::fill(out.begin(), out.end(), std::uint8_t{0});
-  if (!file_.is_open()) return 0;
-  file_.clear();
-  file_.seekg(static_cast<std::streamoff>(offset));
-  if (!file_) {
-    file_.clear();
-    return 0;
+  std::size_t got = 0;
+  while (file_ >= 0 && got < out.size()) {
+    const ssize_t n =
+        ::pread(file_, out.data() + got, out.size() - got, static_cast<off_t>(offset + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
   }
-  file_.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
-  auto got = static_cast<std::size_t>(std::max<std::streamsize>(file_.gcount(), 0));
-  file_.clear();
   return got;
 }
 
 std::uint64_t TSpecs::FileSize() {
-  if (!file_.is_open()) return 0;
-  file_.clear();
-  file_.seekg(0, std::ios::end);
-  std::streamoff end = file_.tellg();
-  file_.clear();
-  return end > 0 ? static_cast<std::uint64_t>(end) : 0;
+  struct stat info {};
+  if (file_ < 0 || ::fstat(file_, &info) != 0 || info.st_size < 0) return 0;
+  return static_cast<std::uint64_t>(info.st_size);
 }

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <span>
 #include <string>
@@ -24,7 +23,7 @@ inline std::int16_t ReadInt16(const std::uint8_t* p) {
 class TSpecs {
  public:
   explicit TSpecs(std::string directory);
-  virtual ~TSpecs();
+  virtual ~TSpecs();  // closes the data file; a failed close is ignored
   TSpecs(const TSpecs&) = delete;
   TSpecs& operator=(const TSpecs&) = delete;
 
@@ -55,5 +54,5 @@ class TSpecs {
   std::string directory_;
   std::string fileName_;
   int cursor_ = 0;
-  std::fstream file_;
+  int file_ = -1;  // descriptor of the open data file
 };

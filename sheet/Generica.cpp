@@ -1,9 +1,11 @@
 #include "Generica.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPixmapCache>
 #include <cstdint>
 #include <cstdlib>
 
@@ -44,18 +46,8 @@ bool PixelsComplete(const QByteArray& bytes) {
   return std::int64_t{pixelsAt} + rowBytes * std::abs(height) <= bytes.size();
 }
 
-}  // namespace
-
-QString PictureFile(const QString& fileName) {
-  const QFileInfo info(fileName);
-  const std::optional<std::string> found =
-      FindEntry(info.path().toStdString(), info.fileName().toStdString());
-  return found ? QString::fromStdString(*found) : fileName;
-}
-
-QPixmap LoadBitmap(const QString& fileName) {
-  const QString path = PictureFile(fileName);
-  if (!IsRegularFile(path.toStdString())) return {};
+// Reads and decodes a bitmap file, refusing damaged ones.
+QPixmap DecodeBitmap(const QString& path) {
   QFile file(path);
   if (file.size() > kMaxPictureBytes || !file.open(QIODevice::ReadOnly)) return {};
   QByteArray bytes = file.readAll();
@@ -68,6 +60,30 @@ QPixmap LoadBitmap(const QString& fileName) {
   }
   const QImage image = reader.read();
   return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+
+}  // namespace
+
+QString PictureFile(const QString& fileName) {
+  const QFileInfo info(fileName);
+  const std::optional<std::string> found =
+      FindEntry(info.path().toStdString(), info.fileName().toStdString());
+  return found ? QString::fromStdString(*found) : fileName;
+}
+
+QPixmap LoadBitmap(const QString& fileName) {
+  const QString path = PictureFile(fileName);
+  if (!IsRegularFile(path.toStdString())) return {};
+  // Windows that show the same file share one copy of its pixels.
+  const QFileInfo info(path);
+  const QString key = info.canonicalFilePath() + QLatin1Char('|') +
+                      QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') +
+                      QString::number(info.size());
+  QPixmap cached;
+  if (QPixmapCache::find(key, &cached)) return cached;
+  const QPixmap picture = DecodeBitmap(path);
+  if (!picture.isNull()) QPixmapCache::insert(key, picture);
+  return picture;
 }
 
 void FichaBMPOn(TFFichaBase* sheet, bool on) {

@@ -1,17 +1,20 @@
 #include "UControls.h"
 
+#include <QBitmap>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRegularExpressionValidator>
-#include <QBitmap>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "Generica.h"
 
-TLabel::TLabel(QWidget* parent, TJustify justify) : QLabel(parent) { SetJustify(justify); }
+TLabel::TLabel(QWidget* parent, TJustify justify) : QLabel(parent) {
+  SetJustify(justify);
+}
 
 void TLabel::SetJustify(TJustify justify) {
   justify_ = justify;
@@ -26,10 +29,13 @@ void TLabel::Place(int left, int top, int width, int height) {
 }
 
 void TLabel::Caption(const QString& text) {
+  if (text == this->text() && width() > 0) return;
   setText(text);
-  const int width = std::max(sizeHint().width(), 1);
+  // The text's advance is all a one-line label needs; a full size hint lays the text out.
+  const QFontMetrics metrics = fontMetrics();
+  const int width = std::max(metrics.horizontalAdvance(text) + 2, 1);
   const int left = justify_ == TJustify::Right ? rightEdge_ - width : x();
-  setGeometry(left, top_, width, std::max(height_, sizeHint().height()));
+  setGeometry(left, top_, width, std::max(height_, metrics.height()));
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -39,8 +45,7 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event) {
   }
 }
 
-TImage::TImage(QWidget* parent, bool stretch) : QLabel(parent) {
-  setScaledContents(stretch);
+TImage::TImage(QWidget* parent, bool stretch) : QLabel(parent), stretch_(stretch) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
@@ -60,14 +65,28 @@ void TImage::SetTransparent(bool transparent) {
 
 void TImage::ShowPicture() {
   if (picture_.isNull()) return;
-  if (!transparent_) {
-    setPixmap(picture_);
+  shown_ = picture_;
+  if (transparent_) {
+    const QImage image = picture_.toImage();
+    shown_.setMask(
+        QBitmap::fromImage(image.createMaskFromColor(image.pixel(0, image.height() - 1))));
+  }
+  if (stretch_) {
+    update();
+  } else {
+    setPixmap(shown_);
+  }
+}
+
+void TImage::paintEvent(QPaintEvent* event) {
+  if (!stretch_) {
+    QLabel::paintEvent(event);
     return;
   }
-  QPixmap see = picture_;
-  const QImage image = picture_.toImage();
-  see.setMask(QBitmap::fromImage(image.createMaskFromColor(image.pixel(0, image.height() - 1))));
-  setPixmap(see);
+  // Stretched on the fly: no scaled copy is kept for a picture as large as the window.
+  if (shown_.isNull()) return;
+  QPainter painter(this);
+  painter.drawPixmap(rect(), shown_);
 }
 
 TSpinEdit::TSpinEdit(QWidget* parent, bool typable, int maxLength) : QSpinBox(parent) {

@@ -43,6 +43,7 @@ class TLabel : public QLabel {
 
 class TImage : public QLabel {
  public:
+  // stretch: the picture fills the control; otherwise it shows at its natural size.
   TImage(QWidget* parent, bool stretch);
   // Loads the bitmap file; on failure the picture held so far stays and false is returned.
   bool Load(const QString& fileName);
@@ -50,10 +51,15 @@ class TImage : public QLabel {
   bool Transparent() const { return transparent_; }
   bool HasPicture() const { return !picture_.isNull(); }
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void ShowPicture();
 
-  QPixmap picture_;
+  QPixmap picture_;  // as loaded
+  QPixmap shown_;    // as drawn: masked while transparent
+  bool stretch_;
   bool transparent_ = false;
 };
 

@@ -63,10 +63,8 @@ TFBrennic20::TFBrennic20(const QString& programDir) : programDir_(programDir) {
   setObjectName(QStringLiteral("FBrennic20"));
   setWindowTitle(QStringLiteral("Zendra 3.5 Brennic V2.0 B"));
   setGeometry(202, 111, 544, 375);
-  imagenFondo_ = new QLabel(this);
+  imagenFondo_ = new TImage(this, true);
   imagenFondo_->setObjectName(QStringLiteral("ImagenFondo"));
-  imagenFondo_->setScaledContents(true);
-  imagenFondo_->setAlignment(Qt::AlignCenter);
   imagenFondo_->setMinimumSize(0, 0);
   imagenFondo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   setCentralWidget(imagenFondo_);
@@ -314,18 +312,11 @@ void TFBrennic20::SwitchPictures(bool on) {
   }
 }
 
-bool TFBrennic20::LoadBackgroundPicture(const QString& fileName) {
-  const QPixmap picture = LoadBitmap(fileName);
-  if (picture.isNull()) return false;
-  imagenFondo_->setPixmap(picture);
-  return true;
-}
-
 void TFBrennic20::LoadBackground() {
-  BitMaps1->setChecked(LoadBackgroundPicture(DirBitmaps + QStringLiteral("/zendra33.bmp")));
+  BitMaps1->setChecked(imagenFondo_->Load(DirBitmaps + QStringLiteral("/zendra33.bmp")));
   if (!BitMaps1->isChecked()) DirBitmaps = kNoBitmaps;
-  if (!LoadBackgroundPicture(QStringLiteral("zendra3tit.bmp")) &&
-      !LoadBackgroundPicture(DirBitmaps + QStringLiteral("/zendra3tit.bmp"))) {
+  if (!imagenFondo_->Load(QStringLiteral("zendra3tit.bmp")) &&
+      !imagenFondo_->Load(DirBitmaps + QStringLiteral("/zendra3tit.bmp"))) {
     SetGroundColour(*imagenFondo_, Qt::black);
   }
 }

@@ -5,7 +5,6 @@
 // the sheets' pictures and pin the info windows. It alone creates and destroys the
 // catalogues.
 
-#include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -16,6 +15,7 @@
 #include "UIniFile.h"
 #include "catalogues/UHulSpec.h"
 #include "catalogues/UInfoView.h"
+#include "sheet/UControls.h"
 
 class QAction;
 class QMenu;
@@ -68,12 +68,11 @@ class TFBrennic20 : public QMainWindow {
   void FormCreate();
   void CreateInfoWindows();
   void LoadBackground();
-  bool LoadBackgroundPicture(const QString& fileName);
   void ReleaseData();
   void SetClientHeight(int height);
   void PinItemClick(QAction* item, TInfoKind kind);
 
-  QLabel* imagenFondo_ = nullptr;
+  TImage* imagenFondo_ = nullptr;
   TOpenFileRequest openLists_{QStringLiteral("Directories"), {}, {}, {}};
   std::array<QPointer<TFFichaBase>, kRaceCount> raceWindows_{};
   std::array<std::unique_ptr<TFInfoTec>, kInfoKinds> infoWindows_;

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QToolButton>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "FakeDialogs.h"
