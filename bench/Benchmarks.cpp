@@ -168,15 +168,30 @@ void BM_SheetEvent_StepEveryHullOfEveryRace(benchmark::State& state) {
 }
 BENCHMARK(BM_SheetEvent_StepEveryHullOfEveryRace)->Unit(benchmark::kMillisecond);
 
+// The same without pictures: the bitmap directory holds none.
+const std::string& ProgramDirWithoutPictures() {
+  static const std::string dir = [] {
+    const fs::path path = fs::temp_directory_path() / "brennic-bench-no-pictures";
+    fs::create_directories(path);
+    std::ofstream(path / "brennic.ini")
+        << "[PATHS]\nBaseDir=" << kSampleDir << "\nDirData=" << kSampleDir
+        << "\nBitMaps=" << path.string() << "\n";
+    return path.string();
+  }();
+  return dir;
+}
+
 void BM_StartUp(benchmark::State& state) {
-  const QString program = QString::fromStdString(ProgramDir());
+  const QString program =
+      QString::fromStdString(state.range(0) != 0 ? ProgramDir() : ProgramDirWithoutPictures());
+  state.SetLabel(state.range(0) != 0 ? "with pictures" : "without pictures");
   for (auto _ : state) {
     auto window = std::make_unique<TFBrennic20>(program);
     window->showMaximized();
     QCoreApplication::processEvents();
   }
 }
-BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartUp)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_Floor_BareMaximisedWindow(benchmark::State& state) {
   for (auto _ : state) {

@@ -46,8 +46,18 @@ bool PixelsComplete(const QByteArray& bytes) {
   return std::int64_t{pixelsAt} + rowBytes * std::abs(height) <= bytes.size();
 }
 
-// Reads and decodes a bitmap file, refusing damaged ones.
-QPixmap DecodeBitmap(const QString& path) {
+}  // namespace
+
+QString PictureFile(const QString& fileName) {
+  const QFileInfo info(fileName);
+  const std::optional<std::string> found =
+      FindEntry(info.path().toStdString(), info.fileName().toStdString());
+  return found ? QString::fromStdString(*found) : fileName;
+}
+
+QImage ReadBitmap(const QString& fileName) {
+  const QString path = PictureFile(fileName);
+  if (!IsRegularFile(path.toStdString())) return {};
   QFile file(path);
   if (file.size() > kMaxPictureBytes || !file.open(QIODevice::ReadOnly)) return {};
   QByteArray bytes = file.readAll();
@@ -58,30 +68,18 @@ QPixmap DecodeBitmap(const QString& path) {
   if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
     return {};
   }
-  const QImage image = reader.read();
-  return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+  return reader.read();
 }
 
-}  // namespace
-
-QString PictureFile(const QString& fileName) {
-  const QFileInfo info(fileName);
-  const std::optional<std::string> found =
-      FindEntry(info.path().toStdString(), info.fileName().toStdString());
-  return found ? QString::fromStdString(*found) : fileName;
-}
-
-QPixmap LoadBitmap(const QString& fileName) {
-  const QString path = PictureFile(fileName);
-  if (!IsRegularFile(path.toStdString())) return {};
-  // Windows that show the same file share one copy of its pixels.
-  const QFileInfo info(path);
+QPixmap LoadBitmap(const QString& fileName, bool shared) {
+  if (!shared) return QPixmap::fromImage(ReadBitmap(fileName));
+  const QFileInfo info(PictureFile(fileName));
   const QString key = info.canonicalFilePath() + QLatin1Char('|') +
                       QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') +
                       QString::number(info.size());
-  QPixmap cached;
-  if (QPixmapCache::find(key, &cached)) return cached;
-  const QPixmap picture = DecodeBitmap(path);
+  QPixmap picture;
+  if (QPixmapCache::find(key, &picture)) return picture;
+  picture = QPixmap::fromImage(ReadBitmap(fileName));
   if (!picture.isNull()) QPixmapCache::insert(key, picture);
   return picture;
 }

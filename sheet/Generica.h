@@ -3,6 +3,7 @@
 // loading a bitmap file safely, and switching a sheet's pictures on and off. Also the
 // one conversion of the game's texts for display.
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <string_view>
@@ -19,9 +20,13 @@ extern QString DirBitmaps;
 // whose name differs only in case, else fileName unchanged.
 QString PictureFile(const QString& fileName);
 
-// A Windows bitmap read from fileName; a null pixmap when the file is missing, is not a
+// A Windows bitmap read from fileName; a null image when the file is missing, is not a
 // regular file, is not a bitmap, is damaged or declares absurd dimensions.
-QPixmap LoadBitmap(const QString& fileName);
+QImage ReadBitmap(const QString& fileName);
+
+// ReadBitmap ready for the screen. Shared pictures are decoded once for all the windows
+// that show the same file.
+QPixmap LoadBitmap(const QString& fileName, bool shared = true);
 
 // Switches the sheet's race picture, logo and ship picture on or off, then loads the
 // ship picture (FichaImagen).

@@ -29,11 +29,23 @@ void TLabel::Place(int left, int top, int width, int height) {
 }
 
 void TLabel::Caption(const QString& text) {
-  if (text == this->text() && width() > 0) return;
+  if (text == this->text() && fitted_) return;
   setText(text);
+  fitted_ = false;
+  // A label of a hidden window is fitted to its text when the window is shown.
+  if (isVisible()) Fit();
+}
+
+void TLabel::showEvent(QShowEvent* event) {
+  if (!fitted_) Fit();
+  QLabel::showEvent(event);
+}
+
+void TLabel::Fit() {
+  fitted_ = true;
   // The text's advance is all a one-line label needs; a full size hint lays the text out.
   const QFontMetrics metrics = fontMetrics();
-  const int width = std::max(metrics.horizontalAdvance(text) + 2, 1);
+  const int width = std::max(metrics.horizontalAdvance(text()) + 2, 1);
   const int left = justify_ == TJustify::Right ? rightEdge_ - width : x();
   setGeometry(left, top_, width, std::max(height_, metrics.height()));
 }
@@ -45,16 +57,21 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event) {
   }
 }
 
-TImage::TImage(QWidget* parent, bool stretch) : QLabel(parent), stretch_(stretch) {
+TImage::TImage(QWidget* parent, bool stretch, bool shared)
+    : QLabel(parent), stretch_(stretch), shared_(shared) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 bool TImage::Load(const QString& fileName) {
-  QPixmap picture = LoadBitmap(fileName);
+  QPixmap picture = LoadBitmap(fileName, shared_);
   if (picture.isNull()) return false;
+  SetPicture(std::move(picture));
+  return true;
+}
+
+void TImage::SetPicture(QPixmap picture) {
   picture_ = std::move(picture);
   ShowPicture();
-  return true;
 }
 
 void TImage::SetTransparent(bool transparent) {

@@ -33,8 +33,13 @@ class TLabel : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // Sizes the label to its text, keeping the right edge of a right-justified one.
+  void Fit();
+
+  bool fitted_ = false;
   TJustify justify_;
   int rightEdge_ = 0;
   int top_ = 0;
@@ -44,9 +49,11 @@ class TLabel : public QLabel {
 class TImage : public QLabel {
  public:
   // stretch: the picture fills the control; otherwise it shows at its natural size.
-  TImage(QWidget* parent, bool stretch);
+  // shared: its pictures are shared with other windows showing the same files.
+  TImage(QWidget* parent, bool stretch, bool shared = true);
   // Loads the bitmap file; on failure the picture held so far stays and false is returned.
   bool Load(const QString& fileName);
+  void SetPicture(QPixmap picture);
   void SetTransparent(bool transparent);
   bool Transparent() const { return transparent_; }
   bool HasPicture() const { return !picture_.isNull(); }
@@ -60,6 +67,7 @@ class TImage : public QLabel {
   QPixmap picture_;  // as loaded
   QPixmap shown_;    // as drawn: masked while transparent
   bool stretch_;
+  bool shared_;
   bool transparent_ = false;
 };
 

@@ -432,9 +432,13 @@ void TFFichaBase::NewShip() {
   VerNave();
 }
 
-void TFFichaBase::VerImagen() { FichaImagen(this); }
+void TFFichaBase::VerImagen() {
+  FichaImagen(this);
+}
 
-void TFFichaBase::BMPOn(bool on) { FichaBMPOn(this, on); }
+void TFFichaBase::BMPOn(bool on) {
+  FichaBMPOn(this, on);
+}
 
 void TFFichaBase::VerNave() {
   if (!DataReady()) return;

@@ -63,7 +63,7 @@ TFBrennic20::TFBrennic20(const QString& programDir) : programDir_(programDir) {
   setObjectName(QStringLiteral("FBrennic20"));
   setWindowTitle(QStringLiteral("Zendra 3.5 Brennic V2.0 B"));
   setGeometry(202, 111, 544, 375);
-  imagenFondo_ = new TImage(this, true);
+  imagenFondo_ = new TImage(this, true, false);  // shown once: nothing to share
   imagenFondo_->setObjectName(QStringLiteral("ImagenFondo"));
   imagenFondo_->setMinimumSize(0, 0);
   imagenFondo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -313,10 +313,14 @@ void TFBrennic20::SwitchPictures(bool on) {
 }
 
 void TFBrennic20::LoadBackground() {
-  BitMaps1->setChecked(imagenFondo_->Load(DirBitmaps + QStringLiteral("/zendra33.bmp")));
+  // The start picture decides whether pictures are on; it is shown only when no title
+  // picture replaces it, so it is not made ready for the screen before that is known.
+  const QImage startPicture = ReadBitmap(DirBitmaps + QStringLiteral("/zendra33.bmp"));
+  BitMaps1->setChecked(!startPicture.isNull());
   if (!BitMaps1->isChecked()) DirBitmaps = kNoBitmaps;
   if (!imagenFondo_->Load(QStringLiteral("zendra3tit.bmp")) &&
       !imagenFondo_->Load(DirBitmaps + QStringLiteral("/zendra3tit.bmp"))) {
     SetGroundColour(*imagenFondo_, Qt::black);
+    if (!startPicture.isNull()) imagenFondo_->SetPicture(QPixmap::fromImage(startPicture));
   }
 }

@@ -262,6 +262,7 @@ TEST_F(SheetTest, NothingIsReadOnceTheDataSetIsGone) {
 }
 
 TEST_F(SheetTest, RightJustifiedLabelsKeepTheirRightEdge) {
+  sheet->show();
   const int right = sheet->LTotalMega->geometry().right();
   sheet->SpinLevBeam->stepDown();  // the total grows by several digits
   EXPECT_EQ(sheet->LTotalMega->geometry().right(), right);
