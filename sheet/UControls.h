@@ -57,6 +57,7 @@ class TImage : public QLabel {
   void SetTransparent(bool transparent);
   bool Transparent() const { return transparent_; }
   bool HasPicture() const { return !picture_.isNull(); }
+  const QPixmap& Picture() const { return picture_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

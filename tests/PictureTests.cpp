@@ -1,0 +1,180 @@
+// The sheet's pictures: on and off, missing files, the marker directory, and what the
+// pictures option reloads.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QToolButton>
+#include <filesystem>
+#include <memory>
+
+#include "FakeDialogs.h"
+#include "Fixture.h"
+#include "catalogues/UCatalogues.h"
+#include "sheet/Generica.h"
+#include "sheet/UFeds.h"
+#include "sheet/URbase.h"
+#include "shell/UBrennic20.h"
+#include "shell/UDataSet.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+void WriteBitmap(const std::string& path, QColor colour) {
+  QImage image(6, 4, QImage::Format_RGB32);
+  image.fill(colour);
+  ASSERT_TRUE(image.save(Q(path), "BMP"));
+}
+
+// Placeholders of the three picture places: ship, race, logo.
+struct TCaptions {
+  bool ship, race, logo;
+  bool operator==(const TCaptions&) const = default;
+};
+TCaptions CaptionsShown(const TFFichaBase& sheet) {
+  return {!sheet.Label19->isHidden() && !sheet.Label20->isHidden(),
+          !sheet.Label21->isHidden() && !sheet.Label22->isHidden(),
+          !sheet.Label23->isHidden() && !sheet.Label24->isHidden()};
+}
+
+// Hulls 1 to 3 of race 0 have pictures 1 to 3; only 1 and 3 have files.
+class PictureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteSmallDataSet(data);
+    ASSERT_TRUE(LoadDataSet(data.Path()));
+    WriteBitmap(pictures.File("ZENDRA1.BMP"), Qt::red);
+    WriteBitmap(pictures.File("zendra3.bmp"), Qt::blue);  // found whatever its case
+    WriteBitmap(pictures.File("zendra22.bmp"), Qt::green);
+    WriteBitmap(pictures.File("ZENDRA3BACK.BMP"), Qt::darkBlue);
+    DirBitmaps = Q(pictures.Path());
+  }
+  void TearDown() override {
+    sheet.reset();
+    ReleaseDataSet();
+  }
+  void Open(bool picturesOn) {
+    sheet = std::make_unique<TFFFeds>();
+    sheet->BMPOn(picturesOn);
+    sheet->Cambio();
+  }
+
+  TTempDir data, pictures;
+  std::unique_ptr<TFFichaBase> sheet;
+};
+
+TEST_F(PictureTest, FileNamesAreBuiltFromTheDirectory) {
+  Open(true);
+  EXPECT_EQ(sheet->FicheroRaza, Q(pictures.File("zendra22.bmp")));
+  EXPECT_EQ(sheet->FicheroLogo, Q(pictures.File("zendra21.bmp")));
+  EXPECT_EQ(PictureFile(Q(pictures.File("ZENDRA3.BMP"))), Q(pictures.File("zendra3.bmp")));
+  EXPECT_EQ(PictureFile(Q(pictures.File("ZENDRA9.BMP"))), Q(pictures.File("ZENDRA9.BMP")));
+}
+
+TEST_F(PictureTest, OffShowsCaptionsEverywhereAndLoadsNothing) {
+  Open(false);
+  EXPECT_EQ(CaptionsShown(*sheet), (TCaptions{true, true, true}));
+  EXPECT_TRUE(sheet->ImageNave->isHidden());
+  sheet->SpeedButton1->click();
+  sheet->SpeedButton1->click();
+  EXPECT_FALSE(sheet->ImageNave->HasPicture());
+  EXPECT_FALSE(sheet->ImagenRaza->HasPicture());
+  EXPECT_TRUE(sheet->ImagenFondo->HasPicture());  // the background does not depend on it
+}
+
+TEST_F(PictureTest, MissingShipPictureShowsCaptionsUntilAHullWithOne) {
+  Open(true);
+  EXPECT_EQ(CaptionsShown(*sheet), (TCaptions{false, false, true}));  // no logo file
+  EXPECT_FALSE(sheet->ImagenRaza->isHidden());
+  EXPECT_TRUE(sheet->ImagenLogo->isHidden());
+  sheet->SpeedButton1->click();  // hull 2: no ZENDRA2.BMP
+  EXPECT_TRUE(CaptionsShown(*sheet).ship);
+  EXPECT_TRUE(sheet->ImageNave->Transparent());
+  EXPECT_TRUE(sheet->ImageNave->HasPicture());  // the last picture stays, drawn transparently
+  sheet->SpeedButton1->click();                 // hull 3: zendra3.bmp
+  EXPECT_FALSE(CaptionsShown(*sheet).ship);
+  EXPECT_FALSE(sheet->ImageNave->Transparent());
+  EXPECT_EQ(sheet->ImageNave->Picture().toImage().pixelColor(0, 0), QColor(Qt::blue));
+}
+
+TEST_F(PictureTest, NoBackgroundLeavesTheWindowBlack) {
+  fs::remove(pictures.File("ZENDRA3BACK.BMP"));
+  Open(true);
+  EXPECT_FALSE(sheet->ImagenFondo->HasPicture());
+  EXPECT_EQ(sheet->palette().color(QPalette::Window), QColor(Qt::black));
+}
+
+// Through the main window: the pictures option over open sheets.
+class PictureOptionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    startDir = QDir::currentPath();
+    WriteSmallDataSet(program);
+    WriteBitmap(pictures.File("ZENDRA1.BMP"), Qt::red);
+    WriteBitmap(pictures.File("zendra22.bmp"), Qt::green);
+    WriteBitmap(pictures.File("zendra21.bmp"), Qt::yellow);
+  }
+  void TearDown() override {
+    window.reset();
+    QDir::setCurrent(startDir);
+  }
+
+  QString startDir;
+  TTempDir program, pictures;
+  TFakeDialogs dialogs;
+  std::unique_ptr<TFBrennic20> window;
+};
+
+TEST_F(PictureOptionTest, OffAndOnReloadsTheSheetsPicturesButNotTheBackground) {
+  WriteBitmap(pictures.File("zendra33.bmp"), Qt::white);
+  WriteBitmap(pictures.File("ZENDRA3BACK.BMP"), Qt::darkBlue);
+  std::string ini =
+      "[PATHS]\nBaseDir=x\nDirData=" + program.Path() + "\nBitMaps=" + pictures.Path();
+  program.Write("brennic.ini", TBytes(ini.begin(), ini.end()));
+  window = std::make_unique<TFBrennic20>(Q(program.Path()));
+  window->RaceItems[0]->trigger();
+  TFFichaBase* sheet = window->RaceWindow(0);
+  ASSERT_EQ(CaptionsShown(*sheet), (TCaptions{false, false, false}));
+  const qint64 background = sheet->ImagenFondo->Picture().cacheKey();
+  ASSERT_NE(background, 0);
+
+  window->BitMaps1->trigger();  // off
+  EXPECT_EQ(CaptionsShown(*sheet), (TCaptions{true, true, true}));
+  // Files changed while pictures are off are what comes back when they are on again.
+  WriteBitmap(pictures.File("ZENDRA1.BMP"), Qt::magenta);
+  WriteBitmap(pictures.File("zendra22.bmp"), Qt::cyan);
+  dialogs.answers.push_back(Q(pictures.File("ZENDRA1.BMP")));
+  window->BitMaps1->trigger();  // on: asks for the directory again
+  EXPECT_EQ(CaptionsShown(*sheet), (TCaptions{false, false, false}));
+  EXPECT_EQ(sheet->ImageNave->Picture().toImage().pixelColor(0, 0), QColor(Qt::magenta));
+  EXPECT_EQ(sheet->ImagenRaza->Picture().toImage().pixelColor(0, 0), QColor(Qt::cyan));
+  WriteBitmap(pictures.File("ZENDRA3BACK.BMP"), Qt::black);
+  window->BitMaps1->trigger();  // off and on once more: the background stays as loaded
+  dialogs.answers.push_back(Q(pictures.File("ZENDRA1.BMP")));
+  window->BitMaps1->trigger();
+  EXPECT_EQ(sheet->ImagenFondo->Picture().cacheKey(), background);
+}
+
+TEST_F(PictureOptionTest, ASheetOpenedUnderTheMarkerKeepsItsRaceCaptions) {
+  window = std::make_unique<TFBrennic20>(Q(program.Path()));  // no zendra33.bmp: off
+  ASSERT_EQ(DirBitmaps, kNoBitmaps);
+  window->RaceItems[0]->trigger();
+  TFFichaBase* sheet = window->RaceWindow(0);
+  EXPECT_TRUE(sheet->FicheroRaza.startsWith(kNoBitmaps));
+  dialogs.answers.push_back(Q(pictures.File("ZENDRA1.BMP")));
+  window->BitMaps1->trigger();
+  ASSERT_TRUE(window->BitMaps1->isChecked());
+  EXPECT_EQ(CaptionsShown(*sheet), (TCaptions{false, true, true}));
+  EXPECT_TRUE(sheet->ImageNave->HasPicture());
+  window->RaceItems[1]->trigger();  // a sheet opened now takes the chosen directory
+  EXPECT_EQ(window->RaceWindow(1)->FicheroRaza, Q(pictures.File("zendra44.bmp")));
+}
+
+}  // namespace
