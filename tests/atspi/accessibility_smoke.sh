@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The real program under the desktop accessibility interface: a private session bus,
+# Xvfb, the AT-SPI bus, and the program started in an empty program directory, so that
+# its first warning box appears. The box must expose its text; after it is answered
+# the menu bar must show the whole menu tree.
+# Usage: accessibility_smoke.sh PROGRAM
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$1
+work=$(mktemp -d)
+cp "$program" "$work/Brennic20Esp"
+mkdir "$work/tmp"
+exec dbus-run-session -- bash -s "$here" "$work" <<'SESSION'
+set -euo pipefail
+here=$1 work=$2
+display=:$((200 + RANDOM % 300))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+bus=$!
+trap 'kill $viewer $bus $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+TMPDIR=$work/tmp "$work/Brennic20Esp" &
+viewer=$!
+/usr/bin/python3 "$here/check_accessible.py" warning "No hallé los archivos *.DAT en"
+/usr/bin/python3 "$here/check_accessible.py" menus
+SESSION
