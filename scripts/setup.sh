@@ -1,8 +1,11 @@
 # Installs what the build, the tests and the screenshots need, when it is missing.
 # Sourced by the run and test scripts.
-packages=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libsimpleini-dev libicu-dev libgtest-dev
-  libbenchmark-dev time clang libclang-rt-14-dev xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core dbus at-spi2-core python3
-  python3-gi gir1.2-atspi-2.0)
+packages=(
+  g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libsimpleini-dev libicu-dev
+  libgtest-dev libbenchmark-dev time clang libclang-rt-14-dev
+  xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core
+  dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0
+)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
