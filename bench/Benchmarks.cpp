@@ -48,7 +48,7 @@ const std::string& ProgramDir() {
 }
 
 void BM_LoadDataSet(benchmark::State& state) {
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     benchmark::DoNotOptimize(LoadDataSet(kSampleDir));
     ReleaseDataSet();
   }
@@ -56,7 +56,7 @@ void BM_LoadDataSet(benchmark::State& state) {
 BENCHMARK(BM_LoadDataSet);
 
 void BM_Floor_ReadDataFiles(benchmark::State& state) {
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     for (std::string_view name : kDataFiles) {
       std::ifstream file(kSampleDir + "/" + std::string(name), std::ios::binary);
       std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
@@ -82,7 +82,7 @@ int ChildControls(QWidget* window) {
 
 void BM_RaceWindow(benchmark::State& state) {
   TFBrennic20& main = MainWindow();
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     // As the Razas menu opens a race: create, place, pictures, show, activation.
     TFFichaBase* sheet = CreateRaceWindow(0, nullptr);
     sheet->move(kRaceTable[0].left, kRaceTable[0].top);
@@ -101,7 +101,7 @@ void BM_Floor_BareWindowWithAsManyControls(benchmark::State& state) {
   const int controls = ChildControls(probe);
   delete probe;
   state.counters["controls"] = controls;
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     auto* window = new QWidget;
     window->resize(580, 381);
     for (int i = 0; i < controls; ++i) {
@@ -135,7 +135,7 @@ void BM_SheetEvent_BeamTechLevel(benchmark::State& state) {
   sheet.SpinLevBeam->setValue(5);
   const std::int64_t before = sheet.Recomputations();
   std::int64_t actions = 0;
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     // Up then down: two user actions of the same kind.
     sheet.SpinLevBeam->stepUp();
     sheet.SpinLevBeam->stepDown();
@@ -153,7 +153,7 @@ void BM_SheetEvent_StepEveryHullOfEveryRace(benchmark::State& state) {
   for (int race = 0; race < kRaceCount; ++race) main.RaceItems[race]->trigger();
   std::int64_t steps = 0;
   std::int64_t recomputations = 0;
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     for (int race = 0; race < kRaceCount; ++race) {
       TFFichaBase* sheet = main.RaceWindow(race);
       const std::int64_t before = sheet->Recomputations();
@@ -185,7 +185,7 @@ void BM_StartUp(benchmark::State& state) {
   const QString program =
       QString::fromStdString(state.range(0) != 0 ? ProgramDir() : ProgramDirWithoutPictures());
   state.SetLabel(state.range(0) != 0 ? "with pictures" : "without pictures");
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     auto window = std::make_unique<TFBrennic20>(program);
     window->showMaximized();
     QCoreApplication::processEvents();
@@ -194,7 +194,7 @@ void BM_StartUp(benchmark::State& state) {
 BENCHMARK(BM_StartUp)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_Floor_BareMaximisedWindow(benchmark::State& state) {
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     auto window = std::make_unique<QMainWindow>();
     window->setCentralWidget(new QLabel);
     window->menuBar()->addMenu(QStringLiteral("&Archivo"));
