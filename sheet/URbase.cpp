@@ -495,17 +495,16 @@ void TFFichaBase::Verinfo() {
 }
 
 void TFFichaBase::SpeedButton1Click() {
-  if (!DataReady()) return;
-  HullSpecs->NextHull(Raza);
-  if (EBeams->text().isEmpty()) SetText(EBeams, QStringLiteral("0"));
-  if (ETorps->text().isEmpty()) SetText(ETorps, QStringLiteral("0"));
-  NewShip();
-  Verinfo();
+  HullStep(&THullSpecs::NextHull);
 }
 
 void TFFichaBase::SpeedButton2Click() {
+  HullStep(&THullSpecs::PrevHull);
+}
+
+void TFFichaBase::HullStep(void (THullSpecs::*step)(int)) {
   if (!DataReady()) return;
-  HullSpecs->PrevHull(Raza);
+  (*HullSpecs.*step)(Raza);
   if (EBeams->text().isEmpty()) SetText(EBeams, QStringLiteral("0"));
   if (ETorps->text().isEmpty()) SetText(ETorps, QStringLiteral("0"));
   NewShip();
@@ -548,19 +547,6 @@ void TFFichaBase::IniCarga() {
 
 namespace {
 
-// Steps a component catalogue one record towards the box's level, then shows the level
-// of the record reached.
-void StepComponent(TComponentSpecs& specs, TSpinEdit* box) {
-  const int wanted = box->value();
-  const int level = specs.GetField(kTechLevel);
-  if (level > wanted) {
-    specs.Previous();
-  } else if (level < wanted) {
-    specs.Next();
-  }
-  box->setValue(specs.GetField(kTechLevel));
-}
-
 void ShowInfoIfPinned(const TComponentSpecs& specs, TInfoKind kind) {
   TInfoView* view = InfoView(kind);
   if (view != nullptr && view->Pinned()) specs.ShowInfo(false);
@@ -569,38 +555,41 @@ void ShowInfoIfPinned(const TComponentSpecs& specs, TInfoKind kind) {
 }  // namespace
 
 void TFFichaBase::SpinLevEngChange() {
-  if (!DataReady()) return;
-  StepComponent(*EngSpecs, SpinLevEng);
-  VerNave();
-  Verinfo();
+  ComponentLevelChange(EngSpecs.get(), SpinLevEng);
 }
-
 void TFFichaBase::SpinLevBeamChange() {
-  if (!DataReady()) return;
-  StepComponent(*BeamSpecs, SpinLevBeam);
-  VerNave();
-  Verinfo();
+  ComponentLevelChange(BeamSpecs.get(), SpinLevBeam);
+}
+void TFFichaBase::SpinLevTorpChange() {
+  ComponentLevelChange(TorpSpecs.get(), SpinLevTorp);
 }
 
-void TFFichaBase::SpinLevTorpChange() {
+void TFFichaBase::ComponentLevelChange(TComponentSpecs* specs, TSpinEdit* box) {
   if (!DataReady()) return;
-  StepComponent(*TorpSpecs, SpinLevTorp);
+  // One record towards the box's level, then the box shows the level of the record reached.
+  const int wanted = box->value();
+  const int level = specs->GetField(kTechLevel);
+  if (level > wanted) {
+    specs->Previous();
+  } else if (level < wanted) {
+    specs->Next();
+  }
+  box->setValue(specs->GetField(kTechLevel));
   VerNave();
   Verinfo();
 }
 
 void TFFichaBase::EBeamsChange() {
-  bool isNumber = false;
-  CountOf(EBeams, &isNumber);
-  if (!isNumber || !DataReady()) return;
-  VerNave();
-  Verinfo();
+  CountChange(EBeams);
+}
+void TFFichaBase::ETorpsChange() {
+  CountChange(ETorps);
 }
 
-void TFFichaBase::ETorpsChange() {
+void TFFichaBase::CountChange(const QLineEdit* edit) {
   bool isNumber = false;
-  CountOf(ETorps, &isNumber);
-  if (!isNumber || !DataReady()) return;
+  CountOf(edit, &isNumber);
+  if (!isNumber || !DataReady()) return;  // an emptied count waits for its next digit
   VerNave();
   Verinfo();
 }
@@ -612,22 +601,17 @@ void TFFichaBase::SpinEFuelChange() {
 }
 
 void TFFichaBase::SpinFighTorpsChange() {
-  if (!DataReady()) return;
-  const int ordnance = SpinFighTorps->value();
-  const int cargo = SpinECargo->value();
-  if (ordnance + cargo > SpinECargo->maximum() && cargo > 0) {
-    SpinECargo->setValue(static_cast<int>(Code(kCargo)) - ordnance);
-  }
-  VerNave();
-  Verinfo();
+  HoldChange(SpinFighTorps, SpinECargo);
+}
+void TFFichaBase::SpinECargoChange() {
+  HoldChange(SpinECargo, SpinFighTorps);
 }
 
-void TFFichaBase::SpinECargoChange() {
+void TFFichaBase::HoldChange(const TSpinEdit* changed, TSpinEdit* other) {
   if (!DataReady()) return;
-  const int ordnance = SpinFighTorps->value();
-  const int cargo = SpinECargo->value();
-  if (ordnance + cargo > SpinFighTorps->maximum() && ordnance > 0) {
-    SpinFighTorps->setValue(static_cast<int>(Code(kCargo)) - cargo);
+  // Ordnance and cargo share the hold: the box changed keeps its value, the other gives way.
+  if (changed->value() + other->value() > other->maximum() && other->value() > 0) {
+    other->setValue(static_cast<int>(Code(kCargo)) - changed->value());
   }
   VerNave();
   Verinfo();

@@ -13,6 +13,8 @@
 #include "ULoadout.h"
 
 class QToolButton;
+class TComponentSpecs;
+class THullSpecs;
 
 class TFFichaBase : public QWidget {
  public:
@@ -103,6 +105,10 @@ class TFFichaBase : public QWidget {
   std::int64_t Code(int code) const;
   TLoadout GatherLoadout() const;
   TLoadoutTotals Totals() const { return ComputeTotals(GatherLoadout()); }
+  void HullStep(void (THullSpecs::*step)(int));
+  void ComponentLevelChange(TComponentSpecs* specs, TSpinEdit* box);
+  void CountChange(const QLineEdit* edit);
+  void HoldChange(const TSpinEdit* changed, TSpinEdit* other);
   // Writes text into a count edit, which raises its change handler when it differs.
   static void SetText(QLineEdit* edit, const QString& text);
   static std::int64_t CountOf(const QLineEdit* edit, bool* isNumber = nullptr);
