@@ -58,10 +58,6 @@ using F = TFFichaBase;
 constexpr TJustify L = TJustify::Left;
 constexpr TJustify R = TJustify::Right;
 
-}  // namespace
-
-namespace {
-
 // Every label of the sheet: place, design text, colour and style.
 const TLabelRow kLabels[] = {
     {&F::LShipName, "LShipName", 8, 8, 71, 16, "LShipName", &kAqua, L, kPlain, nullptr},
