@@ -24,6 +24,15 @@ const QColor kWhite(0xFF, 0xFF, 0xFF);
 
 const QString kFontFamily = QStringLiteral("MS Sans Serif");
 
+const QFont& SmallFont() {
+  static const QFont font = [] {
+    QFont small(kFontFamily);
+    small.setPixelSize(11);
+    return small;
+  }();
+  return font;
+}
+
 QString Number(std::int64_t value) {
   return QString::number(value);
 }
@@ -169,8 +178,10 @@ TFFichaBase::TFFichaBase(QWidget* parent)
   palette.setColor(QPalette::Window, Qt::black);
   setPalette(palette);
   setAutoFillBackground(true);
+  // Labels are 10 points of the design font at 96 dots per inch; boxes and the small
+  // captions 8 points.
   QFont font(kFontFamily);
-  font.setPixelSize(11);
+  font.setPixelSize(13);
   setFont(font);
   CreateControls();
   Connect();
@@ -197,10 +208,7 @@ void TFFichaBase::CreateControls() {
   for (const TLabelRow& row : kLabels) {
     auto* label = new TLabel(this, row.justify);
     label->setObjectName(QString::fromLatin1(row.name));
-    QFont font(kFontFamily);
-    // 10 and 8 points of the design font at 96 dots per inch.
-    font.setPixelSize((row.style & kSmall) != 0 ? 11 : 13);
-    label->setFont(font);
+    if ((row.style & kSmall) != 0) label->setFont(SmallFont());
     SetTextColour(label, *row.colour);
     if ((row.style & kOpaque) != 0) {
       label->setAutoFillBackground(true);
@@ -217,6 +225,7 @@ void TFFichaBase::CreateControls() {
 
   for (const TSpinRow& row : kSpins) {
     auto* spin = new TSpinEdit(this, row.typable, row.maxLength);
+    spin->setFont(SmallFont());
     spin->setObjectName(QString::fromLatin1(row.name));
     spin->setGeometry(row.left, row.top, row.width, row.height);
     spin->setRange(row.min, row.max);
@@ -242,6 +251,7 @@ void TFFichaBase::CreateControls() {
                 {&F::ETorps, &F::UpDownTorps, "ETorps", "UpDownTorps", 311, "Hangares"}};
   for (const auto& count : counts) {
     auto* edit = new TCountEdit(this);
+    edit->setFont(SmallFont());
     edit->setObjectName(QString::fromLatin1(count.editName));
     edit->setGeometry(92, count.top, 19, 21);
     edit->setText(QStringLiteral("0"));
