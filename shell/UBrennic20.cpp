@@ -109,8 +109,10 @@ void TFBrennic20::CreateMenus() {
     item->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_F1 + race)));
     // The races open from any window of the program, race windows included.
     item->setShortcutContext(Qt::ApplicationShortcut);
-    connect(item, &QAction::triggered, this,
-            [this, race] { Guarded([&] { OpenRaceWindow(race); }); });
+    connect(item, &QAction::triggered, this, [this, race] {
+      Guarded([&] { OpenRaceWindow(race); });
+      CheckMenu();  // the menu toggled the mark; RaceOpen says what it is
+    });
     RaceItems[race] = item;
   }
 

@@ -3,6 +3,7 @@
 
 check_accessible.py warning TEXT   a warning box shows TEXT; its OK button is pressed
 check_accessible.py menus          the menu bar shows the program's menu tree
+check_accessible.py window TITLE   a window called TITLE is open
 Exits 0 when what it looks for is there, 1 otherwise, and says what it saw."""
 
 import sys
@@ -103,8 +104,23 @@ def check_menus():
         sys.exit(f"missing from the menu tree: {missing}")
 
 
+def check_window(title):
+    deadline = time.time() + 30
+    while time.time() < deadline:
+        app = application()
+        frames = [app.get_child_at_index(i) for i in range(app.get_child_count())]
+        names = [frame.get_name() for frame in frames if frame is not None]
+        if title in names:
+            print(f"window {title!r} is open")
+            return
+        time.sleep(0.2)
+    sys.exit(f"no window called {title!r}; open: {names}")
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "warning":
         check_warning(sys.argv[2])
+    elif sys.argv[1] == "window":
+        check_window(sys.argv[2])
     else:
         check_menus()
