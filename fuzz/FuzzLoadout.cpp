@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "sheet/ULoadout.h"
 
@@ -46,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   loadout.race = static_cast<int>(in.Next() % 11);
   const TLoadoutTotals totals = ComputeTotals(loadout);
   const TMinefield field = Minefield(loadout.ordnance, loadout.torpedo, loadout.race);
-  // The radius never exceeds its cap and is never negative.
+  // The radius never exceeds its cap and is never negative; the carried load is the sum
+  // of its parts (checking it keeps the totals from being optimised away).
   if (field.radius < 0 || field.radius > 150) __builtin_trap();
-  static_cast<void>(totals);
+  if (totals.fuelCargo != loadout.fuel + loadout.cargo + loadout.ordnance) __builtin_trap();
   return 0;
 }
