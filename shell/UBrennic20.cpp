@@ -10,10 +10,7 @@
 
 #include "UDataSet.h"
 #include "catalogues/USpec.h"
-#include "info/UBeams.h"
-#include "info/UEng.h"
-#include "info/UFight.h"
-#include "info/UTorps.h"
+#include "info/UTecInfo.h"
 #include "sheet/Generica.h"
 #include "sheet/URaceTable.h"
 #include "sheet/URaceWindows.h"
@@ -74,11 +71,9 @@ TFBrennic20::TFBrennic20(const QString& programDir) : programDir_(programDir) {
       [](const std::string& text) { Dialogs().Warning(QString::fromStdString(text)); });
   CreateMenus();
   Guarded([this] { FormCreate(); });
-  CreateInfoWindows();
 }
 
 TFBrennic20::~TFBrennic20() {
-  for (int kind = 0; kind < kInfoKinds; ++kind) SetInfoView(static_cast<TInfoKind>(kind), nullptr);
   SetWarningHandler(nullptr);
   // Open race windows go with the main window, without their close handling.
   for (const QPointer<TFFichaBase>& raceWindow : raceWindows_) delete raceWindow.data();
@@ -167,23 +162,8 @@ void TFBrennic20::FormCreate() {
   LoadBackground();
 }
 
-void TFBrennic20::CreateInfoWindows() {
-  infoWindows_[static_cast<int>(TInfoKind::Engine)] = std::make_unique<TFInfoEng>();
-  infoWindows_[static_cast<int>(TInfoKind::Beam)] = std::make_unique<TFInfoBeams>();
-  infoWindows_[static_cast<int>(TInfoKind::Torpedo)] = std::make_unique<TFInfoTorps>();
-  infoWindows_[static_cast<int>(TInfoKind::Fighter)] = std::make_unique<TFInfoFight>();
-  infoTec_ = std::make_unique<TFInfoTec>();
-  for (int kind = 0; kind < kInfoKinds; ++kind) {
-    SetInfoView(static_cast<TInfoKind>(kind), infoWindows_[kind].get());
-  }
-}
-
 TFFichaBase* TFBrennic20::RaceWindow(int race) const {
   return raceWindows_.at(static_cast<std::size_t>(race));
-}
-
-TFInfoTec* TFBrennic20::InfoWindow(TInfoKind kind) const {
-  return infoWindows_.at(static_cast<std::size_t>(kind)).get();
 }
 
 void TFBrennic20::CheckMenu() {

@@ -1,9 +1,8 @@
 #pragma once
 // TFBrennic20: the program's main window. Its creation runs the start-up sequence
-// (configuration, data set, background, info windows). Its menus choose another data
-// set or end the program, open the race windows, collapse the background area, switch
-// the sheets' pictures and pin the info windows. It alone creates and destroys the
-// catalogues.
+// (configuration, data set, background) and registers the info windows. Its menus choose another
+// data set or end the program, open the race windows, collapse the background area, switch the
+// sheets' pictures and pin the info windows. It alone creates and destroys the catalogues.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -15,12 +14,12 @@
 #include "UIniFile.h"
 #include "catalogues/UHulSpec.h"
 #include "catalogues/UInfoView.h"
+#include "info/UInfoWindows.h"
 #include "sheet/UControls.h"
 
 class QAction;
 class QMenu;
 class TFFichaBase;
-class TFInfoTec;
 
 // The three data-set warnings, kind 1 to 3; any other kind gives an empty text.
 QString DataMessageText(int kind, const QString& dataDir = QString());
@@ -51,8 +50,8 @@ class TFBrennic20 : public QMainWindow {
   const TOpenFileRequest& OpenLists() const { return openLists_; }
   // The window of a race while it is open, else null.
   TFFichaBase* RaceWindow(int race) const;
-  // Info windows by kind: engine, beam, torpedo, fighter.
-  TFInfoTec* InfoWindow(TInfoKind kind) const;
+  // Info windows by kind: engine, beam, torpedo, fighter; created when first asked for.
+  TFInfoTec* InfoWindow(TInfoKind kind) { return &infoWindows_.Window(kind); }
 
   // Menu items, named as the handlers refer to them.
   QMenu *File1, *Races1, *Options1, *See1;
@@ -66,7 +65,6 @@ class TFBrennic20 : public QMainWindow {
  private:
   void CreateMenus();
   void FormCreate();
-  void CreateInfoWindows();
   void LoadBackground();
   void ReleaseData();
   void SetClientHeight(int height);
@@ -75,8 +73,7 @@ class TFBrennic20 : public QMainWindow {
   TImage* imagenFondo_ = nullptr;
   TOpenFileRequest openLists_{QStringLiteral("Directories"), {}, {}, {}};
   std::array<QPointer<TFFichaBase>, kRaceCount> raceWindows_{};
-  std::array<std::unique_ptr<TFInfoTec>, kInfoKinds> infoWindows_;
-  std::unique_ptr<TFInfoTec> infoTec_;  // the base window: created, never shown
+  TInfoWindows infoWindows_;
 
   bool dataLoaded_ = false;
   bool backgroundHidden_ = false;
