@@ -1,5 +1,7 @@
 #include "UControls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBitmap>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -9,16 +11,50 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "Generica.h"
 
-TLabel::TLabel(QWidget* parent, TJustify justify) : QLabel(parent) {
-  SetJustify(justify);
+namespace {
+
+// What a screen reader is told of a label: static text whose name is its caption.
+class TLabelAccessible : public QAccessibleWidget {
+ public:
+  explicit TLabelAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return static_cast<const TLabel*>(widget())->text();
+    return QAccessibleWidget::text(kind);
+  }
+};
+
+QAccessibleInterface* LabelAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("TLabel") && object != nullptr && object->isWidgetType()) {
+    return new TLabelAccessible(static_cast<TLabel*>(object));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TLabel::TLabel(QWidget* parent, TJustify justify) : QWidget(parent), justify_(justify) {
+  static const bool accessible = [] {
+    QAccessible::installFactory(LabelAccessible);
+    return true;
+  }();
+  Q_UNUSED(accessible);
+  layout_.setTextFormat(Qt::PlainText);
 }
 
 void TLabel::SetJustify(TJustify justify) {
+  if (justify_ == justify) return;
   justify_ = justify;
-  setAlignment((justify == TJustify::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+  update();
+}
+
+void TLabel::SetColours(const QColor& text, const QColor& ground) {
+  textColour_ = text;
+  ground_ = ground;
+  update();
 }
 
 void TLabel::Place(int left, int top, int width, int height) {
@@ -29,38 +65,59 @@ void TLabel::Place(int left, int top, int width, int height) {
 }
 
 void TLabel::Caption(const QString& text) {
-  if (text == this->text() && fitted_) return;
-  setText(text);
+  if (text == text_ && fitted_) return;
+  text_ = text;
   fitted_ = false;
   // A label of a hidden window is fitted to its text when the window is shown.
   if (isVisible()) Fit();
+  if (QAccessible::isActive()) {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void TLabel::showEvent(QShowEvent* event) {
   if (!fitted_) Fit();
-  QLabel::showEvent(event);
+  QWidget::showEvent(event);
+}
+
+void TLabel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    fitted_ = false;
+    if (isVisible()) Fit();
+  }
+  QWidget::changeEvent(event);
 }
 
 void TLabel::Fit() {
   fitted_ = true;
-  // The text's advance is all a one-line label needs; a full size hint lays the text out.
-  const QFontMetrics metrics = fontMetrics();
-  const int width = std::max(metrics.horizontalAdvance(text()) + 2, 1);
+  layout_.setText(text_);
+  layout_.prepare(QTransform(), font());
+  const int width = std::max(static_cast<int>(std::ceil(layout_.size().width())) + 2, 1);
   const int left = justify_ == TJustify::Right ? rightEdge_ - width : x();
-  setGeometry(left, top_, width, std::max(height_, metrics.height()));
+  setGeometry(left, top_, width, std::max(height_, fontMetrics().height()));
+  update();
+}
+
+void TLabel::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  if (ground_.isValid()) painter.fillRect(rect(), ground_);
+  if (text_.isEmpty()) return;
+  painter.setPen(textColour_.isValid() ? textColour_ : palette().color(QPalette::WindowText));
+  const QSizeF size = layout_.size();
+  const qreal left = justify_ == TJustify::Right ? width() - size.width() : 0;
+  painter.drawStaticText(QPointF(left, (height() - size.height()) / 2), layout_);
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {
-  QLabel::mouseReleaseEvent(event);
+  QWidget::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
     emit clicked();
   }
 }
 
 TImage::TImage(QWidget* parent, bool stretch, bool shared)
-    : QLabel(parent), stretch_(stretch), shared_(shared) {
-  setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
+    : QWidget(parent), stretch_(stretch), shared_(shared) {}
 
 bool TImage::Load(const QString& fileName) {
   QPixmap picture = LoadBitmap(fileName, shared_);
@@ -88,22 +145,18 @@ void TImage::ShowPicture() {
     shown_.setMask(
         QBitmap::fromImage(image.createMaskFromColor(image.pixel(0, image.height() - 1))));
   }
-  if (stretch_) {
-    update();
-  } else {
-    setPixmap(shown_);
-  }
+  update();
 }
 
-void TImage::paintEvent(QPaintEvent* event) {
-  if (!stretch_) {
-    QLabel::paintEvent(event);
-    return;
-  }
-  // Stretched on the fly: no scaled copy is kept for a picture as large as the window.
+void TImage::paintEvent(QPaintEvent* /*event*/) {
   if (shown_.isNull()) return;
   QPainter painter(this);
-  painter.drawPixmap(rect(), shown_);
+  // Stretched on the fly: no scaled copy is kept for a picture as large as the window.
+  if (stretch_) {
+    painter.drawPixmap(rect(), shown_);
+  } else {
+    painter.drawPixmap(0, 0, shown_);
+  }
 }
 
 TSpinEdit::TSpinEdit(QWidget* parent, bool typable, int maxLength) : QSpinBox(parent) {

@@ -9,47 +9,64 @@
 // - TCountEdit with TUpDown: an edit that takes only digits and backspace, with an
 //   up-down pair that steps it between 0 and a maximum without wrapping.
 
-#include <QLabel>
+#include <QColor>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QSpinBox>
+#include <QStaticText>
+#include <QString>
 #include <QWidget>
 
 class QToolButton;
 
 enum class TJustify { Left, Right };
 
-class TLabel : public QLabel {
+// Drawn by the control itself: a sheet shows about sixty of these, and a full label
+// control costs several times as much to create, lay out and paint.
+class TLabel : public QWidget {
   Q_OBJECT
  public:
   TLabel(QWidget* parent, TJustify justify);
   // Shows text, sized to fit; a right-justified label keeps its right edge.
   void Caption(const QString& text);
+  const QString& text() const { return text_; }
   // The design place: left, top and the design width that fixes a right edge.
   void Place(int left, int top, int width, int height);
   void SetJustify(TJustify justify);
+  // The text's colour and the ground filled behind it. An invalid text colour takes the
+  // window's; an invalid ground leaves the window showing through.
+  void SetColours(const QColor& text, const QColor& ground = QColor());
 
  signals:
   void clicked();
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
-  // Sizes the label to its text, keeping the right edge of a right-justified one.
+  // Lays the text out and sizes the label to it, keeping the right edge of a
+  // right-justified one.
   void Fit();
 
+  QString text_;
+  QStaticText layout_;  // laid out once per caption and font, then only drawn
   bool fitted_ = false;
   TJustify justify_;
+  QColor textColour_;
+  QColor ground_;
   int rightEdge_ = 0;
   int top_ = 0;
   int height_ = 0;
 };
 
-class TImage : public QLabel {
+class TImage : public QWidget {
  public:
-  // stretch: the picture fills the control; otherwise it shows at its natural size.
-  // shared: its pictures are shared with other windows showing the same files.
+  // stretch: the picture fills the control; otherwise it shows at its natural size from
+  // the top left corner. shared: its pictures are shared with other windows showing the
+  // same files.
   TImage(QWidget* parent, bool stretch, bool shared = true);
   // Loads the bitmap file; on failure the picture held so far stays and false is returned.
   bool Load(const QString& fileName);

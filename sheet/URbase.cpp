@@ -156,11 +156,13 @@ QIcon ButtonPicture(int kind) {
   return QIcon(picture);
 }
 
-void SetTextColour(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  palette.setColor(QPalette::Text, colour);
-  widget->setPalette(palette);
+// A box's text and ground colours, set in one palette change.
+void SetColours(QWidget* box, const QColor& text, const QColor& ground) {
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Text, text);
+  palette.setColor(QPalette::Base, ground);
+  box->setPalette(palette);
 }
 
 }  // namespace
@@ -209,13 +211,7 @@ void TFFichaBase::CreateControls() {
     auto* label = new TLabel(this, row.justify);
     label->setObjectName(QString::fromLatin1(row.name));
     if ((row.style & kSmall) != 0) label->setFont(SmallFont());
-    SetTextColour(label, *row.colour);
-    if ((row.style & kOpaque) != 0) {
-      label->setAutoFillBackground(true);
-      QPalette palette = label->palette();
-      palette.setColor(QPalette::Window, Qt::black);
-      label->setPalette(palette);
-    }
+    label->SetColours(*row.colour, (row.style & kOpaque) != 0 ? QColor(Qt::black) : QColor());
     if ((row.style & kHand) != 0) label->setCursor(Qt::PointingHandCursor);
     if (row.hint != nullptr) label->setToolTip(QString::fromUtf8(row.hint));
     label->Place(row.left, row.top, row.width, row.height);
@@ -231,12 +227,10 @@ void TFFichaBase::CreateControls() {
     spin->setRange(row.min, row.max);
     spin->setValue(row.value);
     spin->setAccessibleName(QString::fromUtf8(row.accessibleName));
-    SetTextColour(spin, kYellow);
-    QPalette palette = spin->palette();
-    palette.setColor(QPalette::Base, row.typable && row.member != &F::SpinFighTorps
-                                         ? QColor(Qt::black)
-                                         : palette.color(QPalette::Shadow));
-    spin->setPalette(palette);
+    SetColours(spin, kYellow,
+               row.typable && row.member != &F::SpinFighTorps
+                   ? QColor(Qt::black)
+                   : spin->palette().color(QPalette::Shadow));
     this->*row.member = spin;
   }
 
@@ -256,10 +250,7 @@ void TFFichaBase::CreateControls() {
     edit->setGeometry(92, count.top, 19, 21);
     edit->setText(QStringLiteral("0"));
     edit->setAccessibleName(QString::fromUtf8(count.title));
-    SetTextColour(edit, kYellow);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, QColor(0x00, 0x80, 0x80));  // the desktop colour
-    edit->setPalette(palette);
+    SetColours(edit, kYellow, QColor(0x00, 0x80, 0x80));  // the desktop colour
     auto* upDown = new TUpDown(this, edit);
     upDown->setObjectName(QString::fromLatin1(count.upDownName));
     upDown->setGeometry(111, count.top, 12, 21);

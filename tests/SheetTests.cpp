@@ -65,7 +65,7 @@ class SheetTest : public ::testing::Test {
   void GoTo(int hull) {
     while (HullSpecs->GetHullField(0, kHullNumber) != hull) sheet->SpeedButton1->click();
   }
-  static QString Text(const QLabel* label) { return label->text(); }
+  static QString Text(const TLabel* label) { return label->text(); }
 
   TTempDir dir;
   std::unique_ptr<TFFichaBase> sheet;
