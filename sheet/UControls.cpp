@@ -42,7 +42,6 @@ TLabel::TLabel(QWidget* parent, TJustify justify) : QWidget(parent), justify_(ju
     return true;
   }();
   Q_UNUSED(accessible);
-  layout_.setTextFormat(Qt::PlainText);
 }
 
 void TLabel::SetJustify(TJustify justify) {
@@ -91,9 +90,9 @@ void TLabel::changeEvent(QEvent* event) {
 
 void TLabel::Fit() {
   fitted_ = true;
-  layout_.setText(text_);
-  layout_.prepare(QTransform(), font());
-  const int width = std::max(static_cast<int>(std::ceil(layout_.size().width())) + 2, 1);
+  // The text's advance is all a one-line label needs; a full layout would also break lines.
+  advance_ = fontMetrics().horizontalAdvance(text_);
+  const int width = std::max(advance_ + 2, 1);
   const int left = justify_ == TJustify::Right ? rightEdge_ - width : x();
   setGeometry(left, top_, width, std::max(height_, fontMetrics().height()));
   update();
@@ -104,9 +103,9 @@ void TLabel::paintEvent(QPaintEvent* /*event*/) {
   if (ground_.isValid()) painter.fillRect(rect(), ground_);
   if (text_.isEmpty()) return;
   painter.setPen(textColour_.isValid() ? textColour_ : palette().color(QPalette::WindowText));
-  const QSizeF size = layout_.size();
-  const qreal left = justify_ == TJustify::Right ? width() - size.width() : 0;
-  painter.drawStaticText(QPointF(left, (height() - size.height()) / 2), layout_);
+  const QFontMetrics metrics = fontMetrics();
+  const int left = justify_ == TJustify::Right ? width() - advance_ : 0;
+  painter.drawText(QPoint(left, (height() - metrics.height()) / 2 + metrics.ascent()), text_);
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QSpinBox>
-#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -47,12 +46,11 @@ class TLabel : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  // Lays the text out and sizes the label to it, keeping the right edge of a
-  // right-justified one.
+  // Sizes the label to its text, keeping the right edge of a right-justified one.
   void Fit();
 
   QString text_;
-  QStaticText layout_;  // laid out once per caption and font, then only drawn
+  int advance_ = 0;  // the text's width in the label's font
   bool fitted_ = false;
   TJustify justify_;
   QColor textColour_;
