@@ -14,6 +14,7 @@
 #include "info/UBeams.h"
 #include "info/UEng.h"
 #include "info/UFight.h"
+#include "info/UInfoWindows.h"
 #include "info/UTorps.h"
 #include "sheet/URbase.h"
 #include "shell/UBrennic20.h"
@@ -92,6 +93,26 @@ TEST(InfoWindows, FighterWindowRows) {
                                                         {fight.Label6, "Built in Space"},
                                                         {fight.LSCost, "5 Supplies"}};
   for (const auto& [label, text] : rows) EXPECT_EQ(label->text(), text);
+}
+
+TEST(InfoWindows, EachIsCreatedWhenFirstFilledAndHidingOrAskingCreatesNone) {
+  TInfoWindows windows;
+  TInfoView* beams = InfoView(TInfoKind::Beam);
+  ASSERT_NE(beams, nullptr);
+  beams->Hide();
+  EXPECT_FALSE(beams->Pinned());
+  EXPECT_EQ(windows.Created(TInfoKind::Beam), nullptr);
+
+  TTempDir dir;
+  dir.Write("BEAMSPEC.DAT", BeamRecord("Glint Ray", {-5, 1, 0, 3, 4, 1, -32768, 32767}));
+  TBeamSpecs specs(dir.Path());
+  ASSERT_TRUE(specs.Open());
+  beams->Ini(specs);
+  ASSERT_NE(windows.Created(TInfoKind::Beam), nullptr);
+  EXPECT_EQ(windows.Created(TInfoKind::Beam)->windowTitle().trimmed(), "Glint Ray");
+  EXPECT_EQ(windows.Created(TInfoKind::Engine), nullptr);
+  windows.Window(TInfoKind::Beam).SetPinned(true);
+  EXPECT_TRUE(beams->Pinned());
 }
 
 // The whole program's windows on a data set: hull 1 has beams, hull 2 launchers, hull

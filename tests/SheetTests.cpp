@@ -281,9 +281,33 @@ TEST_F(SheetTest, AccessibleNamesAndTexts) {
   EXPECT_EQ(name(sheet->SpeedButton1), "Siguiente");
   EXPECT_EQ(name(sheet->SpeedButton2), "Previa");
   EXPECT_EQ(name(sheet->LTotalMega), "104");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(sheet->LTotalMega)->role(),
+            QAccessible::StaticText);
   GoTo(kTorpShip);
   EXPECT_EQ(name(sheet->ETorps), "Launchers");
   EXPECT_EQ(name(sheet->SpinFighTorps), "Torpedoes");
+}
+
+TEST_F(SheetTest, LabelsDrawTheirCaptionInTheirColourOnTheirGround) {
+  sheet->show();
+  // Aqua on the black sheet: no red anywhere, and the caption's strokes reach full green.
+  const QImage name = sheet->grab(sheet->LShipName->geometry()).toImage();
+  int brightestGreen = 0;
+  for (int y = 0; y < name.height(); ++y) {
+    for (int x = 0; x < name.width(); ++x) {
+      const QColor pixel = name.pixelColor(x, y);
+      ASSERT_EQ(pixel.red(), 0) << x << "," << y;
+      brightestGreen = std::max(brightestGreen, pixel.green());
+    }
+  }
+  EXPECT_GT(brightestGreen, 200);
+  // An opaque label hides the sheet's picture behind its ground; the others let it show.
+  QPixmap red(sheet->size());
+  red.fill(Qt::red);
+  sheet->ImagenFondo->SetPicture(red);
+  const QImage shot = sheet->grab().toImage();
+  EXPECT_EQ(shot.pixelColor(sheet->Label25->geometry().topLeft()), QColor(Qt::black));
+  EXPECT_EQ(shot.pixelColor(sheet->LShipName->geometry().topLeft()), QColor(Qt::red));
 }
 
 TEST_F(SheetTest, AnEmptyHoldHoldsOnlyZero) {
