@@ -28,22 +28,44 @@ std::uint32_t Le32(const QByteArray& bytes, int offset) {
   return value;
 }
 
-// False when an uncompressed bitmap's header promises more pixel rows than the file
-// holds: the decoder would fill the missing part with whatever it likes.
-bool PixelsComplete(const QByteArray& bytes) {
+// Enough of a file's start for its headers and colour table.
+constexpr qint64 kHeaderBytes = 2048;
+
+// False when an uncompressed bitmap's header promises more pixel rows than the file of
+// fileSize bytes holds: the decoder would fill the missing part with whatever it likes.
+bool PixelsComplete(const QByteArray& header, qint64 fileSize) {
   constexpr int kHeaders = 14 + 16;  // file header and the info header up to compression
-  if (bytes.size() < kHeaders + 4 || !bytes.startsWith("BM")) return false;
-  const std::uint32_t pixelsAt = Le32(bytes, 10);
-  const auto width = static_cast<std::int32_t>(Le32(bytes, 18));
-  const auto height = static_cast<std::int32_t>(Le32(bytes, 22));
-  const std::uint32_t bitCount = Le32(bytes, 28) & 0xFFFF;
-  const std::uint32_t compression = Le32(bytes, 30);
+  if (header.size() < kHeaders + 4 || !header.startsWith("BM")) return false;
+  const std::uint32_t pixelsAt = Le32(header, 10);
+  const auto width = static_cast<std::int32_t>(Le32(header, 18));
+  const auto height = static_cast<std::int32_t>(Le32(header, 22));
+  const std::uint32_t bitCount = Le32(header, 28) & 0xFFFF;
+  const std::uint32_t compression = Le32(header, 30);
   if (compression != 0 && compression != 3) return true;  // run-length data has no fixed size
   if (width <= 0 || width > kMaxPictureSide || height == 0 || std::abs(height) > kMaxPictureSide) {
     return false;
   }
   const std::int64_t rowBytes = (std::int64_t{width} * bitCount + 31) / 32 * 4;
-  return std::int64_t{pixelsAt} + rowBytes * std::abs(height) <= bytes.size();
+  return std::int64_t{pixelsAt} + rowBytes * std::abs(height) <= fileSize;
+}
+
+// A bitmap file's bytes (only its start unless whole) once the file has passed every
+// check short of decoding: a regular file within the size limit whose header the decoder
+// understands, with sane dimensions and as many pixel rows as it promises. Else empty.
+QByteArray CheckedBitmap(const QString& fileName, bool whole) {
+  const QString path = PictureFile(fileName);
+  if (!IsRegularFile(path.toStdString())) return {};
+  QFile file(path);
+  if (file.size() > kMaxPictureBytes || !file.open(QIODevice::ReadOnly)) return {};
+  QByteArray bytes = whole ? file.readAll() : file.read(kHeaderBytes);
+  if (!PixelsComplete(bytes, whole ? bytes.size() : file.size())) return {};
+  QBuffer buffer(&bytes);
+  QImageReader reader(&buffer, "BMP");
+  const QSize size = reader.size();
+  if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
+    return {};
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -56,19 +78,14 @@ QString PictureFile(const QString& fileName) {
 }
 
 QImage ReadBitmap(const QString& fileName) {
-  const QString path = PictureFile(fileName);
-  if (!IsRegularFile(path.toStdString())) return {};
-  QFile file(path);
-  if (file.size() > kMaxPictureBytes || !file.open(QIODevice::ReadOnly)) return {};
-  QByteArray bytes = file.readAll();
-  if (!PixelsComplete(bytes)) return {};
+  QByteArray bytes = CheckedBitmap(fileName, true);
+  if (bytes.isEmpty()) return {};
   QBuffer buffer(&bytes);
-  QImageReader reader(&buffer, "BMP");
-  const QSize size = reader.size();
-  if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
-    return {};
-  }
-  return reader.read();
+  return QImageReader(&buffer, "BMP").read();
+}
+
+bool BitmapReadable(const QString& fileName) {
+  return !CheckedBitmap(fileName, false).isEmpty();
 }
 
 QPixmap LoadBitmap(const QString& fileName, bool shared) {

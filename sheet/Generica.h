@@ -23,6 +23,9 @@ QString PictureFile(const QString& fileName);
 // A Windows bitmap read from fileName; a null image when the file is missing, is not a
 // regular file, is not a bitmap, is damaged or declares absurd dimensions.
 QImage ReadBitmap(const QString& fileName);
+// Whether ReadBitmap would find a picture there, judged from the file's headers and size
+// without decoding its pixels.
+bool BitmapReadable(const QString& fileName);
 
 // ReadBitmap ready for the screen. Shared pictures are decoded once for all the windows
 // that show the same file.

@@ -296,13 +296,13 @@ void TFBrennic20::SwitchPictures(bool on) {
 
 void TFBrennic20::LoadBackground() {
   // The start picture decides whether pictures are on; it is shown only when no title
-  // picture replaces it, so it is not made ready for the screen before that is known.
-  const QImage startPicture = ReadBitmap(DirBitmaps + QStringLiteral("/zendra33.bmp"));
-  BitMaps1->setChecked(!startPicture.isNull());
+  // picture replaces it, so it is decoded only then.
+  const QString startPicture = DirBitmaps + QStringLiteral("/zendra33.bmp");
+  BitMaps1->setChecked(BitmapReadable(startPicture));
   if (!BitMaps1->isChecked()) DirBitmaps = kNoBitmaps;
   if (!imagenFondo_->Load(QStringLiteral("zendra3tit.bmp")) &&
       !imagenFondo_->Load(DirBitmaps + QStringLiteral("/zendra3tit.bmp"))) {
     SetGroundColour(*imagenFondo_, Qt::black);
-    if (!startPicture.isNull()) imagenFondo_->SetPicture(QPixmap::fromImage(startPicture));
+    if (BitMaps1->isChecked()) imagenFondo_->Load(startPicture);
   }
 }
