@@ -1,6 +1,7 @@
 // Speed of the program against the toolkit's own floor, measured in the same run:
 // loading the data set against reading its bytes, a race window against a bare window
-// with as many controls, the main window's start-up against a bare maximised window,
+// with as many controls, the main window's start-up against a bare maximised window
+// (and, for reference, one that also loads the data set),
 // and one sheet event end to end with the number of recomputations it runs.
 
 #include <benchmark/benchmark.h>
@@ -203,6 +204,21 @@ void BM_Floor_BareMaximisedWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Floor_BareMaximisedWindow)->Unit(benchmark::kMicrosecond);
+
+// For reference, the same bare window after loading the data set, which no start-up
+// can skip.
+void BM_Floor_BareMaximisedWindowWithData(benchmark::State& state) {
+  while (state.KeepRunning()) {
+    auto window = std::make_unique<QMainWindow>();
+    window->setCentralWidget(new QLabel);
+    window->menuBar()->addMenu(QStringLiteral("&Archivo"));
+    benchmark::DoNotOptimize(LoadDataSet(kSampleDir));
+    window->showMaximized();
+    QCoreApplication::processEvents();
+    ReleaseDataSet();
+  }
+}
+BENCHMARK(BM_Floor_BareMaximisedWindowWithData)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
