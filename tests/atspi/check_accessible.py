@@ -13,7 +13,7 @@ import warnings
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 # The interface getters used here are deprecated in newer versions but still present.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
@@ -83,7 +83,10 @@ def check_menus():
     deadline = time.time() + 30
     bars = []
     while time.time() < deadline and not bars:
-        bars = [n for n in walk(application()) if n.get_role() == Atspi.Role.MENU_BAR]
+        try:
+            bars = [n for n in walk(application()) if n.get_role() == Atspi.Role.MENU_BAR]
+        except GLib.Error:
+            bars = []  # an object went away while the tree was read (the answered box)
         time.sleep(0.2)
     if not bars:
         sys.exit("no menu bar")
@@ -108,8 +111,11 @@ def check_window(title):
     deadline = time.time() + 30
     while time.time() < deadline:
         app = application()
-        frames = [app.get_child_at_index(i) for i in range(app.get_child_count())]
-        names = [frame.get_name() for frame in frames if frame is not None]
+        try:
+            frames = [app.get_child_at_index(i) for i in range(app.get_child_count())]
+            names = [frame.get_name() for frame in frames if frame is not None]
+        except GLib.Error:
+            names = []  # a window closed while they were read
         if title in names:
             print(f"window {title!r} is open")
             return
