@@ -162,6 +162,19 @@ TEST_F(PictureOptionTest, OffAndOnReloadsTheSheetsPicturesButNotTheBackground) {
   EXPECT_EQ(sheet->ImagenFondo->Picture().cacheKey(), background);
 }
 
+TEST_F(PictureOptionTest, AStartPictureCutShortLeavesPicturesOff) {
+  WriteBitmap(pictures.File("zendra33.bmp"), Qt::white);
+  TBytes cut = pictures.Read("zendra33.bmp");
+  cut.resize(cut.size() - 4);  // the last row incomplete
+  pictures.Write("zendra33.bmp", cut);
+  std::string ini =
+      "[PATHS]\nBaseDir=x\nDirData=" + program.Path() + "\nBitMaps=" + pictures.Path();
+  program.Write("brennic.ini", TBytes(ini.begin(), ini.end()));
+  window = std::make_unique<TFBrennic20>(Q(program.Path()));
+  EXPECT_FALSE(window->BitMaps1->isChecked());
+  EXPECT_EQ(DirBitmaps, kNoBitmaps);
+}
+
 TEST_F(PictureOptionTest, ASheetOpenedUnderTheMarkerKeepsItsRaceCaptions) {
   window = std::make_unique<TFBrennic20>(Q(program.Path()));  // no zendra33.bmp: off
   ASSERT_EQ(DirBitmaps, kNoBitmaps);

@@ -180,8 +180,10 @@ TEST_F(RobustnessTest, BadPicturesShowPlaceholders) {
   for (const char* name :
        {"ZENDRA3BACK.BMP", "zendra22.bmp", "zendra21.bmp", "ZENDRA2.BMP", "nothing.bmp"}) {
     EXPECT_TRUE(LoadBitmap(Q(pictures.File(name))).isNull()) << name;
+    EXPECT_FALSE(BitmapReadable(Q(pictures.File(name)))) << name;  // judged without decoding
   }
   EXPECT_FALSE(LoadBitmap(Q(pictures.File("zendra1.bmp"))).isNull());  // other case
+  EXPECT_TRUE(BitmapReadable(Q(pictures.File("zendra1.bmp"))));
 
   TFBrennic20 window(Q(program.Path()));
   ASSERT_TRUE(window.BitMaps1->isChecked());
