@@ -11,7 +11,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 #include "Generica.h"
 
@@ -61,6 +60,9 @@ void TLabel::Place(int left, int top, int width, int height) {
   top_ = top;
   height_ = height;
   setGeometry(left, top, width, height);
+  // A new place is fitted to the caption again, even if the caption stays the same.
+  fitted_ = false;
+  if (isVisible()) Fit();
 }
 
 void TLabel::Caption(const QString& text) {
