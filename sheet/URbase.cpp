@@ -157,7 +157,7 @@ QIcon ButtonPicture(int kind) {
 }
 
 // A box's text and ground colours, set in one palette change.
-void SetColours(QWidget* box, const QColor& text, const QColor& ground) {
+void SetBoxColours(QWidget* box, const QColor& text, const QColor& ground) {
   QPalette palette = box->palette();
   palette.setColor(QPalette::WindowText, text);
   palette.setColor(QPalette::Text, text);
@@ -227,10 +227,10 @@ void TFFichaBase::CreateControls() {
     spin->setRange(row.min, row.max);
     spin->setValue(row.value);
     spin->setAccessibleName(QString::fromUtf8(row.accessibleName));
-    SetColours(spin, kYellow,
-               row.typable && row.member != &F::SpinFighTorps
-                   ? QColor(Qt::black)
-                   : spin->palette().color(QPalette::Shadow));
+    SetBoxColours(spin, kYellow,
+                  row.typable && row.member != &F::SpinFighTorps
+                      ? QColor(Qt::black)
+                      : spin->palette().color(QPalette::Shadow));
     this->*row.member = spin;
   }
 
@@ -250,7 +250,7 @@ void TFFichaBase::CreateControls() {
     edit->setGeometry(92, count.top, 19, 21);
     edit->setText(QStringLiteral("0"));
     edit->setAccessibleName(QString::fromUtf8(count.title));
-    SetColours(edit, kYellow, QColor(0x00, 0x80, 0x80));  // the desktop colour
+    SetBoxColours(edit, kYellow, QColor(0x00, 0x80, 0x80));  // the desktop colour
     auto* upDown = new TUpDown(this, edit);
     upDown->setObjectName(QString::fromLatin1(count.upDownName));
     upDown->setGeometry(111, count.top, 12, 21);
