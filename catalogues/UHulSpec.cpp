@@ -1,7 +1,9 @@
 #include "UHulSpec.h"
 
+#include <algorithm>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 
 #include "UFieldCodes.h"
 #include "UFileLookup.h"
@@ -71,14 +73,39 @@ void THullSpecs::LoadTrueHull() {
   }
 }
 
+std::vector<std::uint8_t> THullSpecs::ReadNamedRecords(std::span<const std::int16_t> hulls) {
+  std::vector<std::uint8_t> records(hulls.size() * kHullRecordSize);
+  for (std::size_t first = 0; first < hulls.size();) {
+    std::size_t end = first + 1;
+    while (end < hulls.size() && hulls[end] == hulls[end - 1] + 1) ++end;
+    ReadAt(static_cast<std::uint64_t>(hulls[first] - 1) * kHullRecordSize,
+           std::span(records).subspan(first * kHullRecordSize, (end - first) * kHullRecordSize));
+    first = end;
+  }
+  return records;
+}
+
 bool THullSpecs::Open() {
   if (!TSpecs::Open()) return false;
+  // Only the records the slots name are read, each once; a run of consecutive records is
+  // one read, since every read is a system call and the slots mostly name runs.
+  std::vector<std::int16_t> hulls;
+  for (const auto& slot : trueHull_) {
+    std::copy_if(slot.begin(), slot.end(), std::back_inserter(hulls),
+                 [](std::int16_t hull) { return hull > 0; });
+  }
+  std::sort(hulls.begin(), hulls.end());
+  hulls.erase(std::unique(hulls.begin(), hulls.end()), hulls.end());
+  const std::vector<std::uint8_t> records = ReadNamedRecords(hulls);
   for (int race = 0; race < kRaceCount; ++race) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
       const std::int16_t hull = trueHull_[slot][race];
       if (hull <= 0) continue;
       THullEntry entry{static_cast<std::int8_t>(race), hull, {}};
-      ReadAt(static_cast<std::uint64_t>(hull - 1) * kHullRecordSize, entry.record);
+      const auto index = static_cast<std::size_t>(
+          std::lower_bound(hulls.begin(), hulls.end(), hull) - hulls.begin());
+      std::copy_n(records.begin() + static_cast<std::ptrdiff_t>(index * kHullRecordSize),
+                  kHullRecordSize, entry.record.begin());
       entries_.push_back(entry);
       SetCursor(Count() - 1);
       if (slot == 0) currentHull_[race] = Count() - 1;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,8 @@ class THullSpecs : public TSpecs {
 
  private:
   const THullEntry* Current(int race) const;
+  // The records of the given ascending, distinct hull numbers, one after another.
+  std::vector<std::uint8_t> ReadNamedRecords(std::span<const std::int16_t> hulls);
   void StepHull(int race, int direction);
 
   std::array<std::array<std::int16_t, kRaceCount>, kSlotCount> trueHull_{};

@@ -135,6 +135,33 @@ TEST_F(HullSpecsTest, HullsPastTheEndAreZeroAndShortTrueHullIsEmpty) {
   EXPECT_TRUE(warnings.empty());
 }
 
+TEST_F(HullSpecsTest, EveryEntryHoldsItsOwnRecordHoweverTheSlotsAreOrdered) {
+  // Runs, gaps, repeats, descending order and a record cut short by the file's end.
+  const std::vector<std::vector<std::vector<int>>> layouts = {
+      {{1, 2, 3, 4, 5}},
+      {{5, 4, 3, 2, 1}, {2, 3}},
+      {{7, 1, 9, 2, 8}, {}, {9, 9, 10, 6}},
+      {{3}, {4}, {2}, {1}, {5, 6, 7, 8, 9, 10, 11, 12}},
+  };
+  for (const auto& rows : layouts) {
+    TBytes file = Hulls(8);
+    file.resize(file.size() + 20, 0x41);  // hull 9 has only its first 20 bytes
+    dir.Write("HULLSPEC.DAT", file);
+    dir.Write("TRUEHULL.DAT", TrueHull(rows));
+    THullSpecs h(dir.Path());
+    ASSERT_TRUE(h.Open());
+    for (int index = 0; index < h.Count(); ++index) {
+      const THullEntry& entry = h.Entry(index);
+      std::array<std::uint8_t, kHullRecordSize> expected{};
+      const auto offset = static_cast<std::size_t>(entry.hullNumber - 1) * kHullRecordSize;
+      for (std::size_t i = 0; i < expected.size() && offset + i < file.size(); ++i) {
+        expected[i] = file[offset + i];
+      }
+      EXPECT_EQ(entry.record, expected) << "hull " << entry.hullNumber;
+    }
+  }
+}
+
 TEST_F(HullSpecsTest, MissingHullSpecWarns) {
   dir.Write("TRUEHULL.DAT", TrueHull({{1}}));
   THullSpecs h(dir.Path());
