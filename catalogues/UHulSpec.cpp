@@ -1,7 +1,6 @@
 #include "UHulSpec.h"
 
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
 #include <iterator>
 
@@ -58,17 +57,16 @@ THullSpecs::THullSpecs(std::string directory) : TSpecs(std::move(directory)) {
 }
 
 void THullSpecs::LoadTrueHull() {
-  const std::string path = EntryPath(Directory(), "TRUEHULL.DAT");
-  if (!IsRegularFile(path)) return;
-  std::ifstream file(path, std::ios::binary);
-  std::array<std::uint8_t, 2 * kSlotCount * kRaceCount> bytes{};
-  file.read(reinterpret_cast<char*>(bytes.data()), bytes.size());
-  const auto got = static_cast<std::size_t>(file.gcount());
+  TRegularFile file;
+  if (!file.Open(EntryPath(Directory(), "TRUEHULL.DAT"))) return;
+  const std::string bytes = file.Read(2 * kSlotCount * kRaceCount);
   // Elements the file does not hold completely stay 0: empty slots.
   for (int race = 0; race < kRaceCount; ++race) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
       const auto offset = static_cast<std::size_t>(40 * race + 2 * slot);
-      if (offset + 2 <= got) trueHull_[slot][race] = ReadInt16(&bytes[offset]);
+      if (offset + 2 <= bytes.size()) {
+        trueHull_[slot][race] = ReadInt16(reinterpret_cast<const std::uint8_t*>(&bytes[offset]));
+      }
     }
   }
 }

@@ -46,7 +46,8 @@ class TSpecs {
   // Fills out from the file at offset; bytes past the end of the file are zero.
   // Returns the number of bytes actually read.
   std::size_t ReadAt(std::uint64_t offset, std::span<std::uint8_t> out);
-  std::uint64_t FileSize();
+  // The data file's size when it was opened.
+  std::uint64_t FileSize() const { return fileSize_; }
   void SetFileName(std::string name) { fileName_ = std::move(name); }
   void SetCursor(int cursor) { cursor_ = cursor; }
 
@@ -55,4 +56,5 @@ class TSpecs {
   std::string fileName_;
   int cursor_ = 0;
   int file_ = -1;  // descriptor of the open data file
+  std::uint64_t fileSize_ = 0;
 };

@@ -2,10 +2,10 @@
 
 #include <QBuffer>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmapCache>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -20,7 +20,7 @@ namespace {
 
 // No picture of the program is anywhere near these; larger claims are damaged files.
 constexpr int kMaxPictureSide = 8192;
-constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
+constexpr std::uint64_t kMaxPictureBytes = 64 * 1024 * 1024;
 
 std::uint32_t Le32(const QByteArray& bytes, int offset) {
   std::uint32_t value = 0;
@@ -29,7 +29,7 @@ std::uint32_t Le32(const QByteArray& bytes, int offset) {
 }
 
 // Enough of a file's start for its headers and colour table.
-constexpr qint64 kHeaderBytes = 2048;
+constexpr std::uint64_t kHeaderBytes = 2048;
 
 // False when an uncompressed bitmap's header promises more pixel rows than the file of
 // fileSize bytes holds: the decoder would fill the missing part with whatever it likes.
@@ -53,12 +53,17 @@ bool PixelsComplete(const QByteArray& header, qint64 fileSize) {
 // check short of decoding: a regular file within the size limit whose header the decoder
 // understands, with sane dimensions and as many pixel rows as it promises. Else empty.
 QByteArray CheckedBitmap(const QString& fileName, bool whole) {
-  const QString path = PictureFile(fileName);
-  if (!IsRegularFile(path.toStdString())) return {};
-  QFile file(path);
-  if (file.size() > kMaxPictureBytes || !file.open(QIODevice::ReadOnly)) return {};
-  QByteArray bytes = whole ? file.readAll() : file.read(kHeaderBytes);
-  if (!PixelsComplete(bytes, whole ? bytes.size() : file.size())) return {};
+  const QFileInfo info(fileName);
+  const std::optional<std::string> path =
+      FindEntry(info.path().toStdString(), info.fileName().toStdString());
+  TRegularFile file;
+  if (!path || !file.Open(*path) || file.Size() > kMaxPictureBytes) return {};
+  QByteArray bytes(
+      static_cast<qsizetype>(whole ? file.Size() : std::min(file.Size(), kHeaderBytes)),
+      Qt::Uninitialized);
+  bytes.resize(static_cast<qsizetype>(
+      file.ReadStart({reinterpret_cast<std::uint8_t*>(bytes.data()), std::size_t(bytes.size())})));
+  if (!PixelsComplete(bytes, whole ? bytes.size() : static_cast<qint64>(file.Size()))) return {};
   QBuffer buffer(&bytes);
   QImageReader reader(&buffer, "BMP");
   const QSize size = reader.size();

@@ -10,13 +10,14 @@
 
 namespace {
 
-// The file's present contents; a missing or unreadable file reads as empty. Only a
-// regular file is read: the INI reader would take a directory's size for its length.
+// The file's present contents; a missing or unreadable file, or anything but a regular
+// file, reads as empty.
 void LoadInto(CSimpleIniA& ini, const QString& fileName) {
   ini.SetUnicode(false);
   ini.SetMultiKey(false);
-  const QByteArray path = QFile::encodeName(fileName);
-  if (IsRegularFile(path.toStdString())) ini.LoadFile(path.constData());
+  TRegularFile file;
+  if (!file.Open(QFile::encodeName(fileName).toStdString())) return;
+  ini.LoadData(file.Read(file.Size()));
 }
 
 }  // namespace

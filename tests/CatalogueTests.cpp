@@ -1,6 +1,7 @@
 // The component catalogues: field tables, loading rules, wrap-around, warnings.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "Fixture.h"
 #include "catalogues/UBeamSpec.h"
 #include "catalogues/UEngSpec.h"
+#include "catalogues/UFileLookup.h"
 #include "catalogues/UGameText.h"
 #include "catalogues/UTorpSpec.h"
 
@@ -166,6 +168,25 @@ TEST_F(CatalogueTest, MissingFileOrDirectoryWarnsWithFullPath) {
   ASSERT_EQ(warnings.size(), 2u);
   EXPECT_EQ(warnings[0], dir.Path() + "/BEAMSPEC.DAT not Found\r\nChange to another directory");
   EXPECT_EQ(warnings[1], dir.Path() + "/TORPSPEC.DAT not Found\r\nChange to another directory");
+}
+
+TEST(RegularFile, OnlyRegularFilesOpenAndNothingBlocks) {
+  TTempDir dir;
+  dir.Write("data", {'a', 'b', 'c', 'd'});
+  std::filesystem::create_directory(dir.File("folder"));
+  ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);  // opening it must not wait
+  std::filesystem::create_symlink(dir.File("data"), dir.File("link"));
+  const struct {
+    const char* name;
+    bool opens;
+  } cases[] = {{"data", true}, {"link", true}, {"folder", false}, {"pipe", false}, {"none", false}};
+  for (const auto& c : cases) {
+    TRegularFile file;
+    EXPECT_EQ(file.Open(dir.File(c.name)), c.opens) << c.name;
+    EXPECT_EQ(file.Size(), c.opens ? 4u : 0u) << c.name;
+    EXPECT_EQ(file.Read(3), c.opens ? "abc" : "") << c.name;
+    EXPECT_EQ(file.Read(100), c.opens ? "abcd" : "") << c.name;
+  }
 }
 
 TEST_F(CatalogueTest, PathKeepsTrailingSeparatorAndFindsOtherCase) {
