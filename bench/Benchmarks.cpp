@@ -1,7 +1,8 @@
 // Speed of the program against the toolkit's own floor, measured in the same run:
 // loading the data set against reading its bytes, a race window against a bare window
 // with as many controls, the main window's start-up against a bare maximised window
-// (and, for reference, one that also loads the data set),
+// (and, for reference, one that also loads the data set, and one that also has the
+// program's menus),
 // and one sheet event end to end with the number of recomputations it runs.
 
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
 #include <QToolButton>
@@ -219,6 +221,40 @@ void BM_Floor_BareMaximisedWindowWithData(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Floor_BareMaximisedWindowWithData)->Unit(benchmark::kMicrosecond);
+
+// For reference, the same again with the program's menu tree: four menus, nineteen items
+// (the races' checkable with their shortcuts), two separators. The program needs every
+// one of them, so this is the toolkit's share of its start-up.
+void BM_Floor_BareMaximisedWindowWithDataAndMenus(benchmark::State& state) {
+  while (state.KeepRunning()) {
+    auto window = std::make_unique<QMainWindow>();
+    window->setCentralWidget(new QLabel);
+    QMenu* file = window->menuBar()->addMenu(QStringLiteral("&Archivo"));
+    file->addAction(QStringLiteral("&Nueva Lista"));
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Salir"));
+    QMenu* races = window->menuBar()->addMenu(QStringLiteral("&Razas"));
+    for (int race = 0; race < kRaceCount; ++race) {
+      QAction* item = races->addAction(QString::fromLatin1(kRaceTable[race].menuCaption));
+      item->setCheckable(true);
+      item->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_F1 + race)));
+      item->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    QMenu* options = window->menuBar()->addMenu(QStringLiteral("&Opciones"));
+    options->addAction(QStringLiteral("Ocultar Fondo"));
+    QMenu* see = options->addMenu(QStringLiteral("Ver..."));
+    for (const char* caption : {"&Motores", "&Cañones", "&Torpedos", "&Cazas"}) {
+      see->addAction(QString::fromUtf8(caption))->setCheckable(true);
+    }
+    options->addSeparator();
+    options->addAction(QStringLiteral("&BitMaps"))->setCheckable(true);
+    benchmark::DoNotOptimize(LoadDataSet(kSampleDir));
+    window->showMaximized();
+    QCoreApplication::processEvents();
+    ReleaseDataSet();
+  }
+}
+BENCHMARK(BM_Floor_BareMaximisedWindowWithDataAndMenus)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
