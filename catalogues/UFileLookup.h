@@ -1,7 +1,7 @@
 #pragma once
-// Finding the game's files inside a directory. Files copied from other systems are
-// often renamed to lower case, so a name is looked up exactly first and then without
-// regard to ASCII case.
+// Finding the game's files inside a directory, and opening them for reading. Files copied
+// from other systems are often renamed to lower case, so a name is looked up exactly
+// first and then without regard to ASCII case.
 
 #include <cstddef>
 #include <cstdint>
