@@ -1,12 +1,15 @@
 #pragma once
 // What the main window and every ship sheet share about pictures: the bitmap directory,
-// loading a bitmap file safely, and switching a sheet's pictures on and off. Also the
-// one conversion of the game's texts for display.
+// loading a bitmap file safely, painting it, and switching a sheet's pictures on and
+// off. Also the one conversion of the game's texts for display.
 
 #include <QImage>
-#include <QPixmap>
+#include <QRect>
 #include <QString>
+#include <optional>
 #include <string_view>
+
+class QPainter;
 
 class TFFichaBase;
 
@@ -27,9 +30,15 @@ QImage ReadBitmap(const QString& fileName);
 // without decoding its pixels.
 bool BitmapReadable(const QString& fileName);
 
-// ReadBitmap ready for the screen. Shared pictures are decoded once for all the windows
-// that show the same file.
-QPixmap LoadBitmap(const QString& fileName, bool shared = true);
+// ReadBitmap as PaintPicture draws it. Shared pictures are decoded once for all the
+// windows that show the same file, and held as screen pixels; a picture that is not
+// shared is held compact (an 8-bit picture at one byte a pixel).
+QImage LoadBitmap(const QString& fileName, bool shared = true);
+// Paints the part within area of a picture shown at size shown from the painter's origin,
+// stretched to it by the nearest pixel; its pixels of colour clear are left unpainted.
+// A LoadBitmap picture is drawn as it is, any other converted first.
+void PaintPicture(QPainter& painter, const QImage& picture, QSize shown, QRect area,
+                  std::optional<QRgb> clear);
 
 // Switches the sheet's race picture, logo and ship picture on or off, then loads the
 // ship picture (FichaImagen).

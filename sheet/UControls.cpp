@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QBitmap>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -121,43 +120,29 @@ TImage::TImage(QWidget* parent, bool stretch, bool shared)
     : QWidget(parent), stretch_(stretch), shared_(shared) {}
 
 bool TImage::Load(const QString& fileName) {
-  QPixmap picture = LoadBitmap(fileName, shared_);
+  QImage picture = LoadBitmap(fileName, shared_);
   if (picture.isNull()) return false;
   SetPicture(std::move(picture));
   return true;
 }
 
-void TImage::SetPicture(QPixmap picture) {
+void TImage::SetPicture(QImage picture) {
   picture_ = std::move(picture);
-  ShowPicture();
+  update();
 }
 
 void TImage::SetTransparent(bool transparent) {
   if (transparent_ == transparent) return;
   transparent_ = transparent;
-  ShowPicture();
-}
-
-void TImage::ShowPicture() {
-  if (picture_.isNull()) return;
-  shown_ = picture_;
-  if (transparent_) {
-    const QImage image = picture_.toImage();
-    shown_.setMask(
-        QBitmap::fromImage(image.createMaskFromColor(image.pixel(0, image.height() - 1))));
-  }
   update();
 }
 
-void TImage::paintEvent(QPaintEvent* /*event*/) {
-  if (shown_.isNull()) return;
+void TImage::paintEvent(QPaintEvent* event) {
+  if (picture_.isNull()) return;
+  std::optional<QRgb> clear;
+  if (transparent_) clear = picture_.pixel(0, picture_.height() - 1);
   QPainter painter(this);
-  // Stretched on the fly: no scaled copy is kept for a picture as large as the window.
-  if (stretch_) {
-    painter.drawPixmap(rect(), shown_);
-  } else {
-    painter.drawPixmap(0, 0, shown_);
-  }
+  PaintPicture(painter, picture_, stretch_ ? size() : picture_.size(), event->rect(), clear);
 }
 
 TSpinEdit::TSpinEdit(QWidget* parent, bool typable, int maxLength) : QSpinBox(parent) {

@@ -10,8 +10,8 @@
 //   up-down pair that steps it between 0 and a maximum without wrapping.
 
 #include <QColor>
+#include <QImage>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QSpinBox>
 #include <QString>
 #include <QWidget>
@@ -60,6 +60,9 @@ class TLabel : public QWidget {
   int height_ = 0;
 };
 
+// A picture control. It keeps its picture as LoadBitmap gives it (one of its own at one
+// byte a pixel where it can, a shared one as screen pixels) and paints only the area
+// being repainted.
 class TImage : public QWidget {
  public:
   // stretch: the picture fills the control; otherwise it shows at its natural size from
@@ -68,20 +71,18 @@ class TImage : public QWidget {
   TImage(QWidget* parent, bool stretch, bool shared = true);
   // Loads the bitmap file; on failure the picture held so far stays and false is returned.
   bool Load(const QString& fileName);
-  void SetPicture(QPixmap picture);
+  void SetPicture(QImage picture);
+  // While transparent, the picture's pixels of its bottom left corner's colour are clear.
   void SetTransparent(bool transparent);
   bool Transparent() const { return transparent_; }
   bool HasPicture() const { return !picture_.isNull(); }
-  const QPixmap& Picture() const { return picture_; }
+  const QImage& Picture() const { return picture_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void ShowPicture();
-
-  QPixmap picture_;  // as loaded
-  QPixmap shown_;    // as drawn: masked while transparent
+  QImage picture_;  // as loaded
   bool stretch_;
   bool shared_;
   bool transparent_ = false;

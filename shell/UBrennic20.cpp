@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QPalette>
-#include <QPixmap>
 
 #include "UDataSet.h"
 #include "catalogues/USpec.h"

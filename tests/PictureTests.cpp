@@ -1,11 +1,12 @@
-// The sheet's pictures: on and off, missing files, the marker directory, and what the
-// pictures option reloads.
+// The sheet's pictures: how they are painted, on and off, missing files, the marker
+// directory, and what the pictures option reloads.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QToolButton>
 #include <filesystem>
 #include <memory>
@@ -31,6 +32,59 @@ void WriteBitmap(const std::string& path, QColor colour) {
   QImage image(6, 4, QImage::Format_RGB32);
   image.fill(colour);
   ASSERT_TRUE(image.save(Q(path), "BMP"));
+}
+
+// A picture two pixels wide, red then blue, as 8-bit, as 32-bit, and in a format painting
+// converts first; painted into a green 4x2 ground and read back as rows of letters.
+TEST(PaintPicture, StretchesByTheNearestPixelWithinTheAreaLeavingTheClearColour) {
+  QImage indexed(2, 1, QImage::Format_Indexed8);
+  indexed.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+  indexed.setPixel(0, 0, 0);
+  indexed.setPixel(1, 0, 1);
+  const QImage pictures[] = {indexed, indexed.convertToFormat(QImage::Format_RGB32),
+                             indexed.convertToFormat(QImage::Format_RGB888)};
+  const struct {
+    QSize shown;
+    QRect area;
+    bool clearRed;
+    const char* expected;  // row 0 then row 1
+  } cases[] = {
+      {{4, 2}, {0, 0, 4, 2}, false, "RRBB RRBB"},  // stretched
+      {{2, 1}, {0, 0, 4, 2}, false, "RBGG GGGG"},  // natural size
+      {{4, 2}, {2, 1, 2, 1}, false, "GGGG GGBB"},  // only the area
+      {{4, 2}, {0, 0, 4, 2}, true, "GGBB GGBB"},   // red is clear
+  };
+  for (const QImage& picture : pictures) {
+    for (const auto& c : cases) {
+      QImage ground(4, 2, QImage::Format_RGB32);
+      ground.fill(Qt::green);
+      {
+        QPainter painter(&ground);
+        std::optional<QRgb> clear;
+        if (c.clearRed) clear = qRgb(255, 0, 0);
+        PaintPicture(painter, picture, c.shown, c.area, clear);
+      }
+      std::string seen;
+      for (int y = 0; y < 2; ++y) {
+        if (y > 0) seen += ' ';
+        for (int x = 0; x < 4; ++x) {
+          const QRgb pixel = ground.pixel(x, y);
+          seen += pixel == qRgb(255, 0, 0)   ? 'R'
+                  : pixel == qRgb(0, 0, 255) ? 'B'
+                  : pixel == qRgb(0, 255, 0) ? 'G'
+                                             : '?';
+        }
+      }
+      EXPECT_EQ(seen, c.expected) << "format " << picture.format() << ", " << c.expected;
+    }
+  }
+  // An index the colour table lacks, as a damaged file may hold, paints black.
+  indexed.scanLine(0)[1] = 200;
+  QImage ground(2, 1, QImage::Format_RGB32);
+  QPainter painter(&ground);
+  PaintPicture(painter, indexed, {2, 1}, {0, 0, 2, 1}, std::nullopt);
+  painter.end();
+  EXPECT_EQ(ground.pixel(1, 0), qRgb(0, 0, 0));
 }
 
 // Placeholders of the three picture places: ship, race, logo.
@@ -101,7 +155,7 @@ TEST_F(PictureTest, MissingShipPictureShowsCaptionsUntilAHullWithOne) {
   sheet->SpeedButton1->click();                 // hull 3: zendra3.bmp
   EXPECT_FALSE(CaptionsShown(*sheet).ship);
   EXPECT_FALSE(sheet->ImageNave->Transparent());
-  EXPECT_EQ(sheet->ImageNave->Picture().toImage().pixelColor(0, 0), QColor(Qt::blue));
+  EXPECT_EQ(sheet->ImageNave->Picture().pixelColor(0, 0), QColor(Qt::blue));
 }
 
 TEST_F(PictureTest, NoBackgroundLeavesTheWindowBlack) {
@@ -153,8 +207,8 @@ TEST_F(PictureOptionTest, OffAndOnReloadsTheSheetsPicturesButNotTheBackground) {
   dialogs.answers.push_back(Q(pictures.File("ZENDRA1.BMP")));
   window->BitMaps1->trigger();  // on: asks for the directory again
   EXPECT_EQ(CaptionsShown(*sheet), (TCaptions{false, false, false}));
-  EXPECT_EQ(sheet->ImageNave->Picture().toImage().pixelColor(0, 0), QColor(Qt::magenta));
-  EXPECT_EQ(sheet->ImagenRaza->Picture().toImage().pixelColor(0, 0), QColor(Qt::cyan));
+  EXPECT_EQ(sheet->ImageNave->Picture().pixelColor(0, 0), QColor(Qt::magenta));
+  EXPECT_EQ(sheet->ImagenRaza->Picture().pixelColor(0, 0), QColor(Qt::cyan));
   WriteBitmap(pictures.File("ZENDRA3BACK.BMP"), Qt::black);
   window->BitMaps1->trigger();  // off and on once more: the background stays as loaded
   dialogs.answers.push_back(Q(pictures.File("ZENDRA1.BMP")));

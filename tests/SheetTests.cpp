@@ -302,7 +302,7 @@ TEST_F(SheetTest, LabelsDrawTheirCaptionInTheirColourOnTheirGround) {
   }
   EXPECT_GT(brightestGreen, 200);
   // An opaque label hides the sheet's picture behind its ground; the others let it show.
-  QPixmap red(sheet->size());
+  QImage red(sheet->size(), QImage::Format_RGB32);
   red.fill(Qt::red);
   sheet->ImagenFondo->SetPicture(red);
   const QImage shot = sheet->grab().toImage();
