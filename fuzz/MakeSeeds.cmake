@@ -1,11 +1,12 @@
 # Lays seed inputs for each fuzz target from the sample data set in BIN.
-foreach(dir fuzz_hulls fuzz_beams fuzz_torps fuzz_engines fuzz_loadout)
+foreach(dir fuzz_hulls fuzz_beams fuzz_torps fuzz_engines fuzz_loadout fuzz_pictures)
   file(MAKE_DIRECTORY ${SEEDS}/${dir})
 endforeach()
 file(COPY_FILE ${BIN}/BEAMSPEC.DAT ${SEEDS}/fuzz_beams/sample)
 file(COPY_FILE ${BIN}/TORPSPEC.DAT ${SEEDS}/fuzz_torps/sample)
 file(COPY_FILE ${BIN}/ENGSPEC.DAT ${SEEDS}/fuzz_engines/sample)
 file(COPY_FILE ${BIN}/HULLSPEC.DAT ${SEEDS}/fuzz_loadout/sample)
+file(COPY_FILE ${BIN}/zendra83.bmp ${SEEDS}/fuzz_pictures/sample)
 # The hull target reads TRUEHULL.DAT followed by HULLSPEC.DAT.
 execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${BIN}/TRUEHULL.DAT ${BIN}/HULLSPEC.DAT
                 OUTPUT_FILE ${SEEDS}/fuzz_hulls/sample)
