@@ -152,7 +152,12 @@ void PaintPicture(QPainter& painter, const QImage& picture, QSize shown, QRect a
   }
   const bool indexed = picture.format() == QImage::Format_Indexed8;
   if (!indexed && !clear && shown == picture.size()) {
-    painter.drawImage(QPoint(0, 0), picture);  // screen pixels as they are, clipped to area
+    // Screen pixels as they are. The whole picture under a clip: drawing a part of it
+    // takes the toolkit's slower path.
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.drawImage(QPoint(0, 0), picture);
+    painter.restore();
     return;
   }
   // A damaged file may use indices its table lacks: those are black.

@@ -52,6 +52,7 @@ TEST(PaintPicture, StretchesByTheNearestPixelWithinTheAreaLeavingTheClearColour)
       {{4, 2}, {0, 0, 4, 2}, false, "RRBB RRBB"},  // stretched
       {{2, 1}, {0, 0, 4, 2}, false, "RBGG GGGG"},  // natural size
       {{4, 2}, {2, 1, 2, 1}, false, "GGGG GGBB"},  // only the area
+      {{2, 1}, {1, 0, 3, 2}, false, "GBGG GGGG"},  // only the area, at natural size
       {{4, 2}, {0, 0, 4, 2}, true, "GGBB GGBB"},   // red is clear
   };
   for (const QImage& picture : pictures) {
