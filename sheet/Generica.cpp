@@ -21,6 +21,12 @@ QString DirBitmaps;
 
 namespace {
 
+// The entry of fileName's directory that FindEntry finds for its name, if any.
+std::optional<std::string> FindPicture(const QString& fileName) {
+  const QFileInfo info(fileName);
+  return FindEntry(info.path().toStdString(), info.fileName().toStdString());
+}
+
 // No picture of the program is anywhere near these; larger claims are damaged files.
 constexpr int kMaxPictureSide = 8192;
 constexpr std::uint64_t kMaxPictureBytes = 64 * 1024 * 1024;
@@ -56,9 +62,7 @@ bool PixelsComplete(const QByteArray& header, qint64 fileSize) {
 // check short of decoding: a regular file within the size limit whose header the decoder
 // understands, with sane dimensions and as many pixel rows as it promises. Else empty.
 QByteArray CheckedBitmap(const QString& fileName, bool whole) {
-  const QFileInfo info(fileName);
-  const std::optional<std::string> path =
-      FindEntry(info.path().toStdString(), info.fileName().toStdString());
+  const std::optional<std::string> path = FindPicture(fileName);
   TRegularFile file;
   if (!path || !file.Open(*path) || file.Size() > kMaxPictureBytes) return {};
   QByteArray bytes(
@@ -107,9 +111,7 @@ QImage ForPainting(QImage picture, bool compact) {
 }  // namespace
 
 QString PictureFile(const QString& fileName) {
-  const QFileInfo info(fileName);
-  const std::optional<std::string> found =
-      FindEntry(info.path().toStdString(), info.fileName().toStdString());
+  const std::optional<std::string> found = FindPicture(fileName);
   return found ? QString::fromStdString(*found) : fileName;
 }
 
