@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "URbase.h"
@@ -180,12 +181,19 @@ void PaintPicture(QPainter& painter, const QImage& picture, QSize shown, QRect a
   const bool opaque = !clear && picture.format() != QImage::Format_ARGB32_Premultiplied;
   QImage band(area.width(), std::min(bandRows, area.height()),
               opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+  const std::size_t rowBytes = columns.size() * sizeof(QRgb);
   for (int top = area.top(); top <= area.bottom(); top += band.height()) {
     const int rows = std::min(band.height(), area.bottom() + 1 - top);
+    int previous = -1;  // the picture's row drawn into the band's previous row
     for (int row = 0; row < rows; ++row) {
-      const uchar* line =
-          picture.constScanLine(nearest(top + row, picture.height(), shown.height()));
+      const int source = nearest(top + row, picture.height(), shown.height());
       auto* out = reinterpret_cast<QRgb*>(band.scanLine(row));
+      if (source == previous) {  // stretched taller: the same row again
+        std::memcpy(out, band.constScanLine(row - 1), rowBytes);
+        continue;
+      }
+      previous = source;
+      const uchar* line = picture.constScanLine(source);
       if (indexed) {
         for (std::size_t i = 0; i < columns.size(); ++i) out[i] = colours[line[columns[i]]];
       } else {

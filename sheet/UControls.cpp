@@ -128,12 +128,20 @@ bool TImage::Load(const QString& fileName) {
 
 void TImage::SetPicture(QImage picture) {
   picture_ = std::move(picture);
-  update();
+  PictureChanged();
 }
 
 void TImage::SetTransparent(bool transparent) {
   if (transparent_ == transparent) return;
   transparent_ = transparent;
+  PictureChanged();
+}
+
+void TImage::PictureChanged() {
+  // A stretched opaque picture covers every pixel of the control, so the window need not
+  // paint its ground beneath it first.
+  setAttribute(Qt::WA_OpaquePaintEvent,
+               stretch_ && !transparent_ && !picture_.isNull() && !picture_.hasAlphaChannel());
   update();
 }
 

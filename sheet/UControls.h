@@ -82,6 +82,8 @@ class TImage : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void PictureChanged();
+
   QImage picture_;  // as loaded
   bool stretch_;
   bool shared_;

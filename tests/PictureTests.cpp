@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QToolButton>
 #include <filesystem>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "Fixture.h"
 #include "catalogues/UCatalogues.h"
 #include "sheet/Generica.h"
+#include "sheet/UControls.h"
 #include "sheet/UFeds.h"
 #include "sheet/URbase.h"
 #include "shell/UBrennic20.h"
@@ -86,6 +89,37 @@ TEST(PaintPicture, StretchesByTheNearestPixelWithinTheAreaLeavingTheClearColour)
   PaintPicture(painter, indexed, {2, 1}, {0, 0, 2, 1}, std::nullopt);
   painter.end();
   EXPECT_EQ(ground.pixel(1, 0), qRgb(0, 0, 0));
+}
+
+// A stretched picture on a green window, as the window shows it on screen: opaque it
+// covers the window; made transparent its clear red lets the green through again, and
+// opaque once more it covers it again.
+TEST(TImage, OnScreenTheWindowShowsThroughOnlyWhereTheTransparentPictureIsClear) {
+  QWidget window;
+  window.setFixedSize(4, 2);
+  QPalette ground = window.palette();
+  ground.setColor(QPalette::Window, Qt::green);
+  window.setPalette(ground);
+  window.setAutoFillBackground(true);
+  auto* image = new TImage(&window, true, false);
+  image->setGeometry(0, 0, 4, 2);
+  QImage picture(2, 1, QImage::Format_RGB32);
+  picture.setPixel(0, 0, qRgb(255, 0, 0));
+  picture.setPixel(1, 0, qRgb(0, 0, 255));
+  image->SetPicture(picture);
+  window.show();
+  QCoreApplication::processEvents();  // the window system's expose
+  auto shown = [&] {
+    window.repaint();
+    const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
+    return (QColor(screen.pixel(0, 1)).name() + ' ' + QColor(screen.pixel(3, 1)).name())
+        .toStdString();
+  };
+  EXPECT_EQ(shown(), "#ff0000 #0000ff");
+  image->SetTransparent(true);
+  EXPECT_EQ(shown(), "#00ff00 #0000ff");
+  image->SetTransparent(false);
+  EXPECT_EQ(shown(), "#ff0000 #0000ff");
 }
 
 // Placeholders of the three picture places: ship, race, logo.
