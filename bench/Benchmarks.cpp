@@ -37,16 +37,19 @@ namespace fs = std::filesystem;
 // The sample data set and pictures the build lays beside the program.
 const std::string kSampleDir = BRENNIC_BIN_DIR;
 
-// A program directory holding the sample data set, configured to load it with pictures.
+// A program directory configured to load the sample data set, with its pictures or with
+// a bitmap directory (the program directory itself) that holds none.
+std::string MakeProgramDir(const char* name, bool pictures) {
+  const fs::path path = fs::temp_directory_path() / name;
+  fs::create_directories(path);
+  std::ofstream(path / "brennic.ini")
+      << "[PATHS]\nBaseDir=" << kSampleDir << "\nDirData=" << kSampleDir
+      << "\nBitMaps=" << (pictures ? kSampleDir : path.string()) << "\n";
+  return path.string();
+}
+
 const std::string& ProgramDir() {
-  static const std::string dir = [] {
-    const fs::path path = fs::temp_directory_path() / "brennic-bench";
-    fs::create_directories(path);
-    std::ofstream(path / "brennic.ini")
-        << "[PATHS]\nBaseDir=" << kSampleDir << "\nDirData=" << kSampleDir
-        << "\nBitMaps=" << kSampleDir << "\n";
-    return path.string();
-  }();
+  static const std::string dir = MakeProgramDir("brennic-bench", true);
   return dir;
 }
 
@@ -171,16 +174,8 @@ void BM_SheetEvent_StepEveryHullOfEveryRace(benchmark::State& state) {
 }
 BENCHMARK(BM_SheetEvent_StepEveryHullOfEveryRace)->Unit(benchmark::kMillisecond);
 
-// The same without pictures: the bitmap directory holds none.
 const std::string& ProgramDirWithoutPictures() {
-  static const std::string dir = [] {
-    const fs::path path = fs::temp_directory_path() / "brennic-bench-no-pictures";
-    fs::create_directories(path);
-    std::ofstream(path / "brennic.ini")
-        << "[PATHS]\nBaseDir=" << kSampleDir << "\nDirData=" << kSampleDir
-        << "\nBitMaps=" << path.string() << "\n";
-    return path.string();
-  }();
+  static const std::string dir = MakeProgramDir("brennic-bench-no-pictures", false);
   return dir;
 }
 
