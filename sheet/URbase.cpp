@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QToolButton>
 #include <array>
+#include <utility>
 
 #include "Generica.h"
 #include "URaceTable.h"
@@ -334,10 +335,10 @@ void TFFichaBase::FormCreate() {
   ImagenFondo->Load(DirBitmaps + QStringLiteral("/ZENDRA3BACK.BMP"));
   SpinLevHul->setValue(1);
   if (!DataReady()) return;
-  SpinLevEng->setValue(EngSpecs->GetField(kTechLevel));
-  SpinLevBeam->setValue(BeamSpecs->GetField(kTechLevel));
+  ShowLevel(SpinLevEng, EngSpecs->GetField(kTechLevel));
+  ShowLevel(SpinLevBeam, BeamSpecs->GetField(kTechLevel));
   SetText(EBeams, QStringLiteral("0"));
-  SpinLevTorp->setValue(TorpSpecs->GetField(kTechLevel));
+  ShowLevel(SpinLevTorp, TorpSpecs->GetField(kTechLevel));
   SpinFighTorps->setValue(0);
   SetText(ETorps, QStringLiteral("0"));
 }
@@ -348,13 +349,28 @@ bool TFFichaBase::event(QEvent* event) {
 }
 
 void TFFichaBase::FormActivate() {
+  FollowComponents();
   NewShip();
   Verinfo();
 }
 
 void TFFichaBase::Cambio() {
+  FollowComponents();
   NewShip();
   Verinfo();
+}
+
+void TFFichaBase::FollowComponents() {
+  if (!DataReady()) return;
+  ShowLevel(SpinLevEng, EngSpecs->GetField(kTechLevel));
+  ShowLevel(SpinLevBeam, BeamSpecs->GetField(kTechLevel));
+  ShowLevel(SpinLevTorp, TorpSpecs->GetField(kTechLevel));
+}
+
+void TFFichaBase::ShowLevel(TSpinEdit* box, std::int64_t level) {
+  const bool outer = std::exchange(showingLevel_, true);
+  box->setValue(static_cast<int>(level));  // a level outside the box's range shows clamped
+  showingLevel_ = outer;
 }
 
 void TFFichaBase::closeEvent(QCloseEvent* event) {
@@ -450,9 +466,7 @@ void TFFichaBase::VerNave() {
     VerTorps();
   }
   if (Code(kFighterBays) > 0) VerCazas();
-  if (Code(kTechLevel) != SpinLevHul->value()) {
-    SpinLevHul->setValue(static_cast<int>(Code(kTechLevel)));
-  }
+  if (Code(kTechLevel) != SpinLevHul->value()) ShowLevel(SpinLevHul, Code(kTechLevel));
   HM->Caption(Number(Code(kCost)));
   LMasa->Caption(Kt(Code(kMass)));
   LCrew->Caption(Number(Code(kCrew)));
@@ -509,7 +523,7 @@ void TFFichaBase::HullStep(void (THullSpecs::*step)(int)) {
 }
 
 void TFFichaBase::SpinLevHulChange() {
-  if (!DataReady()) return;
+  if (showingLevel_ || !DataReady()) return;
   const std::int64_t wanted = SpinLevHul->value();
   const int start = HullSpecs->CurrentHull(Raza);
   const bool upwards = Code(kTechLevel) < wanted;
@@ -523,7 +537,7 @@ void TFFichaBase::SpinLevHulChange() {
       if (HullSpecs->CurrentHull(Raza) == start) break;
     }
   }
-  SpinLevHul->setValue(static_cast<int>(Code(kTechLevel)));
+  ShowLevel(SpinLevHul, Code(kTechLevel));
   NewShip();
   Verinfo();
 }
@@ -562,7 +576,7 @@ void TFFichaBase::SpinLevTorpChange() {
 }
 
 void TFFichaBase::ComponentLevelChange(TComponentSpecs* specs, TSpinEdit* box) {
-  if (!DataReady()) return;
+  if (showingLevel_ || !DataReady()) return;
   // One record towards the box's level, then the box shows the level of the record reached.
   const int wanted = box->value();
   const int level = specs->GetField(kTechLevel);
@@ -571,7 +585,7 @@ void TFFichaBase::ComponentLevelChange(TComponentSpecs* specs, TSpinEdit* box) {
   } else if (level < wanted) {
     specs->Next();
   }
-  box->setValue(specs->GetField(kTechLevel));
+  ShowLevel(box, specs->GetField(kTechLevel));
   VerNave();
   Verinfo();
 }

@@ -105,6 +105,13 @@ class TFFichaBase : public QWidget {
   std::int64_t Code(int code) const;
   TLoadout GatherLoadout() const;
   TLoadoutTotals Totals() const { return ComputeTotals(GatherLoadout()); }
+  // Sets each component's tech-level box to the level of its catalogue's current record,
+  // which every open sheet shares and another sheet or a new data set may have moved.
+  void FollowComponents();
+  // Writes a tech-level box to follow the record reached. Its change handler sees the
+  // write and returns, so a level outside the box's range (shown clamped) never starts
+  // another search or catalogue move.
+  void ShowLevel(TSpinEdit* box, std::int64_t level);
   void HullStep(void (THullSpecs::*step)(int));
   void ComponentLevelChange(TComponentSpecs* specs, TSpinEdit* box);
   void CountChange(const QLineEdit* edit);
@@ -114,4 +121,5 @@ class TFFichaBase : public QWidget {
   static std::int64_t CountOf(const QLineEdit* edit, bool* isNumber = nullptr);
 
   std::int64_t recomputations_ = 0;
+  bool showingLevel_ = false;
 };

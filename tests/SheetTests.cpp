@@ -62,6 +62,13 @@ class SheetTest : public ::testing::Test {
     RaceOpen[0] = true;
     sheet->Cambio();
   }
+  // Loads the data set in dir again and opens a fresh sheet on it.
+  void Reload() {
+    sheet.reset();
+    ReleaseDataSet();
+    ASSERT_TRUE(LoadDataSet(dir.Path()));
+    Open();
+  }
   void GoTo(int hull) {
     while (HullSpecs->GetHullField(0, kHullNumber) != hull) sheet->SpeedButton1->click();
   }
@@ -339,6 +346,88 @@ TEST_F(SheetTest, HostileValuesShowExactSums) {
   EXPECT_EQ(Text(sheet->BM), "1073676289");
   EXPECT_EQ(Text(sheet->LTotalMega), "1073709056");
   EXPECT_EQ(Text(sheet->LTotalM), QString::number(32767 - 32768LL * 32767) + " Kt");
+}
+
+// Tech levels outside the boxes' ranges in every file (a modified game): each box shows
+// the level clamped, its catalogue stays on the record reached, and stepping goes on.
+TEST_F(SheetTest, TechLevelsOutsideTheBoxesRangesShowClampedAndNeverMoveTheCatalogue) {
+  dir.Write("HULLSPEC.DAT",
+            Concat({HullRecord("Low", {1, 0, 1, 1, 1, 10, 1, 1, 10, 0, 10, 0, 1, 1, 5}),
+                    HullRecord("High", {2, 0, 1, 1, 1, 10, 1, 1, 10, 12, 10, 0, 1, 1, 5})}));
+  dir.Write("TRUEHULL.DAT", TrueHull({{1, 2}}));
+  // A high first record, then low ones up to the end of the catalogue (engines and torpedo
+  // systems have fixed counts), so stepping down from the first wraps to a low one.
+  auto highThenLow = [](const TBytes& high, const TBytes& low, int count) {
+    std::vector<TBytes> records(static_cast<std::size_t>(count), low);
+    records.front() = high;
+    return Concat(records);
+  };
+  dir.Write("ENGSPEC.DAT", highThenLow(EngineRecord("Hot", {1, 1, 1, 1, 12}),
+                                       EngineRecord("Cold", {1, 1, 1, 1, 0}), 9));
+  dir.Write("BEAMSPEC.DAT", highThenLow(BeamRecord("Far", {1, 1, 1, 1, 1, 11, 1, 1}),
+                                        BeamRecord("Near", {1, 1, 1, 1, 1, -1, 1, 1}), 2));
+  dir.Write("TORPSPEC.DAT", highThenLow(TorpRecord("Big", {1, 1, 1, 1, 1, 1, 15, 1, 1}),
+                                        TorpRecord("Nil", {1, 1, 1, 1, 1, 1, 0, 1, 1}), 10));
+  Reload();
+  const struct {
+    TSpinEdit* box;
+    const TComponentSpecs* specs;
+    int lowShown;  // the low records' level, clamped into the box's range
+  } components[] = {{sheet->SpinLevEng, EngSpecs.get(), 1},
+                    {sheet->SpinLevBeam, BeamSpecs.get(), 0},
+                    {sheet->SpinLevTorp, TorpSpecs.get(), 1}};
+  for (const auto& c : components) {
+    SCOPED_TRACE(c.box->objectName().toStdString());
+    EXPECT_EQ(c.box->value(), 10);
+    EXPECT_EQ(c.specs->Cursor(), 0);
+    c.box->stepDown();
+    EXPECT_EQ(c.specs->Cursor(), c.specs->Count() - 1);
+    EXPECT_EQ(c.box->value(), c.lowShown);
+    c.box->stepUp();
+    EXPECT_EQ(c.specs->Cursor(), 0);
+    EXPECT_EQ(c.box->value(), 10);
+  }
+  EXPECT_EQ(sheet->SpinLevHul->value(), 1);
+  sheet->SpeedButton1->click();
+  EXPECT_EQ(Text(sheet->LShipName).trimmed(), "High");
+  EXPECT_EQ(sheet->SpinLevHul->value(), 10);
+  sheet->SpinLevHul->stepDown();
+  EXPECT_EQ(Text(sheet->LShipName).trimmed(), "Low");
+  EXPECT_EQ(sheet->SpinLevHul->value(), 1);
+  sheet->SpinLevHul->stepUp();
+  EXPECT_EQ(Text(sheet->LShipName).trimmed(), "High");
+  EXPECT_EQ(sheet->SpinLevHul->value(), 10);
+  EXPECT_EQ(Text(sheet->HM), "5");
+}
+
+// The component records are shared by every sheet: a sheet's tech boxes follow them when
+// it is activated again and after a new data set, without moving them.
+TEST_F(SheetTest, TechBoxesFollowTheSharedRecordsOnActivationAndCambio) {
+  auto other = std::make_unique<TFFLiz>();
+  RaceOpen[1] = true;
+  other->Cambio();
+  other->SpinLevEng->stepUp();
+  other->SpinLevEng->stepUp();
+  other->SpinLevBeam->stepUp();
+  ASSERT_EQ(EngSpecs->Cursor(), 2);
+  EXPECT_EQ(sheet->SpinLevEng->value(), 1);  // stale until activated
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(sheet.get(), &activate);
+  EXPECT_EQ(sheet->SpinLevEng->value(), 3);
+  EXPECT_EQ(sheet->SpinLevBeam->value(), 2);
+  EXPECT_EQ(EngSpecs->Cursor(), 2);
+  EXPECT_EQ(BeamSpecs->Cursor(), 1);
+  sheet->SpinLevEng->stepUp();  // onwards from the shared engine, not back
+  EXPECT_EQ(Text(sheet->LEngineName).trimmed(), "Engine 4");
+
+  other.reset();
+  RaceOpen[1] = false;
+  ReleaseDataSet();
+  ASSERT_TRUE(LoadDataSet(dir.Path()));
+  sheet->Cambio();  // new catalogues start at their first records
+  EXPECT_EQ(sheet->SpinLevEng->value(), 1);
+  EXPECT_EQ(sheet->SpinLevBeam->value(), 1);
+  EXPECT_EQ(Text(sheet->LEngineName).trimmed(), "Engine 1");
 }
 
 // Every race window: its index, title and picture files come from its row.
