@@ -9,8 +9,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   TSingleInstance instance;
-  if (instance.NotifyRunningInstance()) return 0;
-  instance.Listen();
+  if (!instance.Claim()) return 0;
   QApplication::setApplicationName(QStringLiteral("BRENNIC20"));
   TFBrennic20 mainWindow(QCoreApplication::applicationDirPath());
   // Without a window manager (a bare X server) maximising alone does nothing.
