@@ -1,6 +1,7 @@
 #include "UTecInfo.h"
 
 #include <QEvent>
+#include <QWindow>
 
 #include "catalogues/UComponentSpecs.h"
 #include "sheet/Generica.h"
@@ -61,6 +62,11 @@ void TFInfoTec::Ini(const TComponentSpecs& specs) {
 
 void TFInfoTec::Show(bool activate) {
   setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+  // The widget attribute reaches the native window only when that is made; a window
+  // first shown as a pop-up would take the activation on every later show. The platform
+  // reads this property of the native window at each show instead.
+  create();
+  windowHandle()->setProperty("_q_showWithoutActivating", !activate);
   show();
   raise();
   if (activate) activateWindow();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QProcess>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -193,25 +194,49 @@ TEST_F(PinnedTest, PinnedWindowsFollowTheHullsOfTheSheet) {
   EXPECT_TRUE(QApplication::activeWindow() == sheet);
 }
 
+// Types text as a player does: key events from the X server go to the window that has the
+// keyboard focus there, while this program handles its events between the keys.
+bool TypeOnDisplay(const QString& text) {
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"),
+                {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("100"), text});
+  if (!xdotool.waitForStarted()) return false;
+  return QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000) &&
+         xdotool.exitCode() == 0;
+}
+
+// The engine window first pops up (shown with activation) and is pinned afterwards, the
+// beam window is pinned from the start: neither may take the keyboard when the sheet's
+// recomputations show them while the player types.
 TEST_F(PinnedTest, TypingIntoTheSheetWithPinnedWindowsKeepsFocusAndTheNumber) {
-  if (QGuiApplication::platformName() == "offscreen") {
-    GTEST_SKIP() << "the offscreen platform activates every window it shows; run on xcb";
+  if (QGuiApplication::platformName() != "xcb") {
+    GTEST_SKIP() << "needs an X server; the offscreen platform activates every window it shows";
   }
+  QTest::mouseClick(sheet->LEngineName, Qt::LeftButton, {}, QPoint(2, 2));
+  TFInfoTec* engine = Info(TInfoKind::Engine);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(engine));
+  Activate(sheet);
+  ASSERT_FALSE(engine->isVisible());
   window->Engines1->trigger();
   window->Beams1->trigger();
   sheet->SpinEFuel->setFocus();
   sheet->SpinEFuel->selectAll();
-  // Each key goes where the keyboard focus is once pending window events are handled.
-  for (char key : std::string("120")) {
-    QCoreApplication::processEvents();
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClick(QApplication::focusWidget(), key);
-  }
-  QCoreApplication::processEvents();
-  EXPECT_EQ(sheet->SpinEFuel->value(), 120);
-  EXPECT_TRUE(Info(TInfoKind::Engine)->isVisible());
+  ASSERT_TRUE(TypeOnDisplay(QStringLiteral("120")));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->SpinEFuel->value() == 120; }, 2000))
+      << "the box holds " << sheet->SpinEFuel->value();
+  EXPECT_TRUE(engine->isVisible());
+  EXPECT_TRUE(Info(TInfoKind::Beam)->isVisible());
   EXPECT_EQ(QApplication::activeWindow(), sheet);
   EXPECT_EQ(sheet->LFuelCargo->text(), "120 Kt");
+}
+
+TEST_F(PinnedTest, ARaceWindowOpenedFromTheMenuIsActive) {
+  window->RaceItems[1]->trigger();
+  TFFichaBase* lizards = window->RaceWindow(1);
+  ASSERT_NE(lizards, nullptr);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(lizards));
+  window->RaceItems[0]->trigger();  // an open race is brought back to the front
+  EXPECT_TRUE(QTest::qWaitForWindowActive(sheet));
 }
 
 TEST_F(PinnedTest, TheFighterLabelOpensTheFighterOrTheTorpedoWindow) {
