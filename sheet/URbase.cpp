@@ -61,6 +61,7 @@ struct TSpinRow {
   int min, max, value;
   bool typable;
   int maxLength;
+  bool selectOnEntry;          // whether Tab into the box selects its text
   const char* accessibleName;  // the title of the box's row
 };
 
@@ -127,13 +128,16 @@ const TLabelRow kLabels[] = {
 
 // Every spin box: place, range, start value, whether it can be typed into.
 const TSpinRow kSpins[] = {
-    {&F::SpinEFuel, "SpinEFuel", 304, 59, 51, 22, 0, 0, 0, true, 4, "Fuel"},
-    {&F::SpinECargo, "SpinECargo", 304, 88, 51, 22, 0, 0, 0, true, 32767, "Carga"},
-    {&F::SpinLevHul, "SpinLevHul", 168, 228, 41, 22, 1, 10, 1, false, 2, "Tec Level Casco"},
-    {&F::SpinLevEng, "SpinLevEng", 168, 256, 41, 22, 1, 10, 1, false, 2, "Tec Level Motores"},
-    {&F::SpinLevBeam, "SpinLevBeam", 168, 284, 41, 22, 0, 10, 1, false, 2, "Tec Level Cañones"},
-    {&F::SpinLevTorp, "SpinLevTorp", 168, 312, 41, 22, 1, 10, 1, false, 2, "Tec Level Launchers"},
-    {&F::SpinFighTorps, "SpinFighTorps", 334, 200, 49, 22, 0, 0, 0, true, 3, "Torpedos"},
+    {&F::SpinEFuel, "SpinEFuel", 304, 59, 51, 22, 0, 0, 0, true, 4, false, "Fuel"},
+    {&F::SpinECargo, "SpinECargo", 304, 88, 51, 22, 0, 0, 0, true, 32767, false, "Carga"},
+    {&F::SpinLevHul, "SpinLevHul", 168, 228, 41, 22, 1, 10, 1, false, 2, true, "Tec Level Casco"},
+    {&F::SpinLevEng, "SpinLevEng", 168, 256, 41, 22, 1, 10, 1, false, 2, false,
+     "Tec Level Motores"},
+    {&F::SpinLevBeam, "SpinLevBeam", 168, 284, 41, 22, 0, 10, 1, false, 2, true,
+     "Tec Level Cañones"},
+    {&F::SpinLevTorp, "SpinLevTorp", 168, 312, 41, 22, 1, 10, 1, false, 2, true,
+     "Tec Level Launchers"},
+    {&F::SpinFighTorps, "SpinFighTorps", 334, 200, 49, 22, 0, 0, 0, true, 3, true, "Torpedos"},
 };
 
 // The buttons' pictures: an arrowhead (blue) or a check mark (red) on a clear ground.
@@ -221,7 +225,7 @@ void TFFichaBase::CreateControls() {
   }
 
   for (const TSpinRow& row : kSpins) {
-    auto* spin = new TSpinEdit(this, row.typable, row.maxLength);
+    auto* spin = new TSpinEdit(this, row.typable, row.maxLength, row.selectOnEntry);
     spin->setFont(SmallFont());
     spin->setObjectName(QString::fromLatin1(row.name));
     spin->setGeometry(row.left, row.top, row.width, row.height);
@@ -409,7 +413,7 @@ void TFFichaBase::SetText(QLineEdit* edit, const QString& text) {
   if (edit->text() != text) edit->setText(text);
 }
 
-TLoadout TFFichaBase::GatherLoadout() const {
+TLoadout TFFichaBase::Loadout() const {
   TLoadout loadout;
   loadout.hull.part = {Code(kCost), Code(kTritanium), Code(kDuranium), Code(kMolybdenum),
                        Code(kMass)};
@@ -643,7 +647,11 @@ void TFFichaBase::VerBeams() {
 }
 
 void TFFichaBase::VerTorps() {
-  if (CountOf(ETorps) > Code(kTorpLaunchers)) SetText(ETorps, Number(Code(kTorpLaunchers)));
+  // On a hull with fighter bays as well, the count shows the bays (VerCazas writes it);
+  // cutting it to the launchers here would make the two write each other without end.
+  if (CountOf(ETorps) > Code(kTorpLaunchers) && Code(kFighterBays) <= 0) {
+    SetText(ETorps, Number(Code(kTorpLaunchers)));
+  }
   Label16->Caption(QStringLiteral("Minfield size"));
   Label7->Caption(QStringLiteral("Launchers"));
   ETorps->setAccessibleName(Label7->text());
@@ -675,7 +683,7 @@ void TFFichaBase::VerCazas() {
 }
 
 void TFFichaBase::VerMinas() {
-  const TLoadout loadout = GatherLoadout();
+  const TLoadout loadout = Loadout();
   const TMinefield field = Minefield(loadout.ordnance, loadout.torpedo, Raza);
   LMines->Caption(Number(field.mines) + QStringLiteral(" Minas"));
   LMS->Caption(Number(field.radius) + QStringLiteral(" LY"));

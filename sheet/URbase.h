@@ -55,6 +55,10 @@ class TFFichaBase : public QWidget {
   void LTorpNameClick();
   void LFighTorpClick();
 
+  // The loadout as the boxes and the catalogues hold it now; only while a data set is
+  // loaded.
+  TLoadout Loadout() const;
+
   // Number of full recomputations (VerNave runs) so far, for measurements.
   std::int64_t Recomputations() const { return recomputations_; }
 
@@ -103,8 +107,7 @@ class TFFichaBase : public QWidget {
   // Catalogue reads: false while no data set is loaded, and then nothing is read.
   static bool DataReady();
   std::int64_t Code(int code) const;
-  TLoadout GatherLoadout() const;
-  TLoadoutTotals Totals() const { return ComputeTotals(GatherLoadout()); }
+  TLoadoutTotals Totals() const { return ComputeTotals(Loadout()); }
   // Sets each component's tech-level box to the level of its catalogue's current record,
   // which every open sheet shares and another sheet or a new data set may have moved.
   void FollowComponents();

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QTest>
 #include <QToolButton>
 #include <filesystem>
 #include <fstream>
@@ -155,6 +156,7 @@ TEST_F(RobustnessTest, ExtremeValuesEverywhere) {
   ASSERT_TRUE(window.DataLoaded());
   window.RaceItems[0]->trigger();
   TFFichaBase* sheet = window.RaceWindow(0);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));             // its activation fills it
   EXPECT_EQ(sheet->LShipName->text(), QString(30, QChar(0)));  // hull 200: nothing to read
   EXPECT_EQ(sheet->HM->text(), "0");
   UseEverything(window);
