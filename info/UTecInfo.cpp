@@ -35,7 +35,8 @@ TFInfoTec::TFInfoTec(QWidget* parent)
 }
 
 void TFInfoTec::Frame(int left, int top, int width, int height, const QString& caption) {
-  setGeometry(left, top, width, height);
+  move(left, top);  // the frame's outer corner, as the race windows are placed
+  resize(width, height);
   setWindowTitle(caption);
 }
 

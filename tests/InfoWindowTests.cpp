@@ -239,6 +239,34 @@ TEST_F(PinnedTest, ARaceWindowOpenedFromTheMenuIsActive) {
   EXPECT_TRUE(QTest::qWaitForWindowActive(sheet));
 }
 
+// Each info window's frame stands at its design place, and no caption is cut at the
+// window's left edge in the fonts the program gets.
+TEST_F(PinnedTest, InfoWindowsArePlacedByTheirFrameAndShowWholeCaptions) {
+  const struct {
+    TInfoKind kind;
+    QPoint place;
+    int hull;  // a hull that shows the window
+  } windows[] = {{TInfoKind::Engine, {522, 118}, 1},
+                 {TInfoKind::Beam, {21, 69}, 1},
+                 {TInfoKind::Fighter, {615, 136}, 3}};
+  window->Engines1->trigger();
+  window->Beams1->trigger();
+  window->Fighters1->trigger();
+  sheet->SpinEFuel->setValue(1);
+  for (const auto& w : windows) {
+    while (HullSpecs->GetHullField(0, kHullNumber) != w.hull) sheet->SpeedButton1->click();
+    TFInfoTec* info = Info(w.kind);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(info));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return info->frameGeometry().topLeft() == w.place; }))
+        << info->objectName().toStdString() << " frame at " << info->frameGeometry().x() << ","
+        << info->frameGeometry().y();
+    for (const TLabel* label : info->findChildren<TLabel*>()) {
+      EXPECT_GE(label->x(), 0) << label->objectName().toStdString();
+      EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+    }
+  }
+}
+
 TEST_F(PinnedTest, TheFighterLabelOpensTheFighterOrTheTorpedoWindow) {
   sheet->SpeedButton1->click();  // hull 2: torpedoes
   QTest::mouseClick(sheet->LFighTorp, Qt::LeftButton, {}, QPoint(2, 2));

@@ -4,8 +4,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <functional>
 #include <memory>
 
@@ -398,6 +400,128 @@ TEST_F(SheetTest, TechLevelsOutsideTheBoxesRangesShowClampedAndNeverMoveTheCatal
   EXPECT_EQ(Text(sheet->LShipName).trimmed(), "High");
   EXPECT_EQ(sheet->SpinLevHul->value(), 10);
   EXPECT_EQ(Text(sheet->HM), "5");
+}
+
+// Typing into the loadout boxes is free: while typing, the figures use the text brought
+// into the range (a text that is not a number reads as 0), and leaving the box brings the
+// text itself into the range.
+TEST_F(SheetTest, TypedLoadoutCountsAtOnceAndIsBroughtIntoRangeWhenTheBoxIsLeft) {
+  GoTo(kTorpShip);  // tank 300, hold 100; torpedo type 1, race 0
+  sheet->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+  const struct {
+    TSpinEdit* box;
+    const char* typed;  // after "120", when it starts with a backspace
+    int value;
+    const char* fuelCargo;
+    const char* left;
+  } cases[] = {
+      {sheet->SpinEFuel, "500", 300, "300 Kt", "300"},
+      {sheet->SpinECargo, "150", 100, "100 Kt", "100"},
+      {sheet->SpinFighTorps, "150", 100, "100 Kt", "100"},
+      {sheet->SpinEFuel, "99", 99, "99 Kt", "99"},
+      {sheet->SpinEFuel, "-5", 0, "0 Kt", "0"},
+      {sheet->SpinEFuel, "\b", 0, "0 Kt", "0"},  // 120, then emptied
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box->objectName().toStdString() + " " + c.typed);
+    for (TSpinEdit* box : {sheet->SpinEFuel, sheet->SpinECargo, sheet->SpinFighTorps}) {
+      box->setValue(0);
+    }
+    c.box->setFocus();
+    c.box->selectAll();
+    if (c.typed[0] == '\b') {
+      QTest::keyClicks(c.box, "120");
+      EXPECT_EQ(Text(sheet->LFuelCargo), "120 Kt");
+      c.box->selectAll();
+      QTest::keyClick(c.box, Qt::Key_Backspace);
+    } else {
+      QTest::keyClicks(c.box, c.typed);
+    }
+    EXPECT_EQ(c.box->value(), c.value);
+    EXPECT_EQ(Text(sheet->LFuelCargo), c.fuelCargo);
+    QTest::keyClick(c.box, Qt::Key_Tab);
+    EXPECT_FALSE(c.box->hasFocus());
+    EXPECT_EQ(c.box->text(), c.left);
+  }
+  EXPECT_EQ(Text(sheet->LFuelCargo), "0 Kt");
+  sheet->SpinFighTorps->setFocus();
+  QTest::keyClicks(sheet->SpinFighTorps, "90");
+  QTest::keyClick(sheet->SpinFighTorps, Qt::Key_Tab);
+  EXPECT_EQ(Text(sheet->LMines), "90 Minas");
+}
+
+// The wheel moves only a box that is being typed into; the tech-level boxes never.
+TEST_F(SheetTest, TheWheelMovesOnlyTheBoxWithTheKeyboardFocus) {
+  GoTo(kTorpShip);
+  sheet->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+  auto roll = [](QWidget* box) {
+    const QPointF inside(5, 5);
+    QWheelEvent wheel(inside, box->mapToGlobal(inside), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box, &wheel);
+  };
+  sheet->EBeams->setFocus();  // the window gave its first box the focus
+  for (TSpinEdit* box : {sheet->SpinLevHul, sheet->SpinLevEng, sheet->SpinLevBeam,
+                         sheet->SpinLevTorp, sheet->SpinEFuel, sheet->SpinECargo}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    const int before = box->value();
+    roll(box);
+    EXPECT_EQ(box->value(), before);
+  }
+  EXPECT_EQ(HullSpecs->GetHullField(0, kHullNumber), kTorpShip);
+  sheet->SpinLevEng->setFocus();
+  roll(sheet->SpinLevEng);
+  EXPECT_EQ(sheet->SpinLevEng->value(), 1);
+  sheet->SpinEFuel->setFocus();
+  roll(sheet->SpinEFuel);
+  EXPECT_EQ(sheet->SpinEFuel->value(), 1);
+}
+
+// Held arrows repeat first after 400 ms, then every 100 ms; Tab into a count, the fuel or
+// the cargo leaves its text unselected (the ordnance box selects it).
+TEST_F(SheetTest, ArrowRepeatAndSelectionOnEntry) {
+  for (TSpinEdit* box :
+       {sheet->SpinLevHul, sheet->SpinLevEng, sheet->SpinLevBeam, sheet->SpinLevTorp,
+        sheet->SpinEFuel, sheet->SpinECargo, sheet->SpinFighTorps}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    EXPECT_EQ(box->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, box),
+              400);
+    EXPECT_EQ(box->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, box), 100);
+  }
+  GoTo(kTorpShip);
+  sheet->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+  auto selected = [](QWidget* box) {
+    auto* edit = qobject_cast<QLineEdit*>(box);
+    return (edit != nullptr ? edit : box->findChild<QLineEdit*>())->hasSelectedText();
+  };
+  const std::pair<QWidget*, bool> boxes[] = {{sheet->EBeams, false},
+                                             {sheet->ETorps, false},
+                                             {sheet->SpinEFuel, false},
+                                             {sheet->SpinECargo, false},
+                                             {sheet->SpinFighTorps, true}};
+  for (const auto& [box, selects] : boxes) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    sheet->SpinLevHul->setFocus();
+    box->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(selected(box), selects);
+  }
+}
+
+// A hull with launchers and fighter bays both: the count shows the bays, as on a carrier,
+// and setting it once settles (the launcher cut and the bay count do not fight).
+TEST_F(SheetTest, AHullWithLaunchersAndFighterBaysShowsItsBays) {
+  dir.Write("HULLSPEC.DAT",
+            HullRecord("Hybrid", {1, 0, 1, 1, 1, 10, 1, 1, 10, 1, 50, 5, 2, 0, 100}));
+  dir.Write("TRUEHULL.DAT", TrueHull({{1}}));
+  Reload();
+  EXPECT_EQ(sheet->ETorps->text(), "5");
+  EXPECT_EQ(Text(sheet->Label7), "Fighter Bays");
+  sheet->ETorps->setText("1");
+  EXPECT_EQ(sheet->ETorps->text(), "5");
 }
 
 // The component records are shared by every sheet: a sheet's tech boxes follow them when
