@@ -53,11 +53,16 @@ void TFInfoTec::Lay(std::initializer_list<TLabelPlace> places) {
   }
 }
 
+void TFInfoTec::ShowFigures(std::initializer_list<TFigureLabel> figures) {
+  for (const TFigureLabel& figure : figures) {
+    figure.label->Caption(QString::number(figure.value) + QString::fromLatin1(figure.suffix));
+  }
+}
+
 void TFInfoTec::Ini(const TComponentSpecs& specs) {
   setWindowTitle(GameText(specs.GetName()));
   for (const TFieldLabel& field : FieldLabels()) {
-    field.label->Caption(QString::number(specs.GetField(field.code)) +
-                         QString::fromLatin1(field.suffix));
+    ShowFigures({{field.label, specs.GetField(field.code), field.suffix}});
   }
 }
 

@@ -1,3 +1,19 @@
+// The ship sheet. Every handler ends in a full recomputation (VerNave, then Verinfo), and
+// writes from code to the sheet's own boxes raise those boxes' handlers at once, nested:
+// - IniCarga (from NewShip) writes fuel, cargo, ordnance and both counts; each nested
+//   handler recomputes on the way, and NewShip recomputes once more at the end.
+// - VerBeams and VerTorps cut a count to the hull's mounts, VerCazas writes the bay count,
+//   VerTorps brings the ordnance into its range: the nested VerNave recomputes with the cut
+//   value and refreshes the totals the outer VerNave goes on reading.
+// - A hold handler sets the other hold box; the nested handler sees a fitting hold and
+//   only recomputes.
+// - Hull steps write an emptied count back to 0 before NewShip.
+// - The tech-level boxes are written to follow the record reached (ShowLevel); their
+//   handlers see that write and return, so it never starts another search or move.
+// Every nested handler recomputes from the boxes alone and every outer operation ends with
+// its own recomputation, so the end state does not depend on the nesting; each write
+// changes a box only when its value differs, so the nesting always ends.
+
 #include "URbase.h"
 
 #include <QCloseEvent>
@@ -413,7 +429,13 @@ void TFFichaBase::SetText(QLineEdit* edit, const QString& text) {
   if (edit->text() != text) edit->setText(text);
 }
 
+void TFFichaBase::Recount() {
+  loadout_ = Loadout();
+  totals_ = ComputeTotals(loadout_);
+}
+
 TLoadout TFFichaBase::Loadout() const {
+  ++loadoutsGathered_;
   TLoadout loadout;
   loadout.hull.part = {Code(kCost), Code(kTritanium), Code(kDuranium), Code(kMolybdenum),
                        Code(kMass)};
@@ -460,6 +482,7 @@ void TFFichaBase::BMPOn(bool on) {
 void TFFichaBase::VerNave() {
   if (!DataReady()) return;
   ++recomputations_;
+  Recount();
   LShipName->Caption(GameText(HullSpecs->GetHullName(Raza)));
   if (Code(kBeamMounts) > 0) {
     UpDownBeams->SetMax(static_cast<int>(Code(kBeamMounts)));
@@ -476,7 +499,7 @@ void TFFichaBase::VerNave() {
   LCrew->Caption(Number(Code(kCrew)));
   LFuel->Caption(Kt(Code(kFuel)));
   LCargo->Caption(Kt(Code(kCargo)));
-  LFuelCargo->Caption(Kt(Totals().fuelCargo));
+  LFuelCargo->Caption(Kt(totals_.fuelCargo));
   const TSpecials specials = HullSpecs->GetSpecials(Raza);
   LSpecial1->Caption(GameText(specials.first));
   LSpecial1->setVisible(!specials.first.empty());
@@ -633,7 +656,7 @@ void TFFichaBase::HoldChange(const TSpinEdit* changed, TSpinEdit* other) {
 }
 
 void TFFichaBase::VerEngines() {
-  EM->Caption(Number(Totals().engineCost));
+  EM->Caption(Number(totals_.engineCost));
   LEngineName->Caption(GameText(EngSpecs->GetName()));
   ShowInfoIfPinned(*EngSpecs, TInfoKind::Engine);
   LE->Caption(Number(Code(kEngines)));
@@ -641,7 +664,7 @@ void TFFichaBase::VerEngines() {
 
 void TFFichaBase::VerBeams() {
   if (CountOf(EBeams) > Code(kBeamMounts)) SetText(EBeams, Number(Code(kBeamMounts)));
-  BM->Caption(Number(Totals().beamCost));
+  BM->Caption(Number(totals_.beamCost));
   LBeamName->Caption(GameText(BeamSpecs->GetName()));
   ShowInfoIfPinned(*BeamSpecs, TInfoKind::Beam);
 }
@@ -663,7 +686,7 @@ void TFFichaBase::VerTorps() {
   } else {
     SpinFighTorps->setValue(0);
   }
-  TM->Caption(Number(Totals().launcherCost));
+  TM->Caption(Number(totals_.launcherCost));
   LTorpName->Caption(GameText(TorpSpecs->GetName()));
   VerMinas();
   ShowInfoIfPinned(*TorpSpecs, TInfoKind::Torpedo);
@@ -683,14 +706,13 @@ void TFFichaBase::VerCazas() {
 }
 
 void TFFichaBase::VerMinas() {
-  const TLoadout loadout = Loadout();
-  const TMinefield field = Minefield(loadout.ordnance, loadout.torpedo, Raza);
+  const TMinefield field = Minefield(loadout_.ordnance, loadout_.torpedo, Raza);
   LMines->Caption(Number(field.mines) + QStringLiteral(" Minas"));
   LMS->Caption(Number(field.radius) + QStringLiteral(" LY"));
 }
 
 void TFFichaBase::VerMinerales() {
-  const TResources total = Totals().total;
+  const TResources& total = totals_.total;
   TotalMasa = total.mass;
   TotalDur = total.duranium;
   TotalTri = total.tritanium;
@@ -702,10 +724,9 @@ void TFFichaBase::VerMinerales() {
 }
 
 void TFFichaBase::VerCoste() {
-  const TLoadoutTotals totals = Totals();
-  TotalMC = totals.total.mc;
+  TotalMC = totals_.total.mc;
   LTotalMega->Caption(Number(TotalMC));
-  LMCX->Caption(Number(totals.ordnanceCost));
+  LMCX->Caption(Number(totals_.ordnanceCost));
 }
 
 // ---------------------------------------------------------------------------------------
