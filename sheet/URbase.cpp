@@ -303,11 +303,7 @@ void TFFichaBase::CreateControls() {
   }
 
   // Rows that Verinfo shows when the hull has them.
-  for (QWidget* widget : std::initializer_list<QWidget*>{
-           Label4, EBeams, UpDownBeams, BM, SpinLevBeam, LBeamName, Label7, ETorps, UpDownTorps, TM,
-           SpinLevTorp, LTorpName, LFighTorp, SpinFighTorps, Label18, LMCX, Label16, LMines, LMS}) {
-    widget->hide();
-  }
+  for (TRow row : {TRow::Beams, TRow::Launchers, TRow::Ordnance}) ShowRow(row, false);
   setTabOrder(EBeams, ETorps);
   setTabOrder(ETorps, SpinEFuel);
   setTabOrder(SpinEFuel, SpinECargo);
@@ -519,17 +515,31 @@ void TFFichaBase::Verinfo() {
     TInfoView* view = InfoView(kind);
     if (view != nullptr && view->Pinned()) view->Hide();
   };
-  auto show = [](std::initializer_list<QWidget*> widgets, bool visible) {
-    for (QWidget* widget : widgets) widget->setVisible(visible);
-  };
   if (!beams) hidePinned(TInfoKind::Beam);
-  show({Label4, UpDownBeams, EBeams, BM, SpinLevBeam, LBeamName}, beams);
+  ShowRow(TRow::Beams, beams);
   if (!launchers) hidePinned(TInfoKind::Torpedo);
-  show({Label7, ETorps, UpDownTorps, TM, SpinLevTorp, LTorpName}, launchers);
-  const bool ordnance = launchers && CountOf(ETorps) > 0;
-  show({LFighTorp, Label16, LMines, LMS, SpinFighTorps, Label18, LMCX}, ordnance);
-  if (bays) show({LFighTorp, SpinFighTorps, Label7, ETorps, TM, Label18, LMCX}, true);
+  ShowRow(TRow::Launchers, launchers);
+  ShowRow(TRow::Ordnance, launchers && CountOf(ETorps) > 0);
+  if (bays) ShowRow(TRow::Bays, true);
   if (!bays) hidePinned(TInfoKind::Fighter);
+}
+
+std::vector<QWidget*> TFFichaBase::RowWidgets(TRow row) const {
+  switch (row) {
+    case TRow::Beams:
+      return {Label4, UpDownBeams, EBeams, BM, SpinLevBeam, LBeamName};
+    case TRow::Launchers:
+      return {Label7, ETorps, UpDownTorps, TM, SpinLevTorp, LTorpName};
+    case TRow::Ordnance:
+      return {LFighTorp, Label16, LMines, LMS, SpinFighTorps, Label18, LMCX};
+    case TRow::Bays:
+      return {LFighTorp, SpinFighTorps, Label7, ETorps, TM, Label18, LMCX};
+  }
+  return {};
+}
+
+void TFFichaBase::ShowRow(TRow row, bool visible) const {
+  for (QWidget* widget : RowWidgets(row)) widget->setVisible(visible);
 }
 
 void TFFichaBase::SpeedButton1Click() {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 #include "UControls.h"
 #include "ULoadout.h"
@@ -115,6 +116,11 @@ class TFFichaBase : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The groups of controls Verinfo shows or hides together. A carrier's bay row shows the
+  // count and the ordnance box without the launcher's arrows, tech box and name.
+  enum class TRow { Beams, Launchers, Ordnance, Bays };
+  std::vector<QWidget*> RowWidgets(TRow row) const;
+  void ShowRow(TRow row, bool visible) const;
   void CreateControls();
   void Connect();
   // Catalogue reads: false while no data set is loaded, and then nothing is read.
