@@ -73,6 +73,11 @@ for size in 48 128 256; do
     grep -q "PNG image data, $size x $size" || fail "icon $size is not a $size x $size PNG"
 done
 
+entry=$prefix/share/applications/org.brennic.brennic20.desktop
+grep -qx "Exec=brennic20" "$entry" && [ -x "$prefix/bin/brennic20" ] ||
+  fail "the desktop entry does not start the installed command"
+grep -qx "Icon=brennic20" "$entry" || fail "the desktop entry names another icon"
+
 echo "== desktop-file-validate"
 desktop-file-validate "$prefix/share/applications/org.brennic.brennic20.desktop"
 echo "== appstreamcli validate --no-net"
@@ -125,15 +130,21 @@ no_message_box() {
 
 window_named "Zendra 3.5 Brennic V2.0 B"
 no_message_box
+# The X platform leaves out icon sizes above 128 to keep the window property small.
+has_icon() {
+  local window icons
+  window=$(xdotool search --name "$1" | head -n 1)
+  icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
+  for size in 48 128; do
+    grep -q "Icon ($size x $size)" <<<"$icons" || fail "\"$1\" lacks the $size icon: $icons"
+  done
+}
+has_icon "Zendra 3.5 Brennic V2.0 B"
 main=$(xdotool search --name "Zendra 3.5 Brennic V2.0 B" | head -n 1)
-icons=$(xprop -id "$main" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
-# The X platform leaves out sizes above 128 to keep the window property small.
-for size in 48 128; do
-  grep -q "Icon ($size x $size)" <<<"$icons" || fail "the main window's icon lacks $size: $icons"
-done
 xdotool windowfocus --sync "$main" key ctrl+F1
 window_named "Solar Federation"
 no_message_box
+has_icon "Solar Federation"
 
 ini=$home/.config/BRENNIC20/brennic.ini
 [ -f "$ini" ] || fail "no $ini"
