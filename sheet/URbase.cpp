@@ -351,10 +351,8 @@ void TFFichaBase::FormCreate() {
   ImagenFondo->Load(DirBitmaps + QStringLiteral("/ZENDRA3BACK.BMP"));
   SpinLevHul->setValue(1);
   if (!DataReady()) return;
-  ShowLevel(SpinLevEng, EngSpecs->GetField(kTechLevel));
-  ShowLevel(SpinLevBeam, BeamSpecs->GetField(kTechLevel));
+  FollowComponents();
   SetText(EBeams, QStringLiteral("0"));
-  ShowLevel(SpinLevTorp, TorpSpecs->GetField(kTechLevel));
   SpinFighTorps->setValue(0);
   SetText(ETorps, QStringLiteral("0"));
 }
