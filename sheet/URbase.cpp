@@ -9,6 +9,7 @@
 #include <array>
 
 #include "Generica.h"
+#include "UFichaAcciones.h"
 #include "URaceTable.h"
 #include "catalogues/UCatalogues.h"
 #include "catalogues/UFieldCodes.h"
@@ -187,6 +188,7 @@ TFFichaBase::TFFichaBase(QWidget* parent)
   setFont(font);
   CreateControls();
   Connect();
+  FichaAcciones(this);
 }
 
 void TFFichaBase::CreateControls() {
@@ -707,4 +709,21 @@ void TFFichaBase::LFighTorpClick() {
   } else if (DataReady()) {
     TorpSpecs->ShowInfo();
   }
+}
+
+// ---------------------------------------------------------------------------------------
+// Choosing a hull from the hull table
+
+void TFFichaBase::ElegirCasco(int entry) {
+  if (!DataReady() || entry < 0 || entry >= HullSpecs->Count() ||
+      HullSpecs->Entry(entry).race != Raza) {
+    return;
+  }
+  // Round the race's ring to the chosen hull and back by one, so that the sheet's own
+  // step forwards lands on it.
+  for (int step = 0; step < HullSpecs->Count() && HullSpecs->CurrentHull(Raza) != entry; ++step) {
+    HullSpecs->NextHull(Raza);
+  }
+  HullSpecs->PrevHull(Raza);
+  HullStep(&THullSpecs::NextHull);
 }

@@ -54,6 +54,9 @@ class TFFichaBase : public QWidget {
   void LBeamNameClick();
   void LTorpNameClick();
   void LFighTorpClick();
+  // Makes the hull catalogue's entry the current hull, as stepping to it would; an entry
+  // of another race is ignored.
+  void ElegirCasco(int entry);
 
   // Number of full recomputations (VerNave runs) so far, for measurements.
   std::int64_t Recomputations() const { return recomputations_; }
