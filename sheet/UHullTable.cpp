@@ -165,7 +165,7 @@ TFTablaCascos* MostrarTablaCascos(TFFichaBase* sheet) {
   if (table == nullptr) table = new TFTablaCascos(sheet);
   table->Refresh();
   if (!table->isVisible()) {
-    // Wide enough for every column where the screen allows, as high as the sheet.
+    // Wide enough for every column where the room beside the sheet allows, as high as it.
     const QTableView& view = *table->Tabla;
     const int width = view.verticalHeader()->sizeHint().width() +
                       view.horizontalHeader()->length() +
@@ -173,7 +173,8 @@ TFTablaCascos* MostrarTablaCascos(TFFichaBase* sheet) {
     const QScreen* screen =
         sheet->screen() != nullptr ? sheet->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
-    table->resize(std::min(width, std::max(available.width() / 2, 400)), sheet->height());
+    const int room = std::max(available.right() - sheet->frameGeometry().right(), 400);
+    table->resize(std::min(width, room), sheet->height());
     const QSize frame = table->size() + (sheet->frameGeometry().size() - sheet->size());
     table->move(BesidePlace(sheet->frameGeometry(), frame, available));
   }
