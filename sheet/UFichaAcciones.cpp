@@ -24,7 +24,15 @@ const QLineEdit* EditOf(const QObject* box) {
 // other box it is left to the sheet's action, which copies the sheet.
 class TCopyKeyFilter : public QObject {
  public:
-  using QObject::QObject;
+  // Watches every box of the sheet; owned by the sheet.
+  explicit TCopyKeyFilter(QWidget* sheet) : QObject(sheet) {
+    for (QWidget* box : sheet->findChildren<QWidget*>()) {
+      if (qobject_cast<QLineEdit*>(box) != nullptr ||
+          qobject_cast<QAbstractSpinBox*>(box) != nullptr) {
+        box->installEventFilter(this);
+      }
+    }
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -62,13 +70,7 @@ void FichaAcciones(TFFichaBase* sheet) {
   sheet->addAction(table);
   sheet->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-  auto* filter = new TCopyKeyFilter(sheet);
-  for (QWidget* box : sheet->findChildren<QWidget*>()) {
-    if (qobject_cast<QLineEdit*>(box) != nullptr ||
-        qobject_cast<QAbstractSpinBox*>(box) != nullptr) {
-      box->installEventFilter(filter);
-    }
-  }
+  new TCopyKeyFilter(sheet);
 }
 
 TShipTextSheet FichaTexto(const TFFichaBase& sheet) {

@@ -173,10 +173,12 @@ TFTablaCascos* MostrarTablaCascos(TFFichaBase* sheet) {
     const QScreen* screen =
         sheet->screen() != nullptr ? sheet->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
-    const int room = std::max(available.right() - sheet->frameGeometry().right(), 400);
+    // The table's frame is taken to be as wide as the sheet's.
+    const QSize frame = sheet->frameGeometry().size() - sheet->size();
+    const int room =
+        std::max(available.right() - sheet->frameGeometry().right() - frame.width(), 400);
     table->resize(std::min(width, room), sheet->height());
-    const QSize frame = table->size() + (sheet->frameGeometry().size() - sheet->size());
-    table->move(BesidePlace(sheet->frameGeometry(), frame, available));
+    table->move(BesidePlace(sheet->frameGeometry(), table->size() + frame, available));
   }
   table->show();
   table->raise();
