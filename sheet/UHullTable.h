@@ -55,9 +55,10 @@ class THullTableModel : public QAbstractTableModel {
   std::vector<THullRow> rows_;
 };
 
-// The window: a notice while no data set is loaded, and the table.
+// The window: a notice while no data set is loaded, and the table. A child window of its
+// sheet, found among the sheet's children by its class.
 class TFTablaCascos : public QWidget {
-  Q_OBJECT  // found among the sheet's children by its class
+  Q_OBJECT
  public:
   explicit TFTablaCascos(TFFichaBase* sheet);
   // Reads the hulls again, says whether a data set is loaded, marks the sheet's hull.
