@@ -111,9 +111,12 @@ TEST_F(HullTableTest, OneRowPerHullOfTheRaceInSlotOrderUnderTheSheetsCaptions) {
   EXPECT_EQ(cells->rowCount(), 3);
   EXPECT_EQ(cells->columnCount(), kHullColumnCount);
   EXPECT_EQ(cells->cellAt(1, 2)->text(QAccessible::Name), "80");
-  EXPECT_EQ(
-      cells->cellAt(1, 2)->tableCellInterface()->columnHeaderCells().at(0)->text(QAccessible::Name),
-      "MC");
+  QStringList headers;
+  for (int child = 0; child < view->childCount(); ++child) {
+    QAccessibleInterface* cell = view->child(child);
+    if (cell->role() == QAccessible::ColumnHeader) headers << cell->text(QAccessible::Name);
+  }
+  EXPECT_EQ(headers, captions);
 }
 
 TEST_F(HullTableTest, HeaderClicksSortNumbersAsNumbers) {
