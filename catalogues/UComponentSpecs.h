@@ -13,21 +13,6 @@
 #include "UInfoView.h"
 #include "USpec.h"
 
-using TFieldOffsets = std::array<int, kLastFieldCode + 1>;
-
-struct TFieldAt {
-  int code;
-  int offset;
-};
-
-// A field-offset table from the fields a record has; every other code gets -1.
-constexpr TFieldOffsets FieldOffsets(std::initializer_list<TFieldAt> fields) {
-  TFieldOffsets offsets{};
-  offsets.fill(-1);
-  for (const TFieldAt& field : fields) offsets[static_cast<std::size_t>(field.code)] = field.offset;
-  return offsets;
-}
-
 struct TComponentLayout {
   const char* fileName;
   int recordSize;

@@ -134,7 +134,7 @@ std::string THullSpecs::EntryName(int index) const {
 std::int16_t THullSpecs::GetHullPicture(int race) const {
   const THullEntry* entry = Current(race);
   if (entry == nullptr) return 0;
-  const std::int16_t picture = ReadInt16(&entry->record[30]);
+  const std::int16_t picture = ReadInt16(&entry->record[kHullPictureOffset]);
   if (picture == 33 && entry->hullNumber == 104) return 152;
   if (picture == 33 && entry->hullNumber == 105) return 153;
   return picture;
@@ -148,8 +148,10 @@ std::int16_t THullSpecs::GetHullField(int race, int code) const {
 std::int16_t THullSpecs::EntryField(int index, int code) const {
   const THullEntry& entry = Entry(index);
   if (code == kHullNumber) return entry.hullNumber;
-  if (code < 1 || code > 13) return -1;
-  return ReadInt16(&entry.record[static_cast<std::size_t>(32 + 2 * code)]);
+  if (code < 0 || code > kLastFieldCode) return -1;
+  const int offset = kHullFieldOffsets[static_cast<std::size_t>(code)];
+  if (offset < 0) return -1;
+  return ReadInt16(&entry.record[static_cast<std::size_t>(offset)]);
 }
 
 void THullSpecs::StepHull(int race, int direction) {

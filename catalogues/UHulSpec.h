@@ -10,12 +10,28 @@
 #include <utility>
 #include <vector>
 
+#include "UFieldCodes.h"
 #include "USpec.h"
 
 inline constexpr int kRaceCount = 11;
 inline constexpr int kSlotCount = 20;
 inline constexpr int kHullRecordSize = 60;
 inline constexpr int kHullNameWidth = 30;
+// Where a hull record holds its picture number and each of its fields.
+inline constexpr int kHullPictureOffset = 30;
+inline constexpr TFieldOffsets kHullFieldOffsets = FieldOffsets({{kTritanium, 34},
+                                                                 {kDuranium, 36},
+                                                                 {kMolybdenum, 38},
+                                                                 {kFuel, 40},
+                                                                 {kCrew, 42},
+                                                                 {kEngines, 44},
+                                                                 {kMass, 46},
+                                                                 {kTechLevel, 48},
+                                                                 {kCargo, 50},
+                                                                 {kFighterBays, 52},
+                                                                 {kTorpLaunchers, 54},
+                                                                 {kBeamMounts, 56},
+                                                                 {kCost, 58}});
 
 struct THullEntry {
   std::int8_t race;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
 #include "UFileLookup.h"
 
@@ -36,6 +37,8 @@ TSpecs::~TSpecs() {
 }
 
 bool TSpecs::Open() {
+  // A second open would read the records in again beside the first ones.
+  if (std::exchange(openCalled_, true)) return false;
   fileName_ = EntryPath(directory_, fileName_);
   file_ = OpenRegularFile(fileName_, &fileSize_);
   if (file_ >= 0) return true;

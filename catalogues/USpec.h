@@ -28,7 +28,8 @@ class TSpecs {
   TSpecs& operator=(const TSpecs&) = delete;
 
   // Opens the file for reading; descendants then load their records. False after the
-  // not-found warning when the file is missing or is not a regular file.
+  // not-found warning when the file is missing or is not a regular file. Runs once per
+  // catalogue object: a later call changes nothing and returns false.
   virtual bool Open();
   // Creates (or empties) the file for writing. False after its own warning.
   bool NewFile();
@@ -56,5 +57,6 @@ class TSpecs {
   std::string fileName_;
   int cursor_ = 0;
   int file_ = -1;  // descriptor of the open data file
+  bool openCalled_ = false;
   std::uint64_t fileSize_ = 0;
 };

@@ -1,5 +1,6 @@
 # Lays seed inputs for each fuzz target from the sample data set in BIN.
-foreach(dir fuzz_hulls fuzz_beams fuzz_torps fuzz_engines fuzz_loadout fuzz_pictures)
+foreach(dir fuzz_hulls fuzz_beams fuzz_torps fuzz_engines fuzz_loadout fuzz_pictures
+            fuzz_sheet)
   file(MAKE_DIRECTORY ${SEEDS}/${dir})
 endforeach()
 file(COPY_FILE ${BIN}/BEAMSPEC.DAT ${SEEDS}/fuzz_beams/sample)

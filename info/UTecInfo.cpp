@@ -1,6 +1,7 @@
 #include "UTecInfo.h"
 
 #include <QEvent>
+#include <QWindow>
 
 #include "catalogues/UComponentSpecs.h"
 #include "sheet/Generica.h"
@@ -34,7 +35,8 @@ TFInfoTec::TFInfoTec(QWidget* parent)
 }
 
 void TFInfoTec::Frame(int left, int top, int width, int height, const QString& caption) {
-  setGeometry(left, top, width, height);
+  move(left, top);  // the frame's outer corner, as the race windows are placed
+  resize(width, height);
   setWindowTitle(caption);
 }
 
@@ -51,16 +53,26 @@ void TFInfoTec::Lay(std::initializer_list<TLabelPlace> places) {
   }
 }
 
+void TFInfoTec::ShowFigures(std::initializer_list<TFigureLabel> figures) {
+  for (const TFigureLabel& figure : figures) {
+    figure.label->Caption(QString::number(figure.value) + QString::fromLatin1(figure.suffix));
+  }
+}
+
 void TFInfoTec::Ini(const TComponentSpecs& specs) {
   setWindowTitle(GameText(specs.GetName()));
   for (const TFieldLabel& field : FieldLabels()) {
-    field.label->Caption(QString::number(specs.GetField(field.code)) +
-                         QString::fromLatin1(field.suffix));
+    ShowFigures({{field.label, specs.GetField(field.code), field.suffix}});
   }
 }
 
 void TFInfoTec::Show(bool activate) {
   setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+  // The widget attribute reaches the native window only when that is made; a window
+  // first shown as a pop-up would take the activation on every later show. The platform
+  // reads this property of the native window at each show instead.
+  create();
+  windowHandle()->setProperty("_q_showWithoutActivating", !activate);
   show();
   raise();
   if (activate) activateWindow();

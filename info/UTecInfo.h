@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -43,6 +44,13 @@ class TFInfoTec : public QWidget, public TInfoView {
     int code;
     const char* suffix;
   };
+  // One value label that shows a fixed figure with its suffix.
+  struct TFigureLabel {
+    TLabel* label;
+    std::int64_t value;
+    const char* suffix;
+  };
+  static void ShowFigures(std::initializer_list<TFigureLabel> figures);
   void Lay(std::initializer_list<TLabelPlace> places);
   // Window place and size (client area) and design caption.
   void Frame(int left, int top, int width, int height, const QString& caption);

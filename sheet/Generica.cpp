@@ -229,7 +229,10 @@ void FichaImagen(TFFichaBase* sheet) {
                              QString::number(HullSpecs->GetHullPicture(sheet->Raza)) +
                              QStringLiteral(".BMP");
     loaded = ship->Load(fileName);
-    if (!loaded) ship->SetTransparent(true);
+    if (!loaded) {
+      ship->SetPicture(QImage());  // the previous ship must not stay under the captions
+      ship->SetTransparent(true);
+    }
   }
   sheet->Label19->setVisible(!loaded);
   sheet->Label20->setVisible(!loaded);

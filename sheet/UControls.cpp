@@ -6,9 +6,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "Generica.h"
@@ -94,7 +97,9 @@ void TLabel::Fit() {
   // The text's advance is all a one-line label needs; a full layout would also break lines.
   advance_ = fontMetrics().horizontalAdvance(text_);
   const int width = std::max(advance_ + 2, 1);
-  const int left = justify_ == TJustify::Right ? rightEdge_ - width : x();
+  // A right-justified text wider than its design room grows to the left, but never past
+  // the window's edge, where it would be cut.
+  const int left = justify_ == TJustify::Right ? std::max(rightEdge_ - width, 0) : x();
   setGeometry(left, top_, width, std::max(height_, fontMetrics().height()));
   update();
 }
@@ -153,11 +158,39 @@ void TImage::paintEvent(QPaintEvent* event) {
   PaintPicture(painter, picture_, stretch_ ? size() : picture_.size(), event->rect(), clear);
 }
 
-TSpinEdit::TSpinEdit(QWidget* parent, bool typable, int maxLength) : QSpinBox(parent) {
+namespace {
+
+// Arrow buttons held down repeat first after 400 ms, then every 100 ms.
+class TSpinStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_SpinBox_ClickAutoRepeatThreshold) return 400;
+    if (hint == SH_SpinBox_ClickAutoRepeatRate) return 100;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+QStyle* SpinStyle() {
+  static QPointer<TSpinStyle> style;
+  if (style.isNull()) {
+    style = new TSpinStyle;
+    style->setParent(qApp);  // goes with the application, after every box
+  }
+  return style;
+}
+
+}  // namespace
+
+TSpinEdit::TSpinEdit(QWidget* parent, bool typable, int maxLength, bool selectOnEntry)
+    : QSpinBox(parent), typable_(typable), selectOnEntry_(selectOnEntry) {
+  setStyle(SpinStyle());
   setKeyboardTracking(true);
   setWrapping(false);
   lineEdit()->setMaxLength(maxLength);
-  if (!typable) {
+  if (typable) {
+    setFocusPolicy(Qt::StrongFocus);  // the wheel does not take the focus
+  } else {
     // Arrows and the Up and Down keys still step the value; typing, paste and cut do not.
     lineEdit()->setReadOnly(true);
     lineEdit()->setCursor(Qt::ArrowCursor);
@@ -169,6 +202,33 @@ void TSpinEdit::SetMaxValue(int max) {
   setMaximum(std::max(max, minimum()));
 }
 
+QValidator::State TSpinEdit::validate(QString& input, int& /*pos*/) const {
+  // Any sign and digits may stand, beyond the range too: every text counts at once.
+  static const QRegularExpression typable(QRegularExpression::anchoredPattern("[+-]?\\d*"));
+  return typable.match(input).hasMatch() ? QValidator::Acceptable : QValidator::Invalid;
+}
+
+int TSpinEdit::valueFromText(const QString& text) const {
+  bool isNumber = false;
+  const qlonglong value = text.toLongLong(&isNumber);
+  if (!isNumber) return minimum();
+  return static_cast<int>(std::clamp<qlonglong>(value, minimum(), maximum()));
+}
+
+void TSpinEdit::focusInEvent(QFocusEvent* event) {
+  QSpinBox::focusInEvent(event);
+  if (!selectOnEntry_) lineEdit()->deselect();
+}
+
+void TSpinEdit::wheelEvent(QWheelEvent* event) {
+  // Only a box being typed into follows the wheel; the others leave it to the window.
+  if (typable_ && hasFocus()) {
+    QSpinBox::wheelEvent(event);
+  } else {
+    event->ignore();
+  }
+}
+
 TCountEdit::TCountEdit(QWidget* parent) : QLineEdit(parent) {
   // Pasted text is held to digits as well.
   setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this));
@@ -176,6 +236,11 @@ TCountEdit::TCountEdit(QWidget* parent) : QLineEdit(parent) {
 
 bool TCountEdit::AcceptsKey(QChar key) {
   return (key >= '0' && key <= '9') || key == '\b';
+}
+
+void TCountEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  deselect();  // entered with Tab, the count is not selected
 }
 
 void TCountEdit::keyPressEvent(QKeyEvent* event) {

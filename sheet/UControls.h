@@ -3,7 +3,9 @@
 // - TLabel: a label that sizes itself to its text; a right-justified one keeps its
 //   right edge; a click on it raises clicked.
 // - TSpinEdit: an integer spin box, stepping by its arrows and the Up and Down keys
-//   within its range; a box that cannot be typed into changes only that way.
+//   within its range; a box that cannot be typed into changes only that way. Typing is
+//   free (digits and signs): the value is the text brought into the range at once, the
+//   text itself when the box is left; a text that is not a number reads as the minimum.
 // - TImage: a picture control that loads a Windows bitmap file and can draw it
 //   transparently (the bottom-left pixel's colour shows the window through).
 // - TCountEdit with TUpDown: an edit that takes only digits and backspace, with an
@@ -92,9 +94,20 @@ class TImage : public QWidget {
 
 class TSpinEdit : public QSpinBox {
  public:
-  TSpinEdit(QWidget* parent, bool typable, int maxLength);
+  // selectOnEntry: the text is selected when the box is entered with Tab.
+  TSpinEdit(QWidget* parent, bool typable, int maxLength, bool selectOnEntry = true);
   // Upper limit; a negative limit is taken as 0 so the box keeps holding 0.
   void SetMaxValue(int max);
+
+ protected:
+  QValidator::State validate(QString& input, int& pos) const override;
+  int valueFromText(const QString& text) const override;
+  void focusInEvent(QFocusEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  bool typable_;
+  bool selectOnEntry_;
 };
 
 class TUpDown;
@@ -108,6 +121,7 @@ class TCountEdit : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   TUpDown* upDown_ = nullptr;

@@ -1,3 +1,19 @@
+// The ship sheet. Every handler ends in a full recomputation (VerNave, then Verinfo), and
+// writes from code to the sheet's own boxes raise those boxes' handlers at once, nested:
+// - IniCarga (from NewShip) writes fuel, cargo, ordnance and both counts; each nested
+//   handler recomputes on the way, and NewShip recomputes once more at the end.
+// - VerBeams and VerTorps cut a count to the hull's mounts, VerCazas writes the bay count,
+//   VerTorps brings the ordnance into its range: the nested VerNave recomputes with the cut
+//   value and refreshes the totals the outer VerNave goes on reading.
+// - A hold handler sets the other hold box; the nested handler sees a fitting hold and
+//   only recomputes.
+// - Hull steps write an emptied count back to 0 before NewShip.
+// - The tech-level boxes are written to follow the record reached (ShowLevel); their
+//   handlers see that write and return, so it never starts another search or move.
+// Every nested handler recomputes from the boxes alone and every outer operation ends with
+// its own recomputation, so the end state does not depend on the nesting; each write
+// changes a box only when its value differs, so the nesting always ends.
+
 #include "URbase.h"
 
 #include <QCloseEvent>
@@ -7,6 +23,7 @@
 #include <QPixmap>
 #include <QToolButton>
 #include <array>
+#include <utility>
 
 #include "Generica.h"
 #include "UFichaAcciones.h"
@@ -61,6 +78,7 @@ struct TSpinRow {
   int min, max, value;
   bool typable;
   int maxLength;
+  bool selectOnEntry;          // whether Tab into the box selects its text
   const char* accessibleName;  // the title of the box's row
 };
 
@@ -127,13 +145,16 @@ const TLabelRow kLabels[] = {
 
 // Every spin box: place, range, start value, whether it can be typed into.
 const TSpinRow kSpins[] = {
-    {&F::SpinEFuel, "SpinEFuel", 304, 59, 51, 22, 0, 0, 0, true, 4, "Fuel"},
-    {&F::SpinECargo, "SpinECargo", 304, 88, 51, 22, 0, 0, 0, true, 32767, "Carga"},
-    {&F::SpinLevHul, "SpinLevHul", 168, 228, 41, 22, 1, 10, 1, false, 2, "Tec Level Casco"},
-    {&F::SpinLevEng, "SpinLevEng", 168, 256, 41, 22, 1, 10, 1, false, 2, "Tec Level Motores"},
-    {&F::SpinLevBeam, "SpinLevBeam", 168, 284, 41, 22, 0, 10, 1, false, 2, "Tec Level Cañones"},
-    {&F::SpinLevTorp, "SpinLevTorp", 168, 312, 41, 22, 1, 10, 1, false, 2, "Tec Level Launchers"},
-    {&F::SpinFighTorps, "SpinFighTorps", 334, 200, 49, 22, 0, 0, 0, true, 3, "Torpedos"},
+    {&F::SpinEFuel, "SpinEFuel", 304, 59, 51, 22, 0, 0, 0, true, 4, false, "Fuel"},
+    {&F::SpinECargo, "SpinECargo", 304, 88, 51, 22, 0, 0, 0, true, 32767, false, "Carga"},
+    {&F::SpinLevHul, "SpinLevHul", 168, 228, 41, 22, 1, 10, 1, false, 2, true, "Tec Level Casco"},
+    {&F::SpinLevEng, "SpinLevEng", 168, 256, 41, 22, 1, 10, 1, false, 2, false,
+     "Tec Level Motores"},
+    {&F::SpinLevBeam, "SpinLevBeam", 168, 284, 41, 22, 0, 10, 1, false, 2, true,
+     "Tec Level Cañones"},
+    {&F::SpinLevTorp, "SpinLevTorp", 168, 312, 41, 22, 1, 10, 1, false, 2, true,
+     "Tec Level Launchers"},
+    {&F::SpinFighTorps, "SpinFighTorps", 334, 200, 49, 22, 0, 0, 0, true, 3, true, "Torpedos"},
 };
 
 // The buttons' pictures: an arrowhead (blue) or a check mark (red) on a clear ground.
@@ -222,7 +243,7 @@ void TFFichaBase::CreateControls() {
   }
 
   for (const TSpinRow& row : kSpins) {
-    auto* spin = new TSpinEdit(this, row.typable, row.maxLength);
+    auto* spin = new TSpinEdit(this, row.typable, row.maxLength, row.selectOnEntry);
     spin->setFont(SmallFont());
     spin->setObjectName(QString::fromLatin1(row.name));
     spin->setGeometry(row.left, row.top, row.width, row.height);
@@ -284,11 +305,7 @@ void TFFichaBase::CreateControls() {
   }
 
   // Rows that Verinfo shows when the hull has them.
-  for (QWidget* widget : std::initializer_list<QWidget*>{
-           Label4, EBeams, UpDownBeams, BM, SpinLevBeam, LBeamName, Label7, ETorps, UpDownTorps, TM,
-           SpinLevTorp, LTorpName, LFighTorp, SpinFighTorps, Label18, LMCX, Label16, LMines, LMS}) {
-    widget->hide();
-  }
+  for (TRow row : {TRow::Beams, TRow::Launchers, TRow::Ordnance}) ShowRow(row, false);
   setTabOrder(EBeams, ETorps);
   setTabOrder(ETorps, SpinEFuel);
   setTabOrder(SpinEFuel, SpinECargo);
@@ -336,10 +353,10 @@ void TFFichaBase::FormCreate() {
   ImagenFondo->Load(DirBitmaps + QStringLiteral("/ZENDRA3BACK.BMP"));
   SpinLevHul->setValue(1);
   if (!DataReady()) return;
-  SpinLevEng->setValue(EngSpecs->GetField(kTechLevel));
-  SpinLevBeam->setValue(BeamSpecs->GetField(kTechLevel));
+  ShowLevel(SpinLevEng, EngSpecs->GetField(kTechLevel));
+  ShowLevel(SpinLevBeam, BeamSpecs->GetField(kTechLevel));
   SetText(EBeams, QStringLiteral("0"));
-  SpinLevTorp->setValue(TorpSpecs->GetField(kTechLevel));
+  ShowLevel(SpinLevTorp, TorpSpecs->GetField(kTechLevel));
   SpinFighTorps->setValue(0);
   SetText(ETorps, QStringLiteral("0"));
 }
@@ -350,13 +367,28 @@ bool TFFichaBase::event(QEvent* event) {
 }
 
 void TFFichaBase::FormActivate() {
+  FollowComponents();
   NewShip();
   Verinfo();
 }
 
 void TFFichaBase::Cambio() {
+  FollowComponents();
   NewShip();
   Verinfo();
+}
+
+void TFFichaBase::FollowComponents() {
+  if (!DataReady()) return;
+  ShowLevel(SpinLevEng, EngSpecs->GetField(kTechLevel));
+  ShowLevel(SpinLevBeam, BeamSpecs->GetField(kTechLevel));
+  ShowLevel(SpinLevTorp, TorpSpecs->GetField(kTechLevel));
+}
+
+void TFFichaBase::ShowLevel(TSpinEdit* box, std::int64_t level) {
+  const bool outer = std::exchange(showingLevel_, true);
+  box->setValue(static_cast<int>(level));  // a level outside the box's range shows clamped
+  showingLevel_ = outer;
 }
 
 void TFFichaBase::closeEvent(QCloseEvent* event) {
@@ -395,7 +427,13 @@ void TFFichaBase::SetText(QLineEdit* edit, const QString& text) {
   if (edit->text() != text) edit->setText(text);
 }
 
-TLoadout TFFichaBase::GatherLoadout() const {
+void TFFichaBase::Recount() {
+  loadout_ = Loadout();
+  totals_ = ComputeTotals(loadout_);
+}
+
+TLoadout TFFichaBase::Loadout() const {
+  ++loadoutsGathered_;
   TLoadout loadout;
   loadout.hull.part = {Code(kCost), Code(kTritanium), Code(kDuranium), Code(kMolybdenum),
                        Code(kMass)};
@@ -442,6 +480,7 @@ void TFFichaBase::BMPOn(bool on) {
 void TFFichaBase::VerNave() {
   if (!DataReady()) return;
   ++recomputations_;
+  Recount();
   LShipName->Caption(GameText(HullSpecs->GetHullName(Raza)));
   if (Code(kBeamMounts) > 0) {
     UpDownBeams->SetMax(static_cast<int>(Code(kBeamMounts)));
@@ -452,15 +491,13 @@ void TFFichaBase::VerNave() {
     VerTorps();
   }
   if (Code(kFighterBays) > 0) VerCazas();
-  if (Code(kTechLevel) != SpinLevHul->value()) {
-    SpinLevHul->setValue(static_cast<int>(Code(kTechLevel)));
-  }
+  if (Code(kTechLevel) != SpinLevHul->value()) ShowLevel(SpinLevHul, Code(kTechLevel));
   HM->Caption(Number(Code(kCost)));
   LMasa->Caption(Kt(Code(kMass)));
   LCrew->Caption(Number(Code(kCrew)));
   LFuel->Caption(Kt(Code(kFuel)));
   LCargo->Caption(Kt(Code(kCargo)));
-  LFuelCargo->Caption(Kt(Totals().fuelCargo));
+  LFuelCargo->Caption(Kt(totals_.fuelCargo));
   const TSpecials specials = HullSpecs->GetSpecials(Raza);
   LSpecial1->Caption(GameText(specials.first));
   LSpecial1->setVisible(!specials.first.empty());
@@ -480,17 +517,31 @@ void TFFichaBase::Verinfo() {
     TInfoView* view = InfoView(kind);
     if (view != nullptr && view->Pinned()) view->Hide();
   };
-  auto show = [](std::initializer_list<QWidget*> widgets, bool visible) {
-    for (QWidget* widget : widgets) widget->setVisible(visible);
-  };
   if (!beams) hidePinned(TInfoKind::Beam);
-  show({Label4, UpDownBeams, EBeams, BM, SpinLevBeam, LBeamName}, beams);
+  ShowRow(TRow::Beams, beams);
   if (!launchers) hidePinned(TInfoKind::Torpedo);
-  show({Label7, ETorps, UpDownTorps, TM, SpinLevTorp, LTorpName}, launchers);
-  const bool ordnance = launchers && CountOf(ETorps) > 0;
-  show({LFighTorp, Label16, LMines, LMS, SpinFighTorps, Label18, LMCX}, ordnance);
-  if (bays) show({LFighTorp, SpinFighTorps, Label7, ETorps, TM, Label18, LMCX}, true);
+  ShowRow(TRow::Launchers, launchers);
+  ShowRow(TRow::Ordnance, launchers && CountOf(ETorps) > 0);
+  if (bays) ShowRow(TRow::Bays, true);
   if (!bays) hidePinned(TInfoKind::Fighter);
+}
+
+std::vector<QWidget*> TFFichaBase::RowWidgets(TRow row) const {
+  switch (row) {
+    case TRow::Beams:
+      return {Label4, UpDownBeams, EBeams, BM, SpinLevBeam, LBeamName};
+    case TRow::Launchers:
+      return {Label7, ETorps, UpDownTorps, TM, SpinLevTorp, LTorpName};
+    case TRow::Ordnance:
+      return {LFighTorp, Label16, LMines, LMS, SpinFighTorps, Label18, LMCX};
+    case TRow::Bays:
+      return {LFighTorp, SpinFighTorps, Label7, ETorps, TM, Label18, LMCX};
+  }
+  return {};
+}
+
+void TFFichaBase::ShowRow(TRow row, bool visible) const {
+  for (QWidget* widget : RowWidgets(row)) widget->setVisible(visible);
 }
 
 void TFFichaBase::SpeedButton1Click() {
@@ -511,7 +562,7 @@ void TFFichaBase::HullStep(void (THullSpecs::*step)(int)) {
 }
 
 void TFFichaBase::SpinLevHulChange() {
-  if (!DataReady()) return;
+  if (showingLevel_ || !DataReady()) return;
   const std::int64_t wanted = SpinLevHul->value();
   const int start = HullSpecs->CurrentHull(Raza);
   const bool upwards = Code(kTechLevel) < wanted;
@@ -525,7 +576,7 @@ void TFFichaBase::SpinLevHulChange() {
       if (HullSpecs->CurrentHull(Raza) == start) break;
     }
   }
-  SpinLevHul->setValue(static_cast<int>(Code(kTechLevel)));
+  ShowLevel(SpinLevHul, Code(kTechLevel));
   NewShip();
   Verinfo();
 }
@@ -564,7 +615,7 @@ void TFFichaBase::SpinLevTorpChange() {
 }
 
 void TFFichaBase::ComponentLevelChange(TComponentSpecs* specs, TSpinEdit* box) {
-  if (!DataReady()) return;
+  if (showingLevel_ || !DataReady()) return;
   // One record towards the box's level, then the box shows the level of the record reached.
   const int wanted = box->value();
   const int level = specs->GetField(kTechLevel);
@@ -573,7 +624,7 @@ void TFFichaBase::ComponentLevelChange(TComponentSpecs* specs, TSpinEdit* box) {
   } else if (level < wanted) {
     specs->Next();
   }
-  box->setValue(specs->GetField(kTechLevel));
+  ShowLevel(box, specs->GetField(kTechLevel));
   VerNave();
   Verinfo();
 }
@@ -617,7 +668,7 @@ void TFFichaBase::HoldChange(const TSpinEdit* changed, TSpinEdit* other) {
 }
 
 void TFFichaBase::VerEngines() {
-  EM->Caption(Number(Totals().engineCost));
+  EM->Caption(Number(totals_.engineCost));
   LEngineName->Caption(GameText(EngSpecs->GetName()));
   ShowInfoIfPinned(*EngSpecs, TInfoKind::Engine);
   LE->Caption(Number(Code(kEngines)));
@@ -625,13 +676,17 @@ void TFFichaBase::VerEngines() {
 
 void TFFichaBase::VerBeams() {
   if (CountOf(EBeams) > Code(kBeamMounts)) SetText(EBeams, Number(Code(kBeamMounts)));
-  BM->Caption(Number(Totals().beamCost));
+  BM->Caption(Number(totals_.beamCost));
   LBeamName->Caption(GameText(BeamSpecs->GetName()));
   ShowInfoIfPinned(*BeamSpecs, TInfoKind::Beam);
 }
 
 void TFFichaBase::VerTorps() {
-  if (CountOf(ETorps) > Code(kTorpLaunchers)) SetText(ETorps, Number(Code(kTorpLaunchers)));
+  // On a hull with fighter bays as well, the count shows the bays (VerCazas writes it);
+  // cutting it to the launchers here would make the two write each other without end.
+  if (CountOf(ETorps) > Code(kTorpLaunchers) && Code(kFighterBays) <= 0) {
+    SetText(ETorps, Number(Code(kTorpLaunchers)));
+  }
   Label16->Caption(QStringLiteral("Minfield size"));
   Label7->Caption(QStringLiteral("Launchers"));
   ETorps->setAccessibleName(Label7->text());
@@ -643,7 +698,7 @@ void TFFichaBase::VerTorps() {
   } else {
     SpinFighTorps->setValue(0);
   }
-  TM->Caption(Number(Totals().launcherCost));
+  TM->Caption(Number(totals_.launcherCost));
   LTorpName->Caption(GameText(TorpSpecs->GetName()));
   VerMinas();
   ShowInfoIfPinned(*TorpSpecs, TInfoKind::Torpedo);
@@ -663,14 +718,13 @@ void TFFichaBase::VerCazas() {
 }
 
 void TFFichaBase::VerMinas() {
-  const TLoadout loadout = GatherLoadout();
-  const TMinefield field = Minefield(loadout.ordnance, loadout.torpedo, Raza);
+  const TMinefield field = Minefield(loadout_.ordnance, loadout_.torpedo, Raza);
   LMines->Caption(Number(field.mines) + QStringLiteral(" Minas"));
   LMS->Caption(Number(field.radius) + QStringLiteral(" LY"));
 }
 
 void TFFichaBase::VerMinerales() {
-  const TResources total = Totals().total;
+  const TResources& total = totals_.total;
   TotalMasa = total.mass;
   TotalDur = total.duranium;
   TotalTri = total.tritanium;
@@ -682,10 +736,9 @@ void TFFichaBase::VerMinerales() {
 }
 
 void TFFichaBase::VerCoste() {
-  const TLoadoutTotals totals = Totals();
-  TotalMC = totals.total.mc;
+  TotalMC = totals_.total.mc;
   LTotalMega->Caption(Number(TotalMC));
-  LMCX->Caption(Number(totals.ordnanceCost));
+  LMCX->Caption(Number(totals_.ordnanceCost));
 }
 
 // ---------------------------------------------------------------------------------------

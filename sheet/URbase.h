@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 #include "UControls.h"
 #include "ULoadout.h"
@@ -20,46 +21,63 @@ class TFFichaBase : public QWidget {
  public:
   explicit TFFichaBase(QWidget* parent = nullptr);
 
+  // Creation: background picture, then the boxes' start values and the tech-level boxes
+  // on the shared component records.
   void FormCreate();
+  // Each activation: the tech-level boxes follow the shared records, then NewShip, Verinfo.
   void FormActivate();
+  // After a new data set: as an activation.
   void Cambio();
+  // Starts the current hull afresh: loadout defaults, ship picture, full recomputation.
   void NewShip();
+  // Shows the current hull and recomputes every figure from the boxes.
   void VerNave();
+  // Shows or hides the rows that depend on the hull and the fitted launchers.
   void Verinfo();
+  // Loadout defaults for the hull: no fuel, cargo or ordnance; every mount filled.
   void IniCarga();
+  // Loads the current hull's ship picture, or shows its captions.
   void VerImagen();
+  // Switches the sheet's pictures on or off.
   void BMPOn(bool on);
 
-  void VerEngines();
-  void VerBeams();
-  void VerTorps();
-  void VerCazas();
-  void VerMinas();
-  void VerMinerales();
-  void VerCoste();
+  // The row writers VerNave runs; each reads the totals VerNave computed.
+  void VerEngines();    // engine cost, name and pinned info window
+  void VerBeams();      // beam count cut to the mounts, cost, name, pinned info window
+  void VerTorps();      // launcher count cut to the tubes, ordnance, cost, name, minefield
+  void VerCazas();      // the fighter-bay row and the fighter window when pinned
+  void VerMinas();      // minefield size and radius of the torpedoes carried
+  void VerMinerales();  // total mass and minerals
+  void VerCoste();      // total cost and the ordnance cost
 
-  void SpeedButton1Click();
-  void SpeedButton2Click();
-  void SpeedButton3Click();
-  void SpinLevHulChange();
-  void SpinLevEngChange();
-  void SpinLevBeamChange();
-  void SpinLevTorpChange();
-  void SpinFighTorpsChange();
-  void SpinEFuelChange();
-  void SpinECargoChange();
-  void EBeamsChange();
-  void ETorpsChange();
-  void LEngineNameClick();
-  void LBeamNameClick();
-  void LTorpNameClick();
-  void LFighTorpClick();
+  void SpeedButton1Click();    // next hull of the race
+  void SpeedButton2Click();    // previous hull of the race
+  void SpeedButton3Click();    // closes the sheet
+  void SpinLevHulChange();     // jumps to the race's hulls of the box's tech level
+  void SpinLevEngChange();     // one engine record towards the box's level
+  void SpinLevBeamChange();    // one beam record towards the box's level (wraps below 1)
+  void SpinLevTorpChange();    // one torpedo record towards the box's level
+  void SpinFighTorpsChange();  // ordnance changed: cargo gives way in the shared hold
+  void SpinEFuelChange();      // fuel changed: recompute
+  void SpinECargoChange();     // cargo changed: ordnance gives way in the shared hold
+  void EBeamsChange();         // beam count typed or stepped: recompute when a number
+  void ETorpsChange();         // launcher count typed or stepped: recompute when a number
+  void LEngineNameClick();     // the engine info window, as a pop-up
+  void LBeamNameClick();       // the beam info window, as a pop-up
+  void LTorpNameClick();       // the torpedo info window, as a pop-up
+  void LFighTorpClick();       // the fighter or the torpedo info window, as a pop-up
+
+  // The loadout as the boxes and the catalogues hold it now; only while a data set is
+  // loaded.
+  TLoadout Loadout() const;
   // Makes the hull catalogue's entry the current hull, as stepping to it would; an entry
   // of another race is ignored.
   void ElegirCasco(int entry);
 
   // Number of full recomputations (VerNave runs) so far, for measurements.
   std::int64_t Recomputations() const { return recomputations_; }
+  // Number of loadouts gathered from the boxes and catalogues so far, for measurements.
+  std::int64_t LoadoutsGathered() const { return loadoutsGathered_; }
 
   // Controls, named as the handlers refer to them.
   TLabel *Label7, *Label4, *Label3, *Label2;
@@ -101,13 +119,25 @@ class TFFichaBase : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The groups of controls Verinfo shows or hides together. A carrier's bay row shows the
+  // count and the ordnance box without the launcher's arrows, tech box and name.
+  enum class TRow { Beams, Launchers, Ordnance, Bays };
+  std::vector<QWidget*> RowWidgets(TRow row) const;
+  void ShowRow(TRow row, bool visible) const;
   void CreateControls();
   void Connect();
   // Catalogue reads: false while no data set is loaded, and then nothing is read.
   static bool DataReady();
   std::int64_t Code(int code) const;
-  TLoadout GatherLoadout() const;
-  TLoadoutTotals Totals() const { return ComputeTotals(GatherLoadout()); }
+  // Gathers the loadout and computes its totals, which the row writers of VerNave read.
+  void Recount();
+  // Sets each component's tech-level box to the level of its catalogue's current record,
+  // which every open sheet shares and another sheet or a new data set may have moved.
+  void FollowComponents();
+  // Writes a tech-level box to follow the record reached. Its change handler sees the
+  // write and returns, so a level outside the box's range (shown clamped) never starts
+  // another search or catalogue move.
+  void ShowLevel(TSpinEdit* box, std::int64_t level);
   void HullStep(void (THullSpecs::*step)(int));
   void ComponentLevelChange(TComponentSpecs* specs, TSpinEdit* box);
   void CountChange(const QLineEdit* edit);
@@ -117,4 +147,11 @@ class TFFichaBase : public QWidget {
   static std::int64_t CountOf(const QLineEdit* edit, bool* isNumber = nullptr);
 
   std::int64_t recomputations_ = 0;
+  mutable std::int64_t loadoutsGathered_ = 0;
+  // The loadout and totals of the running recomputation. A box written from code inside
+  // VerNave raises its handler, whose nested VerNave recounts before the write returns,
+  // so these always match the boxes as they stand.
+  TLoadout loadout_;
+  TLoadoutTotals totals_;
+  bool showingLevel_ = false;
 };

@@ -2,17 +2,22 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QStandardPaths>
 
+#include "UAppIcon.h"
 #include "UBrennic20.h"
 #include "USingleInstance.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   TSingleInstance instance;
-  if (instance.NotifyRunningInstance()) return 0;
-  instance.Listen();
+  if (!instance.Claim()) return 0;
   QApplication::setApplicationName(QStringLiteral("BRENNIC20"));
-  TFBrennic20 mainWindow(QCoreApplication::applicationDirPath());
+  // Every window carries the icon the desktop's menu shows for the installed program.
+  QApplication::setWindowIcon(AppIcon());
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.brennic.brennic20"));
+  TFBrennic20 mainWindow(QCoreApplication::applicationDirPath(),
+                         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
   // Without a window manager (a bare X server) maximising alone does nothing.
   if (const QScreen* screen = mainWindow.screen()) {
     mainWindow.setGeometry(screen->availableGeometry());

@@ -8,6 +8,7 @@
 #include <QPalette>
 
 #include "UDataSet.h"
+#include "UIniPlace.h"
 #include "catalogues/USpec.h"
 #include "info/UTecInfo.h"
 #include "sheet/Generica.h"
@@ -56,7 +57,8 @@ QString DataMessageText(int kind, const QString& dataDir) {
   }
 }
 
-TFBrennic20::TFBrennic20(const QString& programDir) : programDir_(programDir) {
+TFBrennic20::TFBrennic20(const QString& programDir, const QString& configDir)
+    : programDir_(programDir), configDir_(configDir) {
   setObjectName(QStringLiteral("FBrennic20"));
   setWindowTitle(QStringLiteral("Zendra 3.5 Brennic V2.0 B"));
   setGeometry(202, 111, 544, 375);
@@ -141,14 +143,14 @@ void TFBrennic20::FormCreate() {
   SetGroundColour(*imagenFondo_, QApplication::palette().color(QPalette::Window));
   RaceOpen.fill(false);
   CheckMenu();
-  iniFile_ = std::make_unique<TIniFile>(programDir_ + QStringLiteral("/brennic.ini"));
+  iniFile_ = std::make_unique<TIniFile>(IniFilePath(programDir_, configDir_));
   baseDir_ = iniFile_->ReadString(kPaths, kBaseDir, QString());
   if (baseDir_.isEmpty()) {
-    iniFile_->WriteString(kPaths, kBaseDir, programDir_);
-    iniFile_->WriteString(kPaths, kDirData, programDir_);
-    iniFile_->WriteString(kPaths, kBitMaps, programDir_);
     dataDir_ = programDir_;
     DirBitmaps = programDir_;
+    // Settings that cannot be kept anywhere do not stop the start: the failed write is
+    // shown once and the program directory's data set is still loaded.
+    Guarded([this] { WriteFirstRun(); });
   } else {
     dataDir_ = iniFile_->ReadString(kPaths, kDirData, QString());
     DirBitmaps = iniFile_->ReadString(kPaths, kBitMaps, QString());
@@ -160,6 +162,12 @@ void TFBrennic20::FormCreate() {
   if (!dataLoaded_) ShowDataMessage(1);
   QDir::setCurrent(programDir_);
   LoadBackground();
+}
+
+void TFBrennic20::WriteFirstRun() {
+  iniFile_->WriteString(kPaths, kBaseDir, programDir_);
+  iniFile_->WriteString(kPaths, kDirData, programDir_);
+  iniFile_->WriteString(kPaths, kBitMaps, programDir_);
 }
 
 TFFichaBase* TFBrennic20::RaceWindow(int race) const {

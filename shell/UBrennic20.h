@@ -26,8 +26,10 @@ QString DataMessageText(int kind, const QString& dataDir = QString());
 
 class TFBrennic20 : public QMainWindow {
  public:
-  // programDir is the directory that holds the program file and brennic.ini.
-  explicit TFBrennic20(const QString& programDir);
+  // programDir is the directory that holds the program file and, where it can be written,
+  // brennic.ini; configDir is the user's configuration directory, which keeps brennic.ini
+  // when the program's directory cannot be written (empty: none).
+  explicit TFBrennic20(const QString& programDir, const QString& configDir = QString());
   ~TFBrennic20() override;
 
   void NewList1Click();
@@ -42,6 +44,8 @@ class TFBrennic20 : public QMainWindow {
 
   bool DataLoaded() const { return dataLoaded_; }
   const QString& ProgramDir() const { return programDir_; }
+  // The brennic.ini in use, beside the program or in the user's configuration directory.
+  QString IniFileName() const { return iniFile_ ? iniFile_->FileName() : QString(); }
   const QString& DataDir() const { return dataDir_; }
   int SavedHeight() const { return savedHeight_; }
   bool BackgroundHidden() const { return backgroundHidden_; }
@@ -65,6 +69,7 @@ class TFBrennic20 : public QMainWindow {
  private:
   void CreateMenus();
   void FormCreate();
+  void WriteFirstRun();
   void LoadBackground();
   void ReleaseData();
   void SetClientHeight(int height);
@@ -80,6 +85,7 @@ class TFBrennic20 : public QMainWindow {
   int savedHeight_ = 0;
   std::unique_ptr<TIniFile> iniFile_;
   QString programDir_;
+  QString configDir_;
   QString baseDir_;
   QString dataDir_;
 };

@@ -24,19 +24,6 @@ void ReleaseDataSet() {
   HullSpecs.reset();
 }
 
-namespace {
-
-// Creates one catalogue into its global and opens it; on failure releases everything.
-template <typename T>
-bool CreateAndOpen(std::unique_ptr<T>& global, const std::string& dir) {
-  global = std::make_unique<T>(dir);
-  if (global->Open()) return true;
-  ReleaseDataSet();
-  return false;
-}
-
-}  // namespace
-
 std::string DataDirOrWorkingDir(const std::string& dir) {
   if (!dir.empty()) return dir;
   std::error_code error;
@@ -46,6 +33,19 @@ std::string DataDirOrWorkingDir(const std::string& dir) {
 bool LoadDataSet(const std::string& dir) {
   const std::string where = DataDirOrWorkingDir(dir);
   if (!CheckDataFiles(where)) return false;
-  return CreateAndOpen(HullSpecs, where) && CreateAndOpen(BeamSpecs, where) &&
-         CreateAndOpen(TorpSpecs, where) && CreateAndOpen(EngSpecs, where);
+  // Opened into locals and published together, so that no window sees a data set while a
+  // later file's warning box is on screen; on a failure those made go in reverse order.
+  auto hulls = std::make_unique<THullSpecs>(where);
+  if (!hulls->Open()) return false;
+  auto beams = std::make_unique<TBeamSpecs>(where);
+  if (!beams->Open()) return false;
+  auto torps = std::make_unique<TTorpSpecs>(where);
+  if (!torps->Open()) return false;
+  auto engines = std::make_unique<TEngSpecs>(where);
+  if (!engines->Open()) return false;
+  HullSpecs = std::move(hulls);
+  BeamSpecs = std::move(beams);
+  TorpSpecs = std::move(torps);
+  EngSpecs = std::move(engines);
+  return true;
 }

@@ -23,7 +23,8 @@ std::string DataDirOrWorkingDir(const std::string& dir);
 
 // Creates and opens the catalogues in the order hull, beam, torpedo, engine. On
 // success all four are alive; on failure none is (those made are destroyed in reverse
-// order). An empty dir means the present working directory.
+// order). The four are published together once all are open, so nothing sees a
+// part of a data set. An empty dir means the present working directory.
 bool LoadDataSet(const std::string& dir);
 
 // Destroys the four catalogues, engine first.

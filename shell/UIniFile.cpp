@@ -35,6 +35,7 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
   CSimpleIniA ini;
   LoadInto(ini, fileName_);
   ini.SetValue(section.toUtf8().constData(), key.toUtf8().constData(), value.toUtf8().constData());
+  ini.SetSpaces(false);  // key=value, as other tools write the file
   std::string text;
   QSaveFile file(fileName_);
   const bool written = ini.Save(text) >= 0 && file.open(QIODevice::WriteOnly) &&

@@ -2,12 +2,17 @@
 
 #include <unistd.h>
 
+#include <QDir>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <array>
 
 namespace {
 
 constexpr int kWaitMs = 300;
+// A start holds the lock only to check and listen; one that waits longer than this
+// leaves the field to the start that holds it.
+constexpr int kLockWaitMs = 2000;
 constexpr qint64 kMaxMessageBytes = 16;
 // 0x1400, little-endian, as four bytes.
 constexpr std::array<char, 4> kMessage = {0x00, 0x14, 0x00, 0x00};
@@ -20,6 +25,17 @@ TSingleInstance::TSingleInstance(QString serverName) : serverName_(std::move(ser
 
 QString TSingleInstance::DefaultServerName() {
   return QStringLiteral("TFBrennic20-%1").arg(::getuid());
+}
+
+bool TSingleInstance::Claim() {
+  // Beside the socket: a name without a directory lives in the temporary directory.
+  QLockFile lock(QDir(QDir::tempPath()).absoluteFilePath(serverName_ + QStringLiteral(".lock")));
+  if (!lock.tryLock(kLockWaitMs)) return false;
+  if (NotifyRunningInstance()) return false;
+  if (beforeListen_) beforeListen_();
+  // Without a socket the program still runs; a later start then finds none.
+  Listen();
+  return true;
 }
 
 bool TSingleInstance::NotifyRunningInstance() {

@@ -9,6 +9,7 @@
 
 #include "Fixture.h"
 #include "catalogues/UBeamSpec.h"
+#include "catalogues/UHulSpec.h"
 #include "catalogues/UEngSpec.h"
 #include "catalogues/UFileLookup.h"
 #include "catalogues/UGameText.h"
@@ -79,6 +80,20 @@ TEST_F(CatalogueTest, NamesAreTwentyBytesAsStored) {
   ASSERT_TRUE(beams.Open());
   EXPECT_EQ(beams.GetName(), std::string("Glint\xF1") + std::string(14, ' '));
   EXPECT_EQ(Cp1252ToUtf8(beams.GetName().substr(0, 6)), "Glint\u00F1");
+}
+
+// A second Open would read the records in again beside the first ones.
+TEST_F(CatalogueTest, OpenRunsOncePerCatalogue) {
+  WriteSmallDataSet(dir);
+  TBeamSpecs beams(dir.Path());
+  THullSpecs hulls(dir.Path());
+  for (TSpecs* specs : std::initializer_list<TSpecs*>{&beams, &hulls}) {
+    ASSERT_TRUE(specs->Open());
+    const int count = specs->Count();
+    EXPECT_FALSE(specs->Open());
+    EXPECT_EQ(specs->Count(), count);
+  }
+  EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(CatalogueTest, BeamCountFollowsFileSize) {

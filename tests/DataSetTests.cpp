@@ -64,7 +64,14 @@ TEST_F(DataSetTest, AFileThatCannotBeOpenedLeavesNoCatalogue) {
   WriteSmallDataSet(dir);
   std::filesystem::remove(dir.File("TORPSPEC.DAT"));
   std::filesystem::create_directory(dir.File("TORPSPEC.DAT"));
+  // While its box is on screen, no catalogue is visible to the windows yet.
+  bool anyVisible = true;
+  SetWarningHandler([&](const std::string& text) {
+    anyVisible = HullSpecs || BeamSpecs || TorpSpecs || EngSpecs;
+    warnings.push_back(text);
+  });
   EXPECT_FALSE(LoadDataSet(dir.Path()));
+  EXPECT_FALSE(anyVisible);
   EXPECT_FALSE(HullSpecs || BeamSpecs || TorpSpecs || EngSpecs);
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0], dir.Path() + "/TORPSPEC.DAT not Found\r\nChange to another directory");

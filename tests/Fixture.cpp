@@ -1,9 +1,13 @@
 #include "Fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+
+#include "catalogues/UFieldCodes.h"
+#include "catalogues/UHulSpec.h"
 
 TTempDir::TTempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "brennic-XXXXXX").string();
@@ -72,7 +76,25 @@ TBytes EngineRecord(const std::string& name, std::initializer_list<int> values) 
 }
 
 TBytes HullRecord(const std::string& name, std::initializer_list<int> values) {
-  return Record(name, 30, values, 60);
+  // The picture number, a word the catalogue does not read, then the fields in file order,
+  // each placed where the catalogue reads it.
+  const int fields[] = {kTritanium,     kDuranium,   kMolybdenum, kFuel,  kCrew,
+                        kEngines,       kMass,       kTechLevel,  kCargo, kFighterBays,
+                        kTorpLaunchers, kBeamMounts, kCost};
+  TBytes out = Record(name, kHullNameWidth, {}, kHullRecordSize);
+  auto put = [&out](int offset, int value) {
+    TBytes word;
+    AppendInt16(word, value);
+    std::copy(word.begin(), word.end(), out.begin() + offset);
+  };
+  const int* value = values.begin();
+  if (value != values.end()) put(kHullPictureOffset, *value++);
+  if (value != values.end()) put(kHullPictureOffset + 2, *value++);
+  for (int code : fields) {
+    if (value == values.end()) break;
+    put(kHullFieldOffsets[static_cast<std::size_t>(code)], *value++);
+  }
+  return out;
 }
 
 TBytes TrueHull(const std::vector<std::vector<int>>& rows) {

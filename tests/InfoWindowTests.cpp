@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QProcess>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "info/UFight.h"
 #include "info/UInfoWindows.h"
 #include "info/UTorps.h"
+#include "sheet/ULoadout.h"
 #include "sheet/URbase.h"
 #include "shell/UBrennic20.h"
 
@@ -66,9 +68,13 @@ TEST(InfoWindows, IniWritesEveryLabelWithItsSuffix) {
   EXPECT_EQ(torp.LMass->text(), "3 Kt");
   EXPECT_EQ(torp.LKill->text(), "10 gw");
   EXPECT_EQ(torp.LExplo->text(), "0 gw");
-  for (const TLabel* cell : {torp.LDurT, torp.LTriT, torp.LMolT, torp.LMasaT}) {
-    EXPECT_EQ(cell->text(), "1 Kt");
-  }
+  // A torpedo's cells: what the sheet adds per torpedo carried.
+  const TResources torpedo = TorpedoUnit(0);
+  const std::pair<const TLabel*, std::int64_t> cells[] = {{torp.LDurT, torpedo.duranium},
+                                                          {torp.LTriT, torpedo.tritanium},
+                                                          {torp.LMolT, torpedo.molybdenum},
+                                                          {torp.LMasaT, torpedo.mass}};
+  for (const auto& [cell, value] : cells) EXPECT_EQ(cell->text(), QString::number(value) + " Kt");
   EXPECT_EQ(torp.Label8->text(), "Torpedo");
   EXPECT_EQ(torp.Label7->text(), "Launcher");
 }
@@ -76,22 +82,25 @@ TEST(InfoWindows, IniWritesEveryLabelWithItsSuffix) {
 TEST(InfoWindows, FighterWindowRows) {
   TFInfoFight fight;
   EXPECT_EQ(fight.windowTitle(), "Fighters");
-  const std::pair<const TLabel*, const char*> rows[] = {{fight.Label2, "Duranium"},
-                                                        {fight.LDur, "0 Kt"},
-                                                        {fight.Label3, "Tritanium"},
-                                                        {fight.LTri, "3 Kt"},
-                                                        {fight.Label4, "Molibdenium"},
-                                                        {fight.LMol, "2 Kt"},
-                                                        {fight.Label7, "K. Power"},
-                                                        {fight.Label9, "1 gw"},
-                                                        {fight.Label8, "E. Power"},
-                                                        {fight.Label10, "1 gw"},
-                                                        {fight.Label1, "Mass"},
-                                                        {fight.LMass, "1 Kt"},
-                                                        {fight.Label5, "Built in a Starbase"},
-                                                        {fight.LCoste, "100 MC"},
-                                                        {fight.Label6, "Built in Space"},
-                                                        {fight.LSCost, "5 Supplies"}};
+  // The figures are those the sheet adds per fighter carried.
+  auto kt = [](std::int64_t value) { return QString::number(value) + " Kt"; };
+  const std::pair<const TLabel*, QString> rows[] = {
+      {fight.Label2, "Duranium"},
+      {fight.LDur, kt(kFighterUnit.duranium)},
+      {fight.Label3, "Tritanium"},
+      {fight.LTri, kt(kFighterUnit.tritanium)},
+      {fight.Label4, "Molibdenium"},
+      {fight.LMol, kt(kFighterUnit.molybdenum)},
+      {fight.Label7, "K. Power"},
+      {fight.Label9, "1 gw"},
+      {fight.Label8, "E. Power"},
+      {fight.Label10, "1 gw"},
+      {fight.Label1, "Mass"},
+      {fight.LMass, kt(kFighterUnit.mass)},
+      {fight.Label5, "Built in a Starbase"},
+      {fight.LCoste, QString::number(kFighterUnit.mc) + " MC"},
+      {fight.Label6, "Built in Space"},
+      {fight.LSCost, "5 Supplies"}};
   for (const auto& [label, text] : rows) EXPECT_EQ(label->text(), text);
 }
 
@@ -193,25 +202,77 @@ TEST_F(PinnedTest, PinnedWindowsFollowTheHullsOfTheSheet) {
   EXPECT_TRUE(QApplication::activeWindow() == sheet);
 }
 
+// Types text as a player does: key events from the X server go to the window that has the
+// keyboard focus there, while this program handles its events between the keys.
+bool TypeOnDisplay(const QString& text) {
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"),
+                {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("100"), text});
+  if (!xdotool.waitForStarted()) return false;
+  return QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000) &&
+         xdotool.exitCode() == 0;
+}
+
+// The engine window first pops up (shown with activation) and is pinned afterwards, the
+// beam window is pinned from the start: neither may take the keyboard when the sheet's
+// recomputations show them while the player types.
 TEST_F(PinnedTest, TypingIntoTheSheetWithPinnedWindowsKeepsFocusAndTheNumber) {
-  if (QGuiApplication::platformName() == "offscreen") {
-    GTEST_SKIP() << "the offscreen platform activates every window it shows; run on xcb";
+  if (QGuiApplication::platformName() != "xcb") {
+    GTEST_SKIP() << "needs an X server; the offscreen platform activates every window it shows";
   }
+  QTest::mouseClick(sheet->LEngineName, Qt::LeftButton, {}, QPoint(2, 2));
+  TFInfoTec* engine = Info(TInfoKind::Engine);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(engine));
+  Activate(sheet);
+  ASSERT_FALSE(engine->isVisible());
   window->Engines1->trigger();
   window->Beams1->trigger();
   sheet->SpinEFuel->setFocus();
   sheet->SpinEFuel->selectAll();
-  // Each key goes where the keyboard focus is once pending window events are handled.
-  for (char key : std::string("120")) {
-    QCoreApplication::processEvents();
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClick(QApplication::focusWidget(), key);
-  }
-  QCoreApplication::processEvents();
-  EXPECT_EQ(sheet->SpinEFuel->value(), 120);
-  EXPECT_TRUE(Info(TInfoKind::Engine)->isVisible());
+  ASSERT_TRUE(TypeOnDisplay(QStringLiteral("120")));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->SpinEFuel->value() == 120; }, 2000))
+      << "the box holds " << sheet->SpinEFuel->value();
+  EXPECT_TRUE(engine->isVisible());
+  EXPECT_TRUE(Info(TInfoKind::Beam)->isVisible());
   EXPECT_EQ(QApplication::activeWindow(), sheet);
   EXPECT_EQ(sheet->LFuelCargo->text(), "120 Kt");
+}
+
+TEST_F(PinnedTest, ARaceWindowOpenedFromTheMenuIsActive) {
+  window->RaceItems[1]->trigger();
+  TFFichaBase* lizards = window->RaceWindow(1);
+  ASSERT_NE(lizards, nullptr);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(lizards));
+  window->RaceItems[0]->trigger();  // an open race is brought back to the front
+  EXPECT_TRUE(QTest::qWaitForWindowActive(sheet));
+}
+
+// Each info window's frame stands at its design place, and no caption is cut at the
+// window's left edge in the fonts the program gets.
+TEST_F(PinnedTest, InfoWindowsArePlacedByTheirFrameAndShowWholeCaptions) {
+  const struct {
+    TInfoKind kind;
+    QPoint place;
+    int hull;  // a hull that shows the window
+  } windows[] = {{TInfoKind::Engine, {522, 118}, 1},
+                 {TInfoKind::Beam, {21, 69}, 1},
+                 {TInfoKind::Fighter, {615, 136}, 3}};
+  window->Engines1->trigger();
+  window->Beams1->trigger();
+  window->Fighters1->trigger();
+  sheet->SpinEFuel->setValue(1);
+  for (const auto& w : windows) {
+    while (HullSpecs->GetHullField(0, kHullNumber) != w.hull) sheet->SpeedButton1->click();
+    TFInfoTec* info = Info(w.kind);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(info));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return info->frameGeometry().topLeft() == w.place; }))
+        << info->objectName().toStdString() << " frame at " << info->frameGeometry().x() << ","
+        << info->frameGeometry().y();
+    for (const TLabel* label : info->findChildren<TLabel*>()) {
+      EXPECT_GE(label->x(), 0) << label->objectName().toStdString();
+      EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+    }
+  }
 }
 
 TEST_F(PinnedTest, TheFighterLabelOpensTheFighterOrTheTorpedoWindow) {

@@ -41,6 +41,17 @@ TEST(IniFile, ForeignContentCrLfAndBackslashesSurviveAWrite) {
   EXPECT_NE(Text(dir.Read("brennic.ini")).find("; kept comment"), std::string::npos);
 }
 
+TEST(IniFile, LinesAreWrittenAsKeyEqualsValueAlsoOverAFileWrittenByHand) {
+  TTempDir dir;
+  dir.Write("brennic.ini", Bytes("[PATHS]\r\nBaseDir = C:\\GAMES\r\n"));
+  TIniFile ini(QString::fromStdString(dir.File("brennic.ini")));
+  ini.WriteString("PATHS", "DirData", "/data");
+  const std::string text = Text(dir.Read("brennic.ini"));
+  EXPECT_NE(text.find("BaseDir=C:\\GAMES"), std::string::npos) << text;
+  EXPECT_NE(text.find("DirData=/data"), std::string::npos) << text;
+  EXPECT_EQ(text.find(" ="), std::string::npos) << text;
+}
+
 TEST(IniFile, FailedWriteRaisesUnableToWriteAndLeavesNoTemporaryFile) {
   TTempDir dir;
   std::filesystem::create_directory(dir.File("brennic.ini"));  // cannot be replaced by a file

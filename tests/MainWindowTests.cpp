@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QImage>
 #include <QMenu>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 #include "FakeDialogs.h"

@@ -186,8 +186,8 @@ TEST_F(PictureTest, MissingShipPictureShowsCaptionsUntilAHullWithOne) {
   sheet->SpeedButton1->click();  // hull 2: no ZENDRA2.BMP
   EXPECT_TRUE(CaptionsShown(*sheet).ship);
   EXPECT_TRUE(sheet->ImageNave->Transparent());
-  EXPECT_TRUE(sheet->ImageNave->HasPicture());  // the last picture stays, drawn transparently
-  sheet->SpeedButton1->click();                 // hull 3: zendra3.bmp
+  EXPECT_FALSE(sheet->ImageNave->HasPicture());  // the previous ship does not stay beneath
+  sheet->SpeedButton1->click();                  // hull 3: zendra3.bmp
   EXPECT_FALSE(CaptionsShown(*sheet).ship);
   EXPECT_FALSE(sheet->ImageNave->Transparent());
   EXPECT_EQ(sheet->ImageNave->Picture().pixelColor(0, 0), QColor(Qt::blue));

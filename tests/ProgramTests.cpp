@@ -1,5 +1,5 @@
 // The real program as a process: one instance per user, a stale socket left by a
-// crashed run, and a second start that ends at once.
+// crashed run, and a second start that ends at once; two starts at the same moment.
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -14,6 +14,7 @@
 
 #include "Fixture.h"
 #include "shell/UDataSet.h"
+#include "shell/USingleInstance.h"
 
 namespace {
 
@@ -92,6 +93,21 @@ TEST_F(ProgramTest, StaleSocketFromACrashedRunDoesNotStopTheStart) {
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_EQ(first.state(), QProcess::Running);
   EXPECT_TRUE(fs::exists(root.File("program/brennic.ini")));
+}
+
+// Two starts at the same moment: while the first is between its check and its listen,
+// the second finds no instance yet; it must end rather than take the socket over.
+TEST(SingleInstance, OfTwoStartsAtTheSameMomentExactlyOneGoesOn) {
+  TTempDir sockets;
+  const QString name = QString::fromStdString(sockets.File("instance"));
+  TSingleInstance first(name);
+  TSingleInstance second(name);
+  bool secondGoesOn = true;
+  first.SetBeforeListen([&] { secondGoesOn = second.Claim(); });
+  EXPECT_TRUE(first.Claim());
+  EXPECT_FALSE(secondGoesOn);
+  TSingleInstance later(name);
+  EXPECT_FALSE(later.Claim());  // it finds the first one listening
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QTest>
 #include <QToolButton>
 #include <filesystem>
 #include <fstream>
@@ -155,6 +156,7 @@ TEST_F(RobustnessTest, ExtremeValuesEverywhere) {
   ASSERT_TRUE(window.DataLoaded());
   window.RaceItems[0]->trigger();
   TFFichaBase* sheet = window.RaceWindow(0);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));             // its activation fills it
   EXPECT_EQ(sheet->LShipName->text(), QString(30, QChar(0)));  // hull 200: nothing to read
   EXPECT_EQ(sheet->HM->text(), "0");
   UseEverything(window);
@@ -203,21 +205,21 @@ TEST_F(RobustnessTest, BadPicturesShowPlaceholders) {
 }
 
 TEST_F(RobustnessTest, ProgramDirectoryThatCannotBeWritten) {
+  WriteSmallDataSet(program);
+  fs::remove(program.File("brennic.ini"));
   if (::geteuid() == 0) {
     // Permissions do not stop the superuser: a directory in the configuration's place does.
-    fs::remove(program.File("brennic.ini"));
     fs::create_directory(program.File("brennic.ini"));
   } else {
-    fs::remove(program.File("brennic.ini"));
     fs::permissions(program.Path(), fs::perms::owner_read | fs::perms::owner_exec);
   }
-  WriteSmallDataSet(program);
-  TFBrennic20 window(Q(program.Path()));
+  TFBrennic20 window(Q(program.Path()));  // and no configuration directory to fall back on
   EXPECT_EQ(dialogs.errors, QStringList{"Unable to write to " + Q(program.File("brennic.ini"))});
   EXPECT_TRUE(dialogs.warnings.isEmpty());
-  EXPECT_FALSE(window.DataLoaded());
-  UseEverything(window);  // every race answers with warning 3
-  EXPECT_EQ(dialogs.warnings.size(), kRaceCount);
+  EXPECT_TRUE(window.DataLoaded());
+  UseEverything(window);
+  EXPECT_TRUE(dialogs.warnings.isEmpty());
+  for (int race = 0; race < kRaceCount; ++race) EXPECT_NE(window.RaceWindow(race), nullptr);
 }
 
 // Content and modification time of every file under dir.

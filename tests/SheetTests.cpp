@@ -4,8 +4,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <functional>
 #include <memory>
 
@@ -61,6 +63,13 @@ class SheetTest : public ::testing::Test {
     sheet = std::make_unique<TFFFeds>();
     RaceOpen[0] = true;
     sheet->Cambio();
+  }
+  // Loads the data set in dir again and opens a fresh sheet on it.
+  void Reload() {
+    sheet.reset();
+    ReleaseDataSet();
+    ASSERT_TRUE(LoadDataSet(dir.Path()));
+    Open();
   }
   void GoTo(int hull) {
     while (HullSpecs->GetHullField(0, kHullNumber) != hull) sheet->SpeedButton1->click();
@@ -339,6 +348,210 @@ TEST_F(SheetTest, HostileValuesShowExactSums) {
   EXPECT_EQ(Text(sheet->BM), "1073676289");
   EXPECT_EQ(Text(sheet->LTotalMega), "1073709056");
   EXPECT_EQ(Text(sheet->LTotalM), QString::number(32767 - 32768LL * 32767) + " Kt");
+}
+
+// Tech levels outside the boxes' ranges in every file (a modified game): each box shows
+// the level clamped, its catalogue stays on the record reached, and stepping goes on.
+TEST_F(SheetTest, TechLevelsOutsideTheBoxesRangesShowClampedAndNeverMoveTheCatalogue) {
+  dir.Write("HULLSPEC.DAT",
+            Concat({HullRecord("Low", {1, 0, 1, 1, 1, 10, 1, 1, 10, 0, 10, 0, 1, 1, 5}),
+                    HullRecord("High", {2, 0, 1, 1, 1, 10, 1, 1, 10, 12, 10, 0, 1, 1, 5})}));
+  dir.Write("TRUEHULL.DAT", TrueHull({{1, 2}}));
+  // A high first record, then low ones up to the end of the catalogue (engines and torpedo
+  // systems have fixed counts), so stepping down from the first wraps to a low one.
+  auto highThenLow = [](const TBytes& high, const TBytes& low, int count) {
+    std::vector<TBytes> records(static_cast<std::size_t>(count), low);
+    records.front() = high;
+    return Concat(records);
+  };
+  dir.Write("ENGSPEC.DAT", highThenLow(EngineRecord("Hot", {1, 1, 1, 1, 12}),
+                                       EngineRecord("Cold", {1, 1, 1, 1, 0}), 9));
+  dir.Write("BEAMSPEC.DAT", highThenLow(BeamRecord("Far", {1, 1, 1, 1, 1, 11, 1, 1}),
+                                        BeamRecord("Near", {1, 1, 1, 1, 1, -1, 1, 1}), 2));
+  dir.Write("TORPSPEC.DAT", highThenLow(TorpRecord("Big", {1, 1, 1, 1, 1, 1, 15, 1, 1}),
+                                        TorpRecord("Nil", {1, 1, 1, 1, 1, 1, 0, 1, 1}), 10));
+  Reload();
+  const struct {
+    TSpinEdit* box;
+    const TComponentSpecs* specs;
+    int lowShown;  // the low records' level, clamped into the box's range
+  } components[] = {{sheet->SpinLevEng, EngSpecs.get(), 1},
+                    {sheet->SpinLevBeam, BeamSpecs.get(), 0},
+                    {sheet->SpinLevTorp, TorpSpecs.get(), 1}};
+  for (const auto& c : components) {
+    SCOPED_TRACE(c.box->objectName().toStdString());
+    EXPECT_EQ(c.box->value(), 10);
+    EXPECT_EQ(c.specs->Cursor(), 0);
+    c.box->stepDown();
+    EXPECT_EQ(c.specs->Cursor(), c.specs->Count() - 1);
+    EXPECT_EQ(c.box->value(), c.lowShown);
+    c.box->stepUp();
+    EXPECT_EQ(c.specs->Cursor(), 0);
+    EXPECT_EQ(c.box->value(), 10);
+  }
+  EXPECT_EQ(sheet->SpinLevHul->value(), 1);
+  sheet->SpeedButton1->click();
+  EXPECT_EQ(Text(sheet->LShipName).trimmed(), "High");
+  EXPECT_EQ(sheet->SpinLevHul->value(), 10);
+  sheet->SpinLevHul->stepDown();
+  EXPECT_EQ(Text(sheet->LShipName).trimmed(), "Low");
+  EXPECT_EQ(sheet->SpinLevHul->value(), 1);
+  sheet->SpinLevHul->stepUp();
+  EXPECT_EQ(Text(sheet->LShipName).trimmed(), "High");
+  EXPECT_EQ(sheet->SpinLevHul->value(), 10);
+  EXPECT_EQ(Text(sheet->HM), "5");
+}
+
+// Typing into the loadout boxes is free: while typing, the figures use the text brought
+// into the range (a text that is not a number reads as 0), and leaving the box brings the
+// text itself into the range.
+TEST_F(SheetTest, TypedLoadoutCountsAtOnceAndIsBroughtIntoRangeWhenTheBoxIsLeft) {
+  GoTo(kTorpShip);  // tank 300, hold 100; torpedo type 1, race 0
+  sheet->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+  const struct {
+    TSpinEdit* box;
+    const char* typed;  // after "120", when it starts with a backspace
+    int value;
+    const char* fuelCargo;
+    const char* left;
+  } cases[] = {
+      {sheet->SpinEFuel, "500", 300, "300 Kt", "300"},
+      {sheet->SpinECargo, "150", 100, "100 Kt", "100"},
+      {sheet->SpinFighTorps, "150", 100, "100 Kt", "100"},
+      {sheet->SpinEFuel, "99", 99, "99 Kt", "99"},
+      {sheet->SpinEFuel, "-5", 0, "0 Kt", "0"},
+      {sheet->SpinEFuel, "\b", 0, "0 Kt", "0"},  // 120, then emptied
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box->objectName().toStdString() + " " + c.typed);
+    for (TSpinEdit* box : {sheet->SpinEFuel, sheet->SpinECargo, sheet->SpinFighTorps}) {
+      box->setValue(0);
+    }
+    c.box->setFocus();
+    c.box->selectAll();
+    if (c.typed[0] == '\b') {
+      QTest::keyClicks(c.box, "120");
+      EXPECT_EQ(Text(sheet->LFuelCargo), "120 Kt");
+      c.box->selectAll();
+      QTest::keyClick(c.box, Qt::Key_Backspace);
+    } else {
+      QTest::keyClicks(c.box, c.typed);
+    }
+    EXPECT_EQ(c.box->value(), c.value);
+    EXPECT_EQ(Text(sheet->LFuelCargo), c.fuelCargo);
+    QTest::keyClick(c.box, Qt::Key_Tab);
+    EXPECT_FALSE(c.box->hasFocus());
+    EXPECT_EQ(c.box->text(), c.left);
+  }
+  EXPECT_EQ(Text(sheet->LFuelCargo), "0 Kt");
+  sheet->SpinFighTorps->setFocus();
+  QTest::keyClicks(sheet->SpinFighTorps, "90");
+  QTest::keyClick(sheet->SpinFighTorps, Qt::Key_Tab);
+  EXPECT_EQ(Text(sheet->LMines), "90 Minas");
+}
+
+// The wheel moves only a box that is being typed into; the tech-level boxes never.
+TEST_F(SheetTest, TheWheelMovesOnlyTheBoxWithTheKeyboardFocus) {
+  GoTo(kTorpShip);
+  sheet->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+  auto roll = [](QWidget* box) {
+    const QPointF inside(5, 5);
+    QWheelEvent wheel(inside, box->mapToGlobal(inside), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box, &wheel);
+  };
+  sheet->EBeams->setFocus();  // the window gave its first box the focus
+  for (TSpinEdit* box : {sheet->SpinLevHul, sheet->SpinLevEng, sheet->SpinLevBeam,
+                         sheet->SpinLevTorp, sheet->SpinEFuel, sheet->SpinECargo}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    const int before = box->value();
+    roll(box);
+    EXPECT_EQ(box->value(), before);
+  }
+  EXPECT_EQ(HullSpecs->GetHullField(0, kHullNumber), kTorpShip);
+  sheet->SpinLevEng->setFocus();
+  roll(sheet->SpinLevEng);
+  EXPECT_EQ(sheet->SpinLevEng->value(), 1);
+  sheet->SpinEFuel->setFocus();
+  roll(sheet->SpinEFuel);
+  EXPECT_EQ(sheet->SpinEFuel->value(), 1);
+}
+
+// Held arrows repeat first after 400 ms, then every 100 ms; Tab into a count, the fuel or
+// the cargo leaves its text unselected (the ordnance box selects it).
+TEST_F(SheetTest, ArrowRepeatAndSelectionOnEntry) {
+  for (TSpinEdit* box :
+       {sheet->SpinLevHul, sheet->SpinLevEng, sheet->SpinLevBeam, sheet->SpinLevTorp,
+        sheet->SpinEFuel, sheet->SpinECargo, sheet->SpinFighTorps}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    EXPECT_EQ(box->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, box),
+              400);
+    EXPECT_EQ(box->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, box), 100);
+  }
+  GoTo(kTorpShip);
+  sheet->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+  auto selected = [](QWidget* box) {
+    auto* edit = qobject_cast<QLineEdit*>(box);
+    return (edit != nullptr ? edit : box->findChild<QLineEdit*>())->hasSelectedText();
+  };
+  const std::pair<QWidget*, bool> boxes[] = {{sheet->EBeams, false},
+                                             {sheet->ETorps, false},
+                                             {sheet->SpinEFuel, false},
+                                             {sheet->SpinECargo, false},
+                                             {sheet->SpinFighTorps, true}};
+  for (const auto& [box, selects] : boxes) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    sheet->SpinLevHul->setFocus();
+    box->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(selected(box), selects);
+  }
+}
+
+// A hull with launchers and fighter bays both: the count shows the bays, as on a carrier,
+// and setting it once settles (the launcher cut and the bay count do not fight).
+TEST_F(SheetTest, AHullWithLaunchersAndFighterBaysShowsItsBays) {
+  dir.Write("HULLSPEC.DAT",
+            HullRecord("Hybrid", {1, 0, 1, 1, 1, 10, 1, 1, 10, 1, 50, 5, 2, 0, 100}));
+  dir.Write("TRUEHULL.DAT", TrueHull({{1}}));
+  Reload();
+  EXPECT_EQ(sheet->ETorps->text(), "5");
+  EXPECT_EQ(Text(sheet->Label7), "Fighter Bays");
+  sheet->ETorps->setText("1");
+  EXPECT_EQ(sheet->ETorps->text(), "5");
+}
+
+// The component records are shared by every sheet: a sheet's tech boxes follow them when
+// it is activated again and after a new data set, without moving them.
+TEST_F(SheetTest, TechBoxesFollowTheSharedRecordsOnActivationAndCambio) {
+  auto other = std::make_unique<TFFLiz>();
+  RaceOpen[1] = true;
+  other->Cambio();
+  other->SpinLevEng->stepUp();
+  other->SpinLevEng->stepUp();
+  other->SpinLevBeam->stepUp();
+  ASSERT_EQ(EngSpecs->Cursor(), 2);
+  EXPECT_EQ(sheet->SpinLevEng->value(), 1);  // stale until activated
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(sheet.get(), &activate);
+  EXPECT_EQ(sheet->SpinLevEng->value(), 3);
+  EXPECT_EQ(sheet->SpinLevBeam->value(), 2);
+  EXPECT_EQ(EngSpecs->Cursor(), 2);
+  EXPECT_EQ(BeamSpecs->Cursor(), 1);
+  sheet->SpinLevEng->stepUp();  // onwards from the shared engine, not back
+  EXPECT_EQ(Text(sheet->LEngineName).trimmed(), "Engine 4");
+
+  other.reset();
+  RaceOpen[1] = false;
+  ReleaseDataSet();
+  ASSERT_TRUE(LoadDataSet(dir.Path()));
+  sheet->Cambio();  // new catalogues start at their first records
+  EXPECT_EQ(sheet->SpinLevEng->value(), 1);
+  EXPECT_EQ(sheet->SpinLevBeam->value(), 1);
+  EXPECT_EQ(Text(sheet->LEngineName).trimmed(), "Engine 1");
 }
 
 // Every race window: its index, title and picture files come from its row.

@@ -100,15 +100,16 @@ TEST_F(StartUpTest, EmptyDataDirectoryMeansTheDirectoryStartedIn) {
   EXPECT_TRUE(dialogs.warnings.isEmpty());
 }
 
-TEST_F(StartUpTest, UnwritableConfigurationStopsStartUpWithItsError) {
+TEST_F(StartUpTest, UnwritableConfigurationIsShownOnceAndStartUpGoesOn) {
   WriteSmallDataSet(program);
   std::filesystem::create_directory(program.File("brennic.ini"));
-  TFBrennic20 window(Q(program.Path()));
+  TFBrennic20 window(Q(program.Path()));  // no configuration directory to fall back on
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_EQ(dialogs.errors[0], "Unable to write to " + Q(program.File("brennic.ini")));
   EXPECT_TRUE(dialogs.warnings.isEmpty());
-  EXPECT_FALSE(window.DataLoaded());
-  EXPECT_FALSE(CataloguesAlive());
+  EXPECT_TRUE(window.DataLoaded());
+  EXPECT_TRUE(CataloguesAlive());
+  EXPECT_EQ(window.DataDir(), Q(program.Path()));
 }
 
 TEST_F(StartUpTest, NuevaListaConfirmedLoadsTheChosenFilesDirectory) {

@@ -1,0 +1,203 @@
+// Fuzzes a ship sheet as a player drives it: the input holds the five data files and a
+// sequence of actions (hull steps, tech-level arrows, typed counts, fuel, cargo and
+// ordnance, activation, info windows and pins, Nueva Lista onto the same files). The
+// actions run through the real main window and race window on the offscreen platform;
+// after each one the sheet must be consistent: every box within its range, and every
+// figure the one the loadout arithmetic gives for the boxes' values.
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "FuzzSupport.h"
+#include "sheet/URbase.h"
+#include "shell/UBrennic20.h"
+#include "shell/UDataSet.h"
+#include "tests/FakeDialogs.h"
+
+namespace {
+
+// Input layout: five little-endian 16-bit lengths, the five files in the order of
+// kDataFiles with those lengths (cut short at the end of the input), then one byte per
+// action, some followed by an argument byte.
+struct TInput {
+  const std::uint8_t* data;
+  std::size_t size;
+  std::size_t Take(std::size_t wanted) {
+    const std::size_t taken = std::min(wanted, size);
+    data += taken;
+    size -= taken;
+    return taken;
+  }
+  int Byte() {
+    if (size == 0) return 0;
+    const int value = *data;
+    Take(1);
+    return value;
+  }
+};
+
+void Check(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+bool IsNumber(const QLineEdit* edit) {
+  bool ok = false;
+  edit->text().toLongLong(&ok);
+  return ok;
+}
+
+// Boxes within their ranges, and the figures those of the arithmetic for the boxes.
+void CheckConsistent(const TFFichaBase& sheet) {
+  for (const TSpinEdit* box :
+       {sheet.SpinLevHul, sheet.SpinLevEng, sheet.SpinLevBeam, sheet.SpinLevTorp, sheet.SpinEFuel,
+        sheet.SpinECargo, sheet.SpinFighTorps}) {
+    Check(box->value() >= box->minimum() && box->value() <= box->maximum());
+  }
+  // An emptied count keeps the last figures until a number is typed again.
+  if (!IsNumber(sheet.EBeams) || !IsNumber(sheet.ETorps)) return;
+  const TLoadout loadout = sheet.Loadout();
+  const TLoadoutTotals totals = ComputeTotals(loadout);
+  Check(sheet.TotalMC == totals.total.mc);
+  Check(sheet.TotalMasa == totals.total.mass);
+  Check(sheet.TotalDur == totals.total.duranium);
+  Check(sheet.TotalTri == totals.total.tritanium);
+  Check(sheet.TotalMol == totals.total.molybdenum);
+  Check(sheet.LTotalMega->text() == QString::number(totals.total.mc));
+  Check(sheet.LTotalM->text() == QString::number(totals.total.mass) + QStringLiteral(" Kt"));
+  Check(sheet.LFuelCargo->text() == QString::number(totals.fuelCargo) + QStringLiteral(" Kt"));
+  if (loadout.hull.beamMounts > 0) {
+    Check(sheet.EBeams->text().toLongLong() <= loadout.hull.beamMounts);
+    Check(sheet.BM->text() == QString::number(totals.beamCost));
+  }
+  if (loadout.hull.launchers > 0) {
+    // A hull with fighter bays as well shows its bays in the count.
+    Check(sheet.ETorps->text().toLongLong() <=
+          std::max(loadout.hull.launchers, loadout.hull.fighterBays));
+    const TMinefield field = Minefield(loadout.ordnance, loadout.torpedo, loadout.race);
+    Check(sheet.LMines->text() == QString::number(field.mines) + QStringLiteral(" Minas"));
+  }
+}
+
+void TypeInto(QLineEdit* edit, int key) {
+  if (key % 11 == 10) {
+    edit->backspace();
+  } else {
+    edit->insert(QString::number(key % 11));
+  }
+}
+
+}  // namespace
+
+constexpr int kMaxActions = 64;
+
+// The directory the fuzzer was started in: the program moves the working directory to
+// its own, and the fuzzer reads its corpus by relative names.
+QString& StartDir() {
+  static QString dir;
+  return dir;
+}
+
+// The application lives for the whole run, made before the first input.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  new QApplication(*argc, *argv);
+  StartDir() = QDir::currentPath();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  TInput in{data, size};
+  std::array<std::size_t, kDataFiles.size()> lengths{};
+  for (std::size_t& length : lengths) length = static_cast<std::size_t>(in.Byte() | in.Byte() << 8);
+  for (std::size_t file = 0; file < kDataFiles.size(); ++file) {
+    const std::uint8_t* start = in.data;
+    WriteFuzzFile(std::string(kDataFiles[file]), start, in.Take(lengths[file]));
+  }
+
+  TFakeDialogs dialogs;
+  auto window = std::make_unique<TFBrennic20>(QString::fromStdString(FuzzDir()));
+  const int race = in.Byte() % kRaceCount;
+  window->RaceItems[race]->trigger();
+  QCoreApplication::processEvents();  // the new window's activation fills the sheet
+  QAction* const pins[] = {window->Engines1, window->Beams1, window->Torpedoes1, window->Fighters1};
+  // A bounded script keeps each input quick; longer ones add little.
+  for (int step = 0; step < kMaxActions && in.size > 0; ++step) {
+    TFFichaBase* sheet = window->RaceWindow(race);
+    if (sheet == nullptr) break;
+    TSpinEdit* const levels[] = {sheet->SpinLevHul, sheet->SpinLevEng, sheet->SpinLevBeam,
+                                 sheet->SpinLevTorp};
+    const int action = in.Byte() % 16;
+    switch (action) {
+      case 0:
+        sheet->SpeedButton1->click();
+        break;
+      case 1:
+        sheet->SpeedButton2->click();
+        break;
+      case 2:
+        levels[in.Byte() % 4]->stepUp();
+        break;
+      case 3:
+        levels[in.Byte() % 4]->stepDown();
+        break;
+      case 4:
+        TypeInto(sheet->EBeams, in.Byte());
+        break;
+      case 5:
+        TypeInto(sheet->ETorps, in.Byte());
+        break;
+      case 6:
+        sheet->SpinEFuel->setValue(in.Byte() | in.Byte() << 8);
+        break;
+      case 7:
+        sheet->SpinECargo->setValue(in.Byte() | in.Byte() << 8);
+        break;
+      case 8:
+        sheet->SpinFighTorps->setValue(in.Byte() | in.Byte() << 8);
+        break;
+      case 9:
+        TypeInto(sheet->SpinFighTorps->findChild<QLineEdit*>(), in.Byte());
+        break;
+      case 10: {
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(sheet, &activate);
+        break;
+      }
+      case 11:
+        sheet->LEngineNameClick();
+        sheet->LBeamNameClick();
+        break;
+      case 12:
+        sheet->LTorpNameClick();
+        sheet->LFighTorpClick();
+        break;
+      case 13:
+        pins[in.Byte() % 4]->trigger();
+        break;
+      case 14:
+        dialogs.answers.push_back(QString::fromStdString(FuzzDir() + "/HULLSPEC.DAT"));
+        window->NewList1->trigger();
+        break;
+      default:
+        TypeInto(sheet->SpinEFuel->findChild<QLineEdit*>(), in.Byte());
+        break;
+    }
+    // What the event loop would deliver next (activations, deferred deletions).
+    QCoreApplication::processEvents();
+    sheet = window->RaceWindow(race);
+    if (sheet != nullptr && window->DataLoaded()) CheckConsistent(*sheet);
+  }
+  window.reset();
+  QDir::setCurrent(StartDir());
+  return 0;
+}

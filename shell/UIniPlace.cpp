@@ -1,0 +1,25 @@
+#include "UIniPlace.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kIniName = QStringLiteral("/brennic.ini");
+
+}  // namespace
+
+bool CanWriteFile(const QString& fileName) {
+  // A write puts a temporary file in the same directory and renames it over the file.
+  const QFileInfo dir(QFileInfo(fileName).absolutePath());
+  if (!dir.isDir() || !dir.isWritable() || !dir.isExecutable()) return false;
+  const QFileInfo file(fileName);
+  return !file.exists() || (file.isFile() && file.isWritable());
+}
+
+QString IniFilePath(const QString& programDir, const QString& configDir) {
+  const QString beside = programDir + kIniName;
+  if (configDir.isEmpty() || CanWriteFile(beside)) return beside;
+  QDir().mkpath(configDir);  // when this fails, so does the first write, with its message
+  return configDir + kIniName;
+}
