@@ -122,9 +122,13 @@ const THullEntry* THullSpecs::Current(int race) const {
 }
 
 std::string THullSpecs::GetHullName(int race) const {
-  const THullEntry* entry = Current(race);
-  if (entry == nullptr) return std::string(kErrorText);
-  return std::string(reinterpret_cast<const char*>(entry->record.data()), kHullNameWidth);
+  const int index = CurrentHull(race);
+  return index < 0 ? std::string(kErrorText) : EntryName(index);
+}
+
+std::string THullSpecs::EntryName(int index) const {
+  const THullEntry& entry = Entry(index);
+  return std::string(reinterpret_cast<const char*>(entry.record.data()), kHullNameWidth);
 }
 
 std::int16_t THullSpecs::GetHullPicture(int race) const {
@@ -137,13 +141,17 @@ std::int16_t THullSpecs::GetHullPicture(int race) const {
 }
 
 std::int16_t THullSpecs::GetHullField(int race, int code) const {
-  const THullEntry* entry = Current(race);
-  if (entry == nullptr) return 0;
-  if (code == kHullNumber) return entry->hullNumber;
+  const int index = CurrentHull(race);
+  return index < 0 ? 0 : EntryField(index, code);
+}
+
+std::int16_t THullSpecs::EntryField(int index, int code) const {
+  const THullEntry& entry = Entry(index);
+  if (code == kHullNumber) return entry.hullNumber;
   if (code < 0 || code > kLastFieldCode) return -1;
   const int offset = kHullFieldOffsets[static_cast<std::size_t>(code)];
   if (offset < 0) return -1;
-  return ReadInt16(&entry->record[static_cast<std::size_t>(offset)]);
+  return ReadInt16(&entry.record[static_cast<std::size_t>(offset)]);
 }
 
 void THullSpecs::StepHull(int race, int direction) {

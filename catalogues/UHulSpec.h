@@ -70,6 +70,10 @@ class THullSpecs : public TSpecs {
   // Index of the race's current entry, or -1 while it has none.
   int CurrentHull(int race) const;
   const THullEntry& Entry(int index) const { return entries_[static_cast<std::size_t>(index)]; }
+  // The name bytes and field codes of any entry, as GetHullName and GetHullField give
+  // them for a race's current one.
+  std::string EntryName(int index) const;
+  std::int16_t EntryField(int index, int code) const;
 
  private:
   const THullEntry* Current(int race) const;

@@ -1,15 +1,18 @@
 // Fuzzes a ship sheet as a player drives it: the input holds the five data files and a
 // sequence of actions (hull steps, tech-level arrows, typed counts, fuel, cargo and
-// ordnance, activation, info windows and pins, Nueva Lista onto the same files). The
+// ordnance, activation, info windows and pins, Nueva Lista onto the same files, copying
+// the sheet as text, choosing a hull in the race's hull table). The
 // actions run through the real main window and race window on the offscreen platform;
 // after each one the sheet must be consistent: every box within its range, and every
 // figure the one the loadout arithmetic gives for the boxes' values.
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QEvent>
 #include <QLineEdit>
+#include <QTableView>
 #include <QToolButton>
 #include <algorithm>
 #include <array>
@@ -19,6 +22,8 @@
 #include <memory>
 
 #include "FuzzSupport.h"
+#include "sheet/UFichaAcciones.h"
+#include "sheet/UHullTable.h"
 #include "sheet/URbase.h"
 #include "shell/UBrennic20.h"
 #include "shell/UDataSet.h"
@@ -110,7 +115,8 @@ QString& StartDir() {
 // The application lives for the whole run, made before the first input.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(*argc, *argv);
+  static const QApplication* const application = new QApplication(*argc, *argv);
+  Q_UNUSED(application);
   StartDir() = QDir::currentPath();
   return 0;
 }
@@ -136,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (sheet == nullptr) break;
     TSpinEdit* const levels[] = {sheet->SpinLevHul, sheet->SpinLevEng, sheet->SpinLevBeam,
                                  sheet->SpinLevTorp};
-    const int action = in.Byte() % 16;
+    const int action = in.Byte() % 18;
     switch (action) {
       case 0:
         sheet->SpeedButton1->click();
@@ -188,6 +194,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         dialogs.answers.push_back(QString::fromStdString(FuzzDir() + "/HULLSPEC.DAT"));
         window->NewList1->trigger();
         break;
+      case 16:
+        // The copied text carries the total the sheet shows.
+        QGuiApplication::clipboard()->clear();
+        CopiarFicha(*sheet);
+        if (window->DataLoaded()) {
+          Check(QGuiApplication::clipboard()->text().contains(
+              QStringLiteral("\nMCs: ") + sheet->LTotalMega->text() + QStringLiteral("\n")));
+        }
+        break;
+      case 17: {
+        TFTablaCascos* table = MostrarTablaCascos(sheet);
+        const int rows = table->Tabla->model()->rowCount();
+        table->ChooseRow(in.Byte() % std::max(rows, 1));
+        break;
+      }
       default:
         TypeInto(sheet->SpinEFuel->findChild<QLineEdit*>(), in.Byte());
         break;

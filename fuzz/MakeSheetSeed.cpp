@@ -27,10 +27,10 @@ int main(int argc, char* argv[]) {
   }
   for (const auto& file : files) seed.insert(seed.end(), file.begin(), file.end());
   // Race 0; next hull, each tech box up and down, counts, fuel, cargo, ordnance,
-  // activation, info windows, a pin, Nueva Lista, typed fuel.
-  const unsigned char actions[] = {0, 0, 1, 2, 0, 2, 1,  2,  2,  2,  3, 3,  0,  3,  1,
-                                   3, 2, 3, 3, 4, 2, 4,  10, 5,  1,  6, 50, 0,  7,  20,
-                                   0, 8, 5, 0, 9, 3, 10, 11, 12, 13, 1, 0,  14, 15, 7};
+  // activation, info windows, a pin, Nueva Lista, typed fuel, a copy, a hull from the table.
+  const unsigned char actions[] = {0, 0, 1, 2, 0,  2,  1,  2,  2, 2, 3,  3,  0, 3,  1,  3, 2,
+                                   3, 2, 3, 3, 4,  2,  4,  10, 5, 1, 6,  50, 0, 7,  20, 0, 8,
+                                   5, 0, 9, 3, 10, 11, 12, 13, 1, 0, 14, 15, 7, 16, 17, 2};
   seed.insert(seed.end(), std::begin(actions), std::end(actions));
   std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
   out.write(seed.data(), static_cast<std::streamsize>(seed.size()));

@@ -3,6 +3,9 @@
 # screenshot of the whole screen to the given file and stops the viewer.
 # Further arguments are key presses sent to the viewer first, for example
 #   bash scripts/screenshot.sh build/sheets.png ctrl+F1 ctrl+F7
+# They go to the main window; an argument window=TITLE sends the keys after it to the
+# window of that title instead, for example the Federation sheet's hull table:
+#   bash scripts/screenshot.sh build/cascos.png ctrl+F1 "window=Solar Federation" ctrl+t
 set -euo pipefail
 out=${1:-build/screenshot.png}
 shift || true
@@ -29,9 +32,13 @@ if [ -z "$shown" ]; then
   exit 1
 fi
 if [ $# -gt 0 ]; then
-  main=$(xdotool search --name "Zendra 3.5 Brennic V2.0 B" | head -n 1)
+  target=$(xdotool search --name "Zendra 3.5 Brennic V2.0 B" | head -n 1)
   for key in "$@"; do
-    xdotool windowfocus --sync "$main" key "$key"
+    if [[ $key == window=* ]]; then
+      target=$(xdotool search --name "^${key#window=}\$" | head -n 1)
+      continue
+    fi
+    xdotool windowfocus --sync "$target" key "$key"
     sleep 0.5  # the window opens and paints
   done
 fi

@@ -26,6 +26,7 @@
 #include <utility>
 
 #include "Generica.h"
+#include "UFichaAcciones.h"
 #include "URaceTable.h"
 #include "catalogues/UCatalogues.h"
 #include "catalogues/UFieldCodes.h"
@@ -208,6 +209,7 @@ TFFichaBase::TFFichaBase(QWidget* parent)
   setFont(font);
   CreateControls();
   Connect();
+  FichaAcciones(this);
 }
 
 void TFFichaBase::CreateControls() {
@@ -758,4 +760,21 @@ void TFFichaBase::LFighTorpClick() {
   } else if (DataReady()) {
     TorpSpecs->ShowInfo();
   }
+}
+
+// ---------------------------------------------------------------------------------------
+// Choosing a hull from the hull table
+
+void TFFichaBase::ElegirCasco(int entry) {
+  if (!DataReady() || entry < 0 || entry >= HullSpecs->Count() ||
+      HullSpecs->Entry(entry).race != Raza) {
+    return;
+  }
+  // Round the race's ring to the chosen hull and back by one, so that the sheet's own
+  // step forwards lands on it.
+  for (int step = 0; step < HullSpecs->Count() && HullSpecs->CurrentHull(Raza) != entry; ++step) {
+    HullSpecs->NextHull(Raza);
+  }
+  HullSpecs->PrevHull(Raza);
+  HullStep(&THullSpecs::NextHull);
 }

@@ -70,6 +70,9 @@ class TFFichaBase : public QWidget {
   // The loadout as the boxes and the catalogues hold it now; only while a data set is
   // loaded.
   TLoadout Loadout() const;
+  // Makes the hull catalogue's entry the current hull, as stepping to it would; an entry
+  // of another race is ignored.
+  void ElegirCasco(int entry);
 
   // Number of full recomputations (VerNave runs) so far, for measurements.
   std::int64_t Recomputations() const { return recomputations_; }

@@ -12,6 +12,7 @@
 #include "catalogues/USpec.h"
 #include "info/UTecInfo.h"
 #include "sheet/Generica.h"
+#include "sheet/UHullTable.h"
 #include "sheet/URaceTable.h"
 #include "sheet/URaceWindows.h"
 #include "sheet/URbase.h"
@@ -202,6 +203,11 @@ void TFBrennic20::NewList1Click() {
     }
   } else {
     ShowDataMessage(2);
+  }
+  // Hull tables show the new data set's hulls, or say that none is loaded.
+  for (int race = 0; race < kRaceCount; ++race) {
+    if (!RaceOpen[race] || !raceWindows_[race]) continue;
+    if (TFTablaCascos* table = TablaCascosDe(raceWindows_[race])) table->Refresh();
   }
   QDir::setCurrent(programDir_);
 }

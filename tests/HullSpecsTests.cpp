@@ -257,4 +257,19 @@ TEST_F(HullSpecsTest, SpecialsFollowTheCurrentHullOfTheRace) {
   EXPECT_EQ(h.GetSpecials(1), (TSpecials{"Bioscanner", "Generador de combustible"}));
 }
 
+TEST_F(HullSpecsTest, AnyEntryReadsAsTheCurrentHullWould) {
+  THullSpecs& h = Load({{1, 2, 3}, {15, 2}});
+  for (int entry = 0; entry < h.Count(); ++entry) {
+    const int race = h.Entry(entry).race;
+    while (h.CurrentHull(race) != entry) h.NextHull(race);
+    SCOPED_TRACE(entry);
+    EXPECT_EQ(h.EntryName(entry), h.GetHullName(race));
+    for (int code = 0; code <= kLastFieldCode + 1; ++code) {
+      EXPECT_EQ(h.EntryField(entry, code), h.GetHullField(race, code)) << code;
+    }
+  }
+  EXPECT_EQ(h.EntryField(3, kHullNumber), 15);
+  EXPECT_EQ(h.EntryField(3, kKillPower), -1);  // no hull field
+}
+
 }  // namespace

@@ -1,0 +1,118 @@
+#include "UFichaAcciones.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include "UHullTable.h"
+#include "URbase.h"
+#include "catalogues/UCatalogues.h"
+
+namespace {
+
+// The edit line of a box: the edit itself, or the one inside a spin box.
+const QLineEdit* EditOf(const QObject* box) {
+  if (const auto* edit = qobject_cast<const QLineEdit*>(box)) return edit;
+  return box->findChild<QLineEdit*>();
+}
+
+// Ctrl+C in a box that holds selected text copies the selection, as in any box; in any
+// other box it is left to the sheet's action, which copies the sheet.
+class TCopyKeyFilter : public QObject {
+ public:
+  // Watches every box of the sheet; owned by the sheet.
+  explicit TCopyKeyFilter(QWidget* sheet) : QObject(sheet) {
+    for (QWidget* box : sheet->findChildren<QWidget*>()) {
+      if (qobject_cast<QLineEdit*>(box) != nullptr ||
+          qobject_cast<QAbstractSpinBox*>(box) != nullptr) {
+        box->installEventFilter(this);
+      }
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) return false;
+    const QLineEdit* edit = EditOf(watched);
+    if (edit == nullptr || edit->hasSelectedText()) return false;
+    event->ignore();
+    return true;
+  }
+};
+
+// A box's number as the sums read it: a spin box's value, a count edit's text.
+QString Value(const QWidget* box) {
+  if (const auto* spin = qobject_cast<const QSpinBox*>(box)) return QString::number(spin->value());
+  return qobject_cast<const QLineEdit*>(box)->text();
+}
+
+QString Kt(const QString& value) {
+  return value + QStringLiteral(" Kt");
+}
+
+}  // namespace
+
+void FichaAcciones(TFFichaBase* sheet) {
+  auto* copy = new QAction(QStringLiteral("Copiar ficha"), sheet);
+  copy->setObjectName(QStringLiteral("CopiarFicha"));
+  copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  QObject::connect(copy, &QAction::triggered, sheet, [sheet] { CopiarFicha(*sheet); });
+  auto* table = new QAction(QStringLiteral("Tabla de cascos"), sheet);
+  table->setObjectName(QStringLiteral("TablaCascos"));
+  table->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  QObject::connect(table, &QAction::triggered, sheet, [sheet] { MostrarTablaCascos(sheet); });
+  sheet->addAction(copy);
+  sheet->addAction(table);
+  sheet->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+  new TCopyKeyFilter(sheet);
+}
+
+TShipTextSheet FichaTexto(const TFFichaBase& sheet) {
+  auto shown = [&sheet](const QWidget* widget) { return widget->isVisibleTo(&sheet); };
+  auto level = [&shown](const QSpinBox* box) { return shown(box) ? Value(box) : QString(); };
+  TShipTextSheet text;
+  text.empire = sheet.LImperio->text();
+  text.hullName = sheet.LShipName->text();
+  text.levelCaption = sheet.Label6->text();
+  text.costCaption = sheet.Label1->text();
+  text.rows.push_back({sheet.Label2->text(), {}, {}, level(sheet.SpinLevHul), sheet.HM->text()});
+  text.rows.push_back({sheet.Label3->text(), sheet.LE->text(), sheet.LEngineName->text(),
+                       level(sheet.SpinLevEng), sheet.EM->text()});
+  if (shown(sheet.Label4)) {
+    text.rows.push_back({sheet.Label4->text(), Value(sheet.EBeams), sheet.LBeamName->text(),
+                         level(sheet.SpinLevBeam), sheet.BM->text()});
+  }
+  if (shown(sheet.Label7)) {
+    text.rows.push_back({sheet.Label7->text(), Value(sheet.ETorps),
+                         shown(sheet.LTorpName) ? sheet.LTorpName->text() : QString(),
+                         level(sheet.SpinLevTorp), sheet.TM->text()});
+  }
+  text.figures.push_back({sheet.Label17->text(), Kt(Value(sheet.SpinEFuel))});
+  text.figures.push_back({sheet.Label12->text(), Kt(Value(sheet.SpinECargo))});
+  if (shown(sheet.LFighTorp)) {
+    text.figures.push_back({sheet.LFighTorp->text(), Value(sheet.SpinFighTorps) +
+                                                         QStringLiteral(", ") + sheet.LMCX->text() +
+                                                         QLatin1Char(' ') + sheet.Label18->text()});
+  }
+  if (shown(sheet.LMines)) {
+    text.figures.push_back(
+        {sheet.Label16->text(), sheet.LMines->text() + QStringLiteral(", ") + sheet.LMS->text()});
+  }
+  text.figures.push_back({sheet.LTota->text(), sheet.LTotalMega->text()});
+  text.figures.push_back({sheet.Label8->text(), sheet.LDu->text()});
+  text.figures.push_back({sheet.Label9->text(), sheet.LTri->text()});
+  text.figures.push_back({sheet.Label10->text(), sheet.LMo->text()});
+  text.figures.push_back({sheet.Label25->text(), sheet.LTotalM->text()});
+  return text;
+}
+
+void CopiarFicha(const TFFichaBase& sheet) {
+  if (!CataloguesAlive()) return;
+  QGuiApplication::clipboard()->setText(ShipText(FichaTexto(sheet)));
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The ship sheet's two commands beyond its own controls: copying the fitted ship as text
+// (Ctrl+C) and opening the race's hull table (Ctrl+T). Both are actions of the sheet with
+// their shortcuts, offered again by the sheet's context menu.
+
+#include "UShipText.h"
+
+class TFFichaBase;
+
+// Adds the actions "Copiar ficha" and "Tabla de cascos" to the sheet and its context menu.
+void FichaAcciones(TFFichaBase* sheet);
+
+// What the sheet shows, as the copied text's parts; rows the sheet hides are left out.
+TShipTextSheet FichaTexto(const TFFichaBase& sheet);
+
+// Puts the sheet's text on the clipboard. Without a data set the sheet's figures belong
+// to none, and nothing is copied.
+void CopiarFicha(const TFFichaBase& sheet);

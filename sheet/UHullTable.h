@@ -1,0 +1,88 @@
+#pragma once
+// The hull table of a race: every hull the race may build, one row each in slot order,
+// with the figures the sheet shows for a hull under the sheet's own captions. Its window
+// belongs to the race's sheet, stands beside it, sorts by any column and makes the hull
+// of a chosen row the sheet's current hull.
+
+#include <QAbstractTableModel>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class QLabel;
+class QSortFilterProxyModel;
+class QTableView;
+class TFFichaBase;
+
+// A column: its caption and the hull field code it shows (0: the hull's name).
+struct THullColumn {
+  const char* caption;  // UTF-8
+  int code;
+};
+inline constexpr int kHullColumnCount = 14;
+extern const std::array<THullColumn, kHullColumnCount> kHullColumns;
+
+// One hull: its entry in the hull catalogue, its name and one figure per column.
+struct THullRow {
+  int entry = -1;
+  QString name;
+  std::array<std::int64_t, kHullColumnCount> figures{};
+};
+
+// The rows of a race's hulls while a data set is loaded; none otherwise.
+std::vector<THullRow> HullRows(int race);
+
+// Numbers as numbers for sorting and reading; names as text.
+class THullTableModel : public QAbstractTableModel {
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+  // Reads the race's hulls again (none without a data set).
+  void Refresh(int race);
+  int Entry(int row) const { return rows_.at(static_cast<std::size_t>(row)).entry; }
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
+
+ private:
+  std::vector<THullRow> rows_;
+};
+
+// The window: a notice while no data set is loaded, and the table. A child window of its
+// sheet, found among the sheet's children by its class.
+class TFTablaCascos : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TFTablaCascos(TFFichaBase* sheet);
+  // Reads the hulls again, says whether a data set is loaded, marks the sheet's hull.
+  void Refresh();
+  // Makes the hull of the view's row the sheet's current hull.
+  void ChooseRow(int viewRow);
+
+  QLabel* Aviso;  // "no data set" notice
+  QTableView* Tabla;
+  THullTableModel* Modelo;
+  QSortFilterProxyModel* Orden;
+
+ private:
+  TFFichaBase* sheet_;
+};
+
+// The notice shown while no data set is loaded.
+QString SinDatosTexto();
+
+// Where a window of size size stands beside a window whose frame is sheet: at its right
+// where the screen has room, else at its left, else as far right as the screen allows.
+QPoint BesidePlace(const QRect& sheet, const QSize& size, const QRect& screen);
+
+// The sheet's hull table, created the first time, refreshed, placed beside the sheet and shown.
+TFTablaCascos* MostrarTablaCascos(TFFichaBase* sheet);
+// The sheet's hull table if it has one, else null.
+TFTablaCascos* TablaCascosDe(const TFFichaBase* sheet);

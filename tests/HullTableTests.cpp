@@ -1,0 +1,272 @@
+// The hull table of a race: its rows and captions, sorting, choosing a hull for the
+// sheet, its place beside the sheet, and the data set coming and going.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "FakeDialogs.h"
+#include "Fixture.h"
+#include "catalogues/UCatalogues.h"
+#include "sheet/Generica.h"
+#include "sheet/UFeds.h"
+#include "sheet/UHullTable.h"
+#include "sheet/URaceTable.h"
+#include "shell/UBrennic20.h"
+#include "shell/UDataSet.h"
+
+namespace {
+
+// Hull fields in file order after the name: picture, unused, tri, dur, mol, fuel, crew,
+// engines, mass, tech, cargo, bays, launchers, beams, cost. Costs 80, 1000 and 120 sort
+// differently as text and as numbers.
+TBytes TableHulls() {
+  return Concat({
+      HullRecord("Lancet", {1, 0, 10, 20, 30, 200, 50, 2, 100, 1, 60, 0, 0, 4, 80}),
+      HullRecord("Warden", {2, 0, 11, 21, 31, 300, 90, 3, 150, 3, 100, 0, 3, 2, 1000}),
+      HullRecord("Hive Mother", {3, 0, 12, 22, 32, 400, 200, 4, 300, 5, 120, 6, 0, 0, 120}),
+      HullRecord("Outsider", {4, 0, 1, 2, 3, 4, 5, 1, 7, 2, 9, 0, 0, 0, 13}),
+  });
+}
+
+// Slots of race 0 name hulls 3, 1, 2 in that order; race 1 has hull 4.
+const std::vector<std::vector<int>> kSlots = {{3, 1, 2}, {4}};
+
+QStringList Column(const QAbstractItemModel& model, int column) {
+  QStringList cells;
+  for (int row = 0; row < model.rowCount(); ++row) {
+    cells << model.data(model.index(row, column)).toString();
+  }
+  return cells;
+}
+
+class HullTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteSmallDataSet(dir);
+    dir.Write("HULLSPEC.DAT", TableHulls());
+    dir.Write("TRUEHULL.DAT", TrueHull(kSlots));
+    ASSERT_TRUE(LoadDataSet(dir.Path()));
+    DirBitmaps = kNoBitmaps;
+    sheet = std::make_unique<TFFFeds>();
+    RaceOpen[0] = true;
+    sheet->setWindowTitle(QString::fromLatin1(kRaceTable[0].windowCaption));
+    sheet->show();
+    sheet->Cambio();
+  }
+  void TearDown() override {
+    sheet.reset();
+    ReleaseDataSet();
+  }
+  QString ShipName() const { return sheet->LShipName->text().trimmed(); }
+
+  TTempDir dir;
+  std::unique_ptr<TFFichaBase> sheet;
+};
+
+TEST_F(HullTableTest, OneRowPerHullOfTheRaceInSlotOrderUnderTheSheetsCaptions) {
+  TFTablaCascos* table = MostrarTablaCascos(sheet.get());
+  EXPECT_EQ(table->windowTitle(), "Cascos - Solar Federation");
+  EXPECT_TRUE(table->isVisible());
+  EXPECT_FALSE(table->Aviso->isVisibleTo(table));
+  const QAbstractItemModel& model = *table->Tabla->model();
+  QStringList captions;
+  for (int column = 0; column < model.columnCount(); ++column) {
+    captions << model.headerData(column, Qt::Horizontal).toString();
+  }
+  EXPECT_EQ(captions, QStringList({"Casco", "Tec Level", "MC", "Duranium", "Tritanium",
+                                   "Molybdenium", "Masa", "Fuel", "Carga", "Dotación", "Motores",
+                                   "Cañones", "Launchers", "Fighter Bays"}));
+  ASSERT_EQ(model.rowCount(), 3);
+  EXPECT_EQ(Column(model, 0), QStringList({"Hive Mother", "Lancet", "Warden"}));
+  const QStringList rows[] = {
+      {"Hive Mother", "5", "120", "22", "12", "32", "300", "400", "120", "200", "4", "0", "0", "6"},
+      {"Lancet", "1", "80", "20", "10", "30", "100", "200", "60", "50", "2", "4", "0", "0"},
+      {"Warden", "3", "1000", "21", "11", "31", "150", "300", "100", "90", "3", "2", "3", "0"},
+  };
+  for (int row = 0; row < 3; ++row) {
+    QStringList cells;
+    for (int column = 0; column < model.columnCount(); ++column) {
+      cells << model.data(model.index(row, column)).toString();
+    }
+    EXPECT_EQ(cells, rows[row]);
+  }
+  // The row of the sheet's hull is the current one.
+  EXPECT_EQ(table->Tabla->currentIndex().row(), 0);
+  // A screen reader finds the table by name, its column headers and its rows.
+  QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table->Tabla);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->text(QAccessible::Name), table->windowTitle());
+  QAccessibleTableInterface* cells = view->tableInterface();
+  ASSERT_NE(cells, nullptr);
+  EXPECT_EQ(cells->rowCount(), 3);
+  EXPECT_EQ(cells->columnCount(), kHullColumnCount);
+  EXPECT_EQ(cells->cellAt(1, 2)->text(QAccessible::Name), "80");
+  QStringList headers;
+  for (int child = 0; child < view->childCount(); ++child) {
+    QAccessibleInterface* cell = view->child(child);
+    if (cell->role() == QAccessible::ColumnHeader) headers << cell->text(QAccessible::Name);
+  }
+  EXPECT_EQ(headers, captions);
+}
+
+TEST_F(HullTableTest, HeaderClicksSortNumbersAsNumbers) {
+  TFTablaCascos* table = MostrarTablaCascos(sheet.get());
+  QHeaderView* header = table->Tabla->horizontalHeader();
+  auto click = [header](int column) {
+    const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+  };
+  const QAbstractItemModel& view = *table->Tabla->model();
+  const struct {
+    int column;
+    QStringList costs;
+  } clicks[] = {
+      {2, {"80", "120", "1000"}},   // MC, ascending
+      {2, {"1000", "120", "80"}},   // again: descending
+      {0, {"120", "80", "1000"}},   // Casco: by name
+      {13, {"80", "1000", "120"}},  // Fighter Bays: 0, 0, 6, ties in slot order
+  };
+  for (const auto& c : clicks) {
+    SCOPED_TRACE(c.column);
+    click(c.column);
+    EXPECT_EQ(Column(view, 2), c.costs);
+  }
+}
+
+TEST_F(HullTableTest, ChoosingARowMakesItTheSheetsHullAsAStepWould) {
+  TFTablaCascos* table = MostrarTablaCascos(sheet.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(table));
+  table->Tabla->sortByColumn(2, Qt::DescendingOrder);  // Warden, Hive Mother, Lancet
+
+  // What a step forward from the first hull shows.
+  sheet->SpeedButton1->click();
+  const QString steppedTotal = sheet->LTotalMega->text();
+  const QString steppedBeams = sheet->EBeams->text();
+  sheet->SpeedButton2->click();
+  ASSERT_EQ(ShipName(), "Hive Mother");
+
+  sheet->SpinEFuel->setValue(50);
+  const QTableView& view = *table->Tabla;
+  const QRect lancet = view.visualRect(view.model()->index(2, 0));
+  // A double click as the window system delivers it: a click, then a press that doubles it.
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, lancet.center());
+  QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, lancet.center());
+  EXPECT_EQ(ShipName(), "Lancet");
+  EXPECT_EQ(HullSpecs->GetHullField(0, kHullNumber), 1);
+  EXPECT_EQ(sheet->LTotalMega->text(), steppedTotal);
+  EXPECT_EQ(sheet->EBeams->text(), steppedBeams);
+  EXPECT_EQ(sheet->SpinEFuel->value(), 0);  // a new hull's loadout
+  EXPECT_EQ(sheet->SpinLevHul->value(), 1);
+
+  // Enter on the current row: Warden, a torpedo ship, with its rows shown.
+  table->Tabla->setFocus();
+  table->Tabla->setCurrentIndex(view.model()->index(0, 0));
+  QTest::keyClick(table->Tabla, Qt::Key_Return);
+  EXPECT_EQ(ShipName(), "Warden");
+  EXPECT_EQ(sheet->Label7->text(), "Launchers");
+  EXPECT_TRUE(sheet->ETorps->isVisibleTo(sheet.get()));
+  EXPECT_EQ(sheet->SpinLevHul->value(), 3);
+}
+
+TEST_F(HullTableTest, AnEntryOfAnotherRaceIsNotChosen) {
+  sheet->ElegirCasco(3);  // the other race's hull
+  sheet->ElegirCasco(-1);
+  sheet->ElegirCasco(99);
+  EXPECT_EQ(ShipName(), "Hive Mother");
+  sheet->ElegirCasco(2);
+  EXPECT_EQ(ShipName(), "Warden");
+  sheet->ElegirCasco(2);  // the hull it shows: still a new hull
+  EXPECT_EQ(ShipName(), "Warden");
+}
+
+TEST_F(HullTableTest, CtrlTOpensOneTableBesideTheSheetKeptOnTop) {
+  sheet->resize(300, sheet->height());  // room at its right on the small offscreen screen
+  sheet->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+  QTest::keyClick(sheet.get(), Qt::Key_T, Qt::ControlModifier);
+  TFTablaCascos* table = TablaCascosDe(sheet.get());
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->isVisible());
+  EXPECT_TRUE(table->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(table->isWindow());
+  EXPECT_EQ(table->frameGeometry().left(), sheet->frameGeometry().right() + 1);
+  EXPECT_EQ(table->frameGeometry().top(), sheet->frameGeometry().top());
+  table->close();
+  sheet->findChild<QAction*>("TablaCascos")->trigger();
+  EXPECT_EQ(sheet->findChildren<TFTablaCascos*>().size(), 1);
+  EXPECT_TRUE(table->isVisible());
+}
+
+TEST_F(HullTableTest, WithoutADataSetTheTableIsEmptyAndSaysSo) {
+  TFTablaCascos* table = MostrarTablaCascos(sheet.get());
+  ASSERT_EQ(table->Tabla->model()->rowCount(), 3);
+  ReleaseDataSet();
+  table->Refresh();
+  EXPECT_EQ(table->Tabla->model()->rowCount(), 0);
+  EXPECT_TRUE(table->Aviso->isVisibleTo(table));
+  EXPECT_EQ(table->Aviso->text(), SinDatosTexto());
+  EXPECT_EQ(table->Tabla->accessibleDescription(), SinDatosTexto());
+  table->ChooseRow(0);  // nothing to choose, nothing read
+  EXPECT_TRUE(HullRows(0).empty());
+}
+
+TEST(HullTablePlace, BesideTheSheetWhereTheScreenHasRoom) {
+  const QRect screen(0, 0, 1280, 800);
+  const QSize size(600, 400);
+  const struct {
+    QRect sheet;
+    QPoint place;
+  } cases[] = {
+      {{1, 43, 588, 408}, {589, 43}},    // at its right
+      {{650, 43, 588, 408}, {50, 43}},   // no room at the right: at its left
+      {{300, 43, 700, 408}, {680, 43}},  // room on neither side: at the screen's right
+      {{1, 600, 588, 408}, {589, 400}},  // kept on the screen
+  };
+  for (const auto& c : cases) EXPECT_EQ(BesidePlace(c.sheet, size, screen), c.place) << c.sheet.x();
+}
+
+// Nueva Lista through the main window: the open table follows the data set.
+TEST(HullTableNuevaLista, RefreshesAndEmptiesWithTheDataSet) {
+  const QString startDir = QDir::currentPath();
+  TTempDir program;
+  TTempDir other;
+  TTempDir empty;
+  WriteSmallDataSet(program);
+  WriteSmallDataSet(other);
+  other.Write("HULLSPEC.DAT", TableHulls());
+  other.Write("TRUEHULL.DAT", TrueHull(kSlots));
+  TFakeDialogs dialogs;
+  {
+    TFBrennic20 w(QString::fromStdString(program.Path()));
+    w.RaceItems[0]->trigger();
+    TFTablaCascos* table = MostrarTablaCascos(w.RaceWindow(0));
+    const QAbstractItemModel& model = *table->Tabla->model();
+    EXPECT_EQ(Column(model, 0), QStringList({"Hull 1", "Hull 2", "Hull 3"}));
+
+    dialogs.answers.push_back(QString::fromStdString(other.File("HULLSPEC.DAT")));
+    w.NewList1->trigger();
+    ASSERT_TRUE(w.DataLoaded());
+    EXPECT_EQ(Column(model, 0), QStringList({"Hive Mother", "Lancet", "Warden"}));
+    EXPECT_FALSE(table->Aviso->isVisibleTo(table));
+
+    dialogs.answers.push_back(QString::fromStdString(empty.File("HULLSPEC.DAT")));
+    w.NewList1->trigger();
+    ASSERT_FALSE(w.DataLoaded());
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_TRUE(table->Aviso->isVisibleTo(table));
+  }
+  QDir::setCurrent(startDir);
+}
+
+}  // namespace
