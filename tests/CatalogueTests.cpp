@@ -9,10 +9,10 @@
 
 #include "Fixture.h"
 #include "catalogues/UBeamSpec.h"
-#include "catalogues/UHulSpec.h"
 #include "catalogues/UEngSpec.h"
 #include "catalogues/UFileLookup.h"
 #include "catalogues/UGameText.h"
+#include "catalogues/UHulSpec.h"
 #include "catalogues/UTorpSpec.h"
 
 namespace {
