@@ -10,12 +10,11 @@ set -euo pipefail
 out=${1:-build/screenshot.png}
 shift || true
 program=$(dirname "$0")/../build/bin/Brennic20Esp
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/xvfb.sh"
+viewer="" xvfb=""
 trap 'kill $viewer $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
+start_xvfb 1280x800x24
+export QT_QPA_PLATFORM=xcb
 # A private socket directory keeps this run apart from a viewer the user has open.
 TMPDIR=$(mktemp -d) "$program" &
 viewer=$!

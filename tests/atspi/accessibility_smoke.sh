@@ -16,14 +16,13 @@ mkdir "$work/tmp"
 exec dbus-run-session -- bash -s "$here" "$work" <<'SESSION'
 set -euo pipefail
 here=$1 work=$2
-display=:$((200 + RANDOM % 300))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$here/../../scripts/xvfb.sh"
+viewer="" bus="" xvfb=""
+trap 'kill $viewer $bus $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+start_xvfb 1024x768x24
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
-trap 'kill $viewer $bus $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 TMPDIR=$work/tmp "$work/Brennic20Esp" &
 viewer=$!
 /usr/bin/python3 "$here/check_accessible.py" warning "No hallé los archivos *.DAT en"

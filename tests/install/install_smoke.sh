@@ -100,11 +100,9 @@ done
 snapshot() { find "$prefix" -printf '%p %y %s %m %T@\n' | sort; }
 before=$(snapshot)
 
-display=:$((100 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-export DISPLAY=$display
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb 1280x800x24
+display=$DISPLAY
 "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$home/.config" \
   XDG_RUNTIME_DIR="$home/runtime" TMPDIR="$home/tmp" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
   "$prefix/bin/brennic20" >"$work/viewer.log" 2>&1 &
