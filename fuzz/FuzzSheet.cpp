@@ -101,8 +101,6 @@ void TypeInto(QLineEdit* edit, int key) {
   }
 }
 
-}  // namespace
-
 constexpr int kMaxActions = 64;
 
 // The directory the fuzzer was started in: the program moves the working directory to
@@ -111,6 +109,8 @@ QString& StartDir() {
   static QString dir;
   return dir;
 }
+
+}  // namespace
 
 // The application lives for the whole run, made before the first input.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
