@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "catalogues/UInfoView.h"
-#include "sheet/UControls.h"
+#include "widgets/UControls.h"
 
 class TComponentSpecs;
 

@@ -10,12 +10,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "Generica.h"
 #include "URaceTable.h"
 #include "URbase.h"
 #include "UShipText.h"
 #include "catalogues/UCatalogues.h"
 #include "catalogues/UFieldCodes.h"
+#include "widgets/UDisplayText.h"
 
 const std::array<THullColumn, kHullColumnCount> kHullColumns = {{
     {"Casco", 0},

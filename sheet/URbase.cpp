@@ -30,6 +30,7 @@
 #include "URaceTable.h"
 #include "catalogues/UCatalogues.h"
 #include "catalogues/UFieldCodes.h"
+#include "widgets/UDisplayText.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "UControls.h"
-#include "ULoadout.h"
+#include "loadout/ULoadout.h"
+#include "widgets/UControls.h"
 
 class QToolButton;
 class TComponentSpecs;

@@ -16,6 +16,7 @@
 #include "sheet/URaceTable.h"
 #include "sheet/URaceWindows.h"
 #include "sheet/URbase.h"
+#include "widgets/UBitmap.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "catalogues/UHulSpec.h"
 #include "catalogues/UInfoView.h"
 #include "info/UInfoWindows.h"
-#include "sheet/UControls.h"
+#include "widgets/UControls.h"
 
 class QAction;
 class QMenu;

@@ -17,7 +17,7 @@
 #include "info/UFight.h"
 #include "info/UInfoWindows.h"
 #include "info/UTorps.h"
-#include "sheet/ULoadout.h"
+#include "loadout/ULoadout.h"
 #include "sheet/URbase.h"
 #include "shell/UBrennic20.h"
 

@@ -17,11 +17,13 @@
 #include "Fixture.h"
 #include "catalogues/UCatalogues.h"
 #include "sheet/Generica.h"
-#include "sheet/UControls.h"
 #include "sheet/UFeds.h"
 #include "sheet/URbase.h"
 #include "shell/UBrennic20.h"
 #include "shell/UDataSet.h"
+#include "widgets/UBitmap.h"
+#include "widgets/UControls.h"
+#include "widgets/UPaintPicture.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "shell/UBrennic20.h"
 #include "shell/UDataSet.h"
 #include "shell/UIniFile.h"
+#include "widgets/UBitmap.h"
 
 namespace {
 

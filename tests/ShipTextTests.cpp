@@ -13,10 +13,10 @@
 
 #include "Fixture.h"
 #include "catalogues/UCatalogues.h"
+#include "loadout/ULoadout.h"
 #include "sheet/Generica.h"
 #include "sheet/UFeds.h"
 #include "sheet/UFichaAcciones.h"
-#include "sheet/ULoadout.h"
 #include "sheet/URaceTable.h"
 #include "sheet/UShipText.h"
 #include "shell/UDataSet.h"

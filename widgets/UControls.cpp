@@ -14,7 +14,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "Generica.h"
+#include "UBitmap.h"
+#include "UPaintPicture.h"
 
 namespace {
 
