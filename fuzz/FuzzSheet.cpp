@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QEvent>
 #include <QLineEdit>
 #include <QTableView>
@@ -103,13 +102,6 @@ void TypeInto(QLineEdit* edit, int key) {
 
 constexpr int kMaxActions = 64;
 
-// The directory the fuzzer was started in: the program moves the working directory to
-// its own, and the fuzzer reads its corpus by relative names.
-QString& StartDir() {
-  static QString dir;
-  return dir;
-}
-
 }  // namespace
 
 // The application lives for the whole run, made before the first input.
@@ -117,7 +109,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static const QApplication* const application = new QApplication(*argc, *argv);
   Q_UNUSED(application);
-  StartDir() = QDir::currentPath();
   return 0;
 }
 
@@ -219,6 +210,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (sheet != nullptr && window->DataLoaded()) CheckConsistent(*sheet);
   }
   window.reset();
-  QDir::setCurrent(StartDir());
   return 0;
 }

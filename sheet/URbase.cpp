@@ -28,6 +28,7 @@
 #include "Generica.h"
 #include "UFichaAcciones.h"
 #include "URaceTable.h"
+#include "URaceWindows.h"
 #include "catalogues/UCatalogues.h"
 #include "catalogues/UFieldCodes.h"
 #include "widgets/UDisplayText.h"
@@ -391,7 +392,7 @@ void TFFichaBase::ShowLevel(TSpinEdit* box, std::int64_t level) {
 }
 
 void TFFichaBase::closeEvent(QCloseEvent* event) {
-  RaceOpen.at(Raza) = false;
+  if (RaceWindow(Raza) == this) SetRaceWindow(Raza, nullptr);
   event->accept();
 }
 

@@ -79,7 +79,7 @@ TFBrennic20::TFBrennic20(const QString& programDir, const QString& configDir)
 TFBrennic20::~TFBrennic20() {
   SetWarningHandler(nullptr);
   // Open race windows go with the main window, without their close handling.
-  for (const QPointer<TFFichaBase>& raceWindow : raceWindows_) delete raceWindow.data();
+  for (int race = 0; race < kRaceCount; ++race) delete RaceWindow(race);
   ReleaseData();
 }
 
@@ -142,7 +142,6 @@ void TFBrennic20::FormCreate() {
   backgroundHidden_ = false;
   savedHeight_ = height();
   SetGroundColour(*imagenFondo_, QApplication::palette().color(QPalette::Window));
-  RaceOpen.fill(false);
   CheckMenu();
   iniFile_ = std::make_unique<TIniFile>(IniFilePath(programDir_, configDir_));
   baseDir_ = iniFile_->ReadString(kPaths, kBaseDir, QString());
@@ -171,12 +170,12 @@ void TFBrennic20::WriteFirstRun() {
   iniFile_->WriteString(kPaths, kBitMaps, programDir_);
 }
 
-TFFichaBase* TFBrennic20::RaceWindow(int race) const {
-  return raceWindows_.at(static_cast<std::size_t>(race));
+TFFichaBase* TFBrennic20::RaceWindow(int race) {
+  return ::RaceWindow(race);
 }
 
 void TFBrennic20::CheckMenu() {
-  for (int race = 0; race < kRaceCount; ++race) RaceItems[race]->setChecked(RaceOpen[race]);
+  for (int race = 0; race < kRaceCount; ++race) RaceItems[race]->setChecked(RaceOpen(race));
 }
 
 void TFBrennic20::ShowDataMessage(int kind) {
@@ -200,15 +199,15 @@ void TFBrennic20::NewList1Click() {
   if (dataLoaded_) {
     iniFile_->WriteString(kPaths, kDirData, dataDir_);
     for (int race = 0; race < kRaceCount; ++race) {
-      if (RaceOpen[race] && raceWindows_[race]) raceWindows_[race]->Cambio();
+      if (TFFichaBase* window = RaceWindow(race)) window->Cambio();
     }
   } else {
     ShowDataMessage(2);
   }
   // Hull tables show the new data set's hulls, or say that none is loaded.
   for (int race = 0; race < kRaceCount; ++race) {
-    if (!RaceOpen[race] || !raceWindows_[race]) continue;
-    if (TFTablaCascos* table = TablaCascosDe(raceWindows_[race])) table->Refresh();
+    if (!RaceOpen(race)) continue;
+    if (TFTablaCascos* table = TablaCascosDe(RaceWindow(race))) table->Refresh();
   }
   QDir::setCurrent(programDir_);
 }
@@ -235,8 +234,7 @@ void TFBrennic20::OpenRaceWindow(int race) {
     return;
   }
   if (ClientHeight() > 0) SetClientHeight(backgroundHidden_ ? 0 : savedHeight_);
-  if (RaceOpen[race] && raceWindows_[race]) {
-    TFFichaBase* window = raceWindows_[race];
+  if (TFFichaBase* window = RaceWindow(race)) {
     window->show();
     window->raise();
     window->activateWindow();
@@ -250,8 +248,7 @@ void TFBrennic20::OpenRaceWindow(int race) {
   window->BMPOn(BitMaps1->isChecked());
   window->show();
   window->activateWindow();  // its activation fills the sheet
-  raceWindows_[race] = window;
-  RaceOpen[race] = true;
+  SetRaceWindow(race, window);
 }
 
 void TFBrennic20::HideBackground1Click() {
@@ -289,7 +286,7 @@ void TFBrennic20::BitMaps1Click() {
                              chosen->contains(QStringLiteral(".bmp")));
       }
       if (BitMaps1->isChecked()) {
-        DirBitmaps = chosen ? DirectoryOf(*chosen) : QDir::currentPath();
+        DirBitmaps = chosen ? DirectoryOf(*chosen) : programDir_;
         iniFile_->WriteString(kPaths, kBitMaps, DirBitmaps);
       }
     }
@@ -304,7 +301,7 @@ void TFBrennic20::BitMaps1Click() {
 
 void TFBrennic20::SwitchPictures(bool on) {
   for (int race = 0; race < kRaceCount; ++race) {
-    if (RaceOpen[race] && raceWindows_[race]) FichaBMPOn(raceWindows_[race], on);
+    if (TFFichaBase* window = RaceWindow(race)) FichaBMPOn(window, on);
   }
 }
 
@@ -314,7 +311,7 @@ void TFBrennic20::LoadBackground() {
   const QString startPicture = DirBitmaps + QStringLiteral("/zendra33.bmp");
   BitMaps1->setChecked(BitmapReadable(startPicture));
   if (!BitMaps1->isChecked()) DirBitmaps = kNoBitmaps;
-  if (!imagenFondo_->Load(QStringLiteral("zendra3tit.bmp")) &&
+  if (!imagenFondo_->Load(programDir_ + QStringLiteral("/zendra3tit.bmp")) &&
       !imagenFondo_->Load(DirBitmaps + QStringLiteral("/zendra3tit.bmp"))) {
     SetGroundColour(*imagenFondo_, Qt::black);
     if (BitMaps1->isChecked()) imagenFondo_->Load(startPicture);

@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSortFilterProxyModel>
@@ -21,6 +20,7 @@
 #include "sheet/UFeds.h"
 #include "sheet/UHullTable.h"
 #include "sheet/URaceTable.h"
+#include "sheet/URaceWindows.h"
 #include "shell/UBrennic20.h"
 #include "shell/UDataSet.h"
 
@@ -31,9 +31,9 @@ namespace {
 // differently as text and as numbers.
 TBytes TableHulls() {
   return Concat({
-      HullRecord("Lancet", {1, 0, 10, 20, 30, 200, 50, 2, 100, 1, 60, 0, 0, 4, 80}),
-      HullRecord("Warden", {2, 0, 11, 21, 31, 300, 90, 3, 150, 3, 100, 0, 3, 2, 1000}),
-      HullRecord("Hive Mother", {3, 0, 12, 22, 32, 400, 200, 4, 300, 5, 120, 6, 0, 0, 120}),
+      BeamShipHull(),
+      TorpedoShipHull(1000),
+      CarrierHull("Hive Mother", 120),
       HullRecord("Outsider", {4, 0, 1, 2, 3, 4, 5, 1, 7, 2, 9, 0, 0, 0, 13}),
   });
 }
@@ -58,7 +58,7 @@ class HullTableTest : public ::testing::Test {
     ASSERT_TRUE(LoadDataSet(dir.Path()));
     DirBitmaps = kNoBitmaps;
     sheet = std::make_unique<TFFFeds>();
-    RaceOpen[0] = true;
+    SetRaceWindow(0, sheet.get());
     sheet->setWindowTitle(QString::fromLatin1(kRaceTable[0].windowCaption));
     sheet->show();
     sheet->Cambio();
@@ -238,7 +238,6 @@ TEST(HullTablePlace, BesideTheSheetWhereTheScreenHasRoom) {
 
 // Nueva Lista through the main window: the open table follows the data set.
 TEST(HullTableNuevaLista, RefreshesAndEmptiesWithTheDataSet) {
-  const QString startDir = QDir::currentPath();
   TTempDir program;
   TTempDir other;
   TTempDir empty;
@@ -266,7 +265,6 @@ TEST(HullTableNuevaLista, RefreshesAndEmptiesWithTheDataSet) {
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_TRUE(table->Aviso->isVisibleTo(table));
   }
-  QDir::setCurrent(startDir);
 }
 
 }  // namespace

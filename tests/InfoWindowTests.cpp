@@ -23,10 +23,6 @@
 
 namespace {
 
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
 TEST(InfoWindows, IniWritesEveryLabelWithItsSuffix) {
   TTempDir dir;
   dir.Write("ENGSPEC.DAT", EngineRecord("Drift Coil", {0, -3, 12, 7, 1}));

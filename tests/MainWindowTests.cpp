@@ -16,15 +16,12 @@
 #include "info/UTecInfo.h"
 #include "sheet/Generica.h"
 #include "sheet/URaceTable.h"
+#include "sheet/URaceWindows.h"
 #include "sheet/URbase.h"
 #include "shell/UBrennic20.h"
 #include "shell/UIniFile.h"
 
 namespace {
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 void WriteBitmap(const std::string& path, int width = 8, int height = 8) {
   QImage image(width, height, QImage::Format_RGB32);
@@ -34,11 +31,7 @@ void WriteBitmap(const std::string& path, int width = 8, int height = 8) {
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override { startDir = QDir::currentPath(); }
-  void TearDown() override {
-    window.reset();
-    QDir::setCurrent(startDir);
-  }
+  void TearDown() override { window.reset(); }
 
   // Starts the main window in a program directory holding a data set.
   TFBrennic20& Start(bool withData = true) {
@@ -51,7 +44,6 @@ class MainWindowTest : public ::testing::Test {
     return TIniFile(Q(program.File("brennic.ini"))).ReadString("PATHS", key, "<none>");
   }
 
-  QString startDir;
   TTempDir program;
   TFakeDialogs dialogs;
   std::unique_ptr<TFBrennic20> window;
@@ -90,7 +82,7 @@ TEST_F(MainWindowTest, ARaceOpensOnceAndReopensFreshAtItsPlace) {
   QTest::keyClick(&w, Qt::Key_F7, Qt::ControlModifier);
   TFFichaBase* first = w.RaceWindow(6);
   ASSERT_NE(first, nullptr);
-  EXPECT_TRUE(RaceOpen[6]);
+  EXPECT_TRUE(RaceOpen(6));
   EXPECT_EQ(first->windowTitle(), "Crystal Confederation");
   EXPECT_EQ(first->pos(), QPoint(131, 43));
   EXPECT_EQ(first->LImperio->text(), "La Confederación Cristalina");
@@ -101,7 +93,7 @@ TEST_F(MainWindowTest, ARaceOpensOnceAndReopensFreshAtItsPlace) {
   EXPECT_TRUE(w.RaceItems[6]->isChecked());
   first->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(RaceOpen[6]);
+  EXPECT_FALSE(RaceOpen(6));
   EXPECT_EQ(w.RaceWindow(6), nullptr);
   w.Races1Click();
   EXPECT_FALSE(w.RaceItems[6]->isChecked());
@@ -128,7 +120,7 @@ TEST_F(MainWindowTest, WithoutADataSetEveryRaceWarns) {
   EXPECT_EQ(dialogs.warnings.size(), 2 * kRaceCount);
   for (const QString& warning : dialogs.warnings) EXPECT_EQ(warning, DataMessageText(3));
   for (int race = 0; race < kRaceCount; ++race) {
-    EXPECT_FALSE(RaceOpen[race]);
+    EXPECT_FALSE(RaceOpen(race));
     EXPECT_EQ(w.RaceWindow(race), nullptr);
   }
 }
@@ -190,7 +182,6 @@ TEST_F(MainWindowTest, PicturesOnWithTheDialogCancelled) {
   dialogs.answers.push_back(std::nullopt);
   w.BitMaps1->trigger();
   EXPECT_TRUE(w.BitMaps1->isChecked());
-  EXPECT_EQ(DirBitmaps, QDir::currentPath());
   EXPECT_EQ(QDir(DirBitmaps).canonicalPath(), QDir(Q(program.Path())).canonicalPath());
   EXPECT_EQ(Ini("BitMaps"), DirBitmaps);
 }

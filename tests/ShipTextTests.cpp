@@ -18,6 +18,7 @@
 #include "sheet/UFeds.h"
 #include "sheet/UFichaAcciones.h"
 #include "sheet/URaceTable.h"
+#include "sheet/URaceWindows.h"
 #include "sheet/UShipText.h"
 #include "shell/UDataSet.h"
 
@@ -32,9 +33,9 @@ const std::string kCarrierName("Hive Mother\0\0\0", 14);
 
 TBytes CopyHulls() {
   return Concat({
-      HullRecord("Lancet", {1, 0, 10, 20, 30, 200, 50, 2, 100, 1, 60, 0, 0, 4, 80}),
-      HullRecord("Warden", {2, 0, 11, 21, 31, 300, 90, 3, 150, 3, 100, 0, 3, 2, 120}),
-      HullRecord(kCarrierName, {3, 0, 12, 22, 32, 400, 200, 4, 300, 5, 120, 6, 0, 0, 300}),
+      BeamShipHull(),
+      TorpedoShipHull(),
+      CarrierHull(kCarrierName),
   });
 }
 
@@ -97,7 +98,7 @@ class ShipTextTest : public ::testing::Test {
     ReleaseDataSet();
     ASSERT_TRUE(LoadDataSet(dir.Path()));
     sheet = std::make_unique<TFFFeds>();
-    RaceOpen[0] = true;
+    SetRaceWindow(0, sheet.get());
     sheet->Cambio();
   }
   void TearDown() override {
