@@ -6,10 +6,11 @@
 # They go to the main window; an argument window=TITLE sends the keys after it to the
 # window of that title instead, for example the Federation sheet's hull table:
 #   bash scripts/screenshot.sh build/cascos.png ctrl+F1 "window=Solar Federation" ctrl+t
+# BRENNIC_PROGRAM names another build's program (the default is build/bin/Brennic20Esp).
 set -euo pipefail
 out=${1:-build/screenshot.png}
 shift || true
-program=$(dirname "$0")/../build/bin/Brennic20Esp
+program=${BRENNIC_PROGRAM:-$(dirname "$0")/../build/bin/Brennic20Esp}
 source "$(dirname "$0")/xvfb.sh"
 viewer="" xvfb=""
 trap 'kill $viewer $xvfb 2>/dev/null || true' EXIT
