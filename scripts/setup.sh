@@ -5,7 +5,7 @@ packages=(
   libgtest-dev libbenchmark-dev time clang libclang-rt-14-dev
   xvfb xauth x11-utils xdotool openbox imagemagick fonts-dejavu-core
   dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian man-db
 )
 missing=()
 for package in "${packages[@]}"; do

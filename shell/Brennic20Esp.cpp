@@ -1,4 +1,5 @@
-// Program entry: one instance per user, then the main window until it closes.
+// Program entry: the command line first, then one instance per user, then the main window
+// until it closes.
 
 #include <QApplication>
 #include <QScreen>
@@ -6,9 +7,11 @@
 
 #include "UAppIcon.h"
 #include "UBrennic20.h"
+#include "UCommandLine.h"
 #include "USingleInstance.h"
 
 int main(int argc, char* argv[]) {
+  if (const std::optional<int> exitCode = HandleCommandLine(argc, argv)) return *exitCode;
   QApplication app(argc, argv);
   TSingleInstance instance;
   if (!instance.Claim()) return 0;
