@@ -210,5 +210,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (sheet != nullptr && window->DataLoaded()) CheckConsistent(*sheet);
   }
   window.reset();
+  // Without an event loop nothing deletes what was closed or released for later; left
+  // alone it would pile up from input to input.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return 0;
 }
