@@ -6,10 +6,14 @@
 
 #include "UAppIcon.h"
 #include "UBrennic20.h"
+#include "UPlatform.h"
 #include "USingleInstance.h"
+#include "UToolkitText.h"
 
 int main(int argc, char* argv[]) {
+  ChooseWindowPlatform(argc, argv);
   QApplication app(argc, argv);
+  LoadToolkitTranslation(app);
   TSingleInstance instance;
   if (!instance.Claim()) return 0;
   QApplication::setApplicationName(QStringLiteral("BRENNIC20"));
