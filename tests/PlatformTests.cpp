@@ -23,16 +23,16 @@ namespace {
 
 TEST(Platform, WaylandSessionsRunOnXWhereTheUserChoseNothingAndXIsAtHand) {
   const struct {
-    TSession session;
     const char* platform;
+    TSession session;
     bool cannotPlace;
   } cases[] = {
-      {{.wayland = true, .platformChosen = false, .xDisplay = true}, "xcb", false},
-      {{.wayland = true, .platformChosen = true, .xDisplay = true}, "", false},
-      {{.wayland = true, .platformChosen = false, .xDisplay = false}, "", true},
-      {{.wayland = true, .platformChosen = true, .xDisplay = false}, "", false},
-      {{.wayland = false, .platformChosen = false, .xDisplay = true}, "", false},
-      {{.wayland = false, .platformChosen = false, .xDisplay = false}, "", false},
+      {"xcb", {.wayland = true, .platformChosen = false, .xDisplay = true}, false},
+      {"", {.wayland = true, .platformChosen = true, .xDisplay = true}, false},
+      {"", {.wayland = true, .platformChosen = false, .xDisplay = false}, true},
+      {"", {.wayland = true, .platformChosen = true, .xDisplay = false}, false},
+      {"", {.wayland = false, .platformChosen = false, .xDisplay = true}, false},
+      {"", {.wayland = false, .platformChosen = false, .xDisplay = false}, false},
   };
   for (const auto& c : cases) {
     const TPlatformChoice choice = ChoosePlatform(c.session);
@@ -57,7 +57,9 @@ class ToolkitTextTest : public ::testing::Test {
 // shortcuts, read while it is open.
 QStringList ContextMenuTexts(QWidget& widget) {
   QStringList texts;
-  QTimer::singleShot(0, [&] {
+  QTimer open;
+  open.setSingleShot(true);
+  QObject::connect(&open, &QTimer::timeout, [&] {
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
       for (const QAction* action : menu->actions()) {
         if (!action->isSeparator()) texts << action->text().section('\t', 0, 0);
@@ -65,6 +67,7 @@ QStringList ContextMenuTexts(QWidget& widget) {
       menu->close();
     }
   });
+  open.start(0);
   QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), widget.mapToGlobal(QPoint(2, 2)));
   QApplication::sendEvent(&widget, &event);
   return texts;
