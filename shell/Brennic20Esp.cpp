@@ -8,11 +8,15 @@
 #include "UAppIcon.h"
 #include "UBrennic20.h"
 #include "UCommandLine.h"
+#include "UPlatform.h"
 #include "USingleInstance.h"
+#include "UToolkitText.h"
 
 int main(int argc, char* argv[]) {
   if (const std::optional<int> exitCode = HandleCommandLine(argc, argv)) return *exitCode;
+  ChooseWindowPlatform(argc, argv);
   QApplication app(argc, argv);
+  LoadToolkitTranslation(app);
   TSingleInstance instance;
   if (!instance.Claim()) return 0;
   QApplication::setApplicationName(QStringLiteral("BRENNIC20"));
