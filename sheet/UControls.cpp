@@ -160,6 +160,13 @@ void TImage::paintEvent(QPaintEvent* event) {
 
 namespace {
 
+// A box entered without select-all: nothing selected, and unless a click placed it, the
+// caret after the text, so that digits typed after a shown 0 read as the number typed.
+void CaretAtEnd(QLineEdit* edit, Qt::FocusReason reason) {
+  edit->deselect();
+  if (reason != Qt::MouseFocusReason) edit->end(false);
+}
+
 // Arrow buttons held down repeat first after 400 ms, then every 100 ms.
 class TSpinStyle : public QProxyStyle {
  public:
@@ -217,7 +224,7 @@ int TSpinEdit::valueFromText(const QString& text) const {
 
 void TSpinEdit::focusInEvent(QFocusEvent* event) {
   QSpinBox::focusInEvent(event);
-  if (!selectOnEntry_) lineEdit()->deselect();
+  if (!selectOnEntry_) CaretAtEnd(lineEdit(), event->reason());
 }
 
 void TSpinEdit::wheelEvent(QWheelEvent* event) {
@@ -240,7 +247,7 @@ bool TCountEdit::AcceptsKey(QChar key) {
 
 void TCountEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  deselect();  // entered with Tab, the count is not selected
+  CaretAtEnd(this, event->reason());
 }
 
 void TCountEdit::keyPressEvent(QKeyEvent* event) {

@@ -511,6 +511,49 @@ TEST_F(SheetTest, ArrowRepeatAndSelectionOnEntry) {
   }
 }
 
+// Entered with Tab or without a click, a box without select-all puts the caret after its
+// text: digits typed after a shown 0 read as the number typed (15 after 0 reads 015).
+TEST_F(SheetTest, DigitsTypedOnEntryFollowTheShownNumber) {
+  GoTo(kTorpShip);  // 2 beam mounts, 3 launchers, tank 300, hold 100
+  sheet->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+  sheet->EBeams->setText("0");
+  sheet->ETorps->setText("0");
+  const struct {
+    QWidget* box;
+    QWidget* from;  // Tab from this box, or null for a focus given without a click
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {sheet->EBeams, nullptr, "1", "01"},                 // caret before the 0: 10, cut to 2
+      {sheet->ETorps, sheet->EBeams, "2", "02"},           // caret before the 0: 20, cut to 3
+      {sheet->SpinEFuel, sheet->ETorps, "15", "015"},      // not 150
+      {sheet->SpinECargo, sheet->SpinEFuel, "15", "015"},  // not 150, cut to the hold
+      {sheet->SpinEFuel, nullptr, "77", "077"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box->objectName().toStdString());
+    auto* edit = qobject_cast<QLineEdit*>(c.box);
+    if (edit == nullptr) edit = c.box->findChild<QLineEdit*>();
+    if (auto* spin = qobject_cast<QSpinBox*>(c.box)) spin->setValue(0);
+    if (c.from != nullptr) {
+      c.from->setFocus();
+      QTest::keyClick(c.from, Qt::Key_Tab);
+    } else {
+      sheet->SpinLevHul->setFocus();
+      c.box->setFocus(Qt::OtherFocusReason);
+    }
+    ASSERT_TRUE(c.box->hasFocus());
+    EXPECT_FALSE(edit->hasSelectedText());
+    EXPECT_EQ(edit->cursorPosition(), edit->text().size());
+    QTest::keyClicks(edit, c.typed);
+    EXPECT_EQ(edit->text(), c.shown);
+  }
+  EXPECT_EQ(sheet->SpinEFuel->value(), 77);
+  EXPECT_EQ(sheet->SpinECargo->value(), 15);
+  EXPECT_EQ(Text(sheet->BM), "1");  // one beam of beam 1
+}
+
 // A hull with launchers and fighter bays both: the count shows the bays, as on a carrier,
 // and setting it once settles (the launcher cut and the bay count do not fight).
 TEST_F(SheetTest, AHullWithLaunchersAndFighterBaysShowsItsBays) {
