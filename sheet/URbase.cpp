@@ -430,15 +430,20 @@ void TFFichaBase::Recount() {
   totals_ = ComputeTotals(loadout_);
 }
 
+THullFigures TFFichaBase::HullFigures() const {
+  THullFigures hull;
+  hull.part = {Code(kCost), Code(kTritanium), Code(kDuranium), Code(kMolybdenum), Code(kMass)};
+  hull.engines = Code(kEngines);
+  hull.beamMounts = Code(kBeamMounts);
+  hull.launchers = Code(kTorpLaunchers);
+  hull.fighterBays = Code(kFighterBays);
+  return hull;
+}
+
 TLoadout TFFichaBase::Loadout() const {
   ++loadoutsGathered_;
   TLoadout loadout;
-  loadout.hull.part = {Code(kCost), Code(kTritanium), Code(kDuranium), Code(kMolybdenum),
-                       Code(kMass)};
-  loadout.hull.engines = Code(kEngines);
-  loadout.hull.beamMounts = Code(kBeamMounts);
-  loadout.hull.launchers = Code(kTorpLaunchers);
-  loadout.hull.fighterBays = Code(kFighterBays);
+  loadout.hull = HullFigures();
   auto part = [](const TComponentSpecs& specs, std::int64_t cost, bool hasMass) {
     return TResources{cost, specs.GetField(kTritanium), specs.GetField(kDuranium),
                       specs.GetField(kMolybdenum), hasMass ? specs.GetField(kMass) : 0};
@@ -449,7 +454,8 @@ TLoadout TFFichaBase::Loadout() const {
   loadout.torpedo.torpedoCost = TorpSpecs->GetField(kCost);
   loadout.torpedo.techLevel = TorpSpecs->GetField(kTechLevel);
   loadout.beams = CountOf(EBeams);
-  loadout.launchers = CountOf(ETorps);
+  // On a carrier the count box shows the bays, which are no launchers.
+  loadout.launchers = CountsLaunchers(loadout.hull) ? CountOf(ETorps) : 0;
   loadout.ordnance = SpinFighTorps->value();
   loadout.fuel = SpinEFuel->value();
   loadout.cargo = SpinECargo->value();
@@ -484,11 +490,11 @@ void TFFichaBase::VerNave() {
     UpDownBeams->SetMax(static_cast<int>(Code(kBeamMounts)));
     VerBeams();
   }
-  if (Code(kTorpLaunchers) > 0) {
+  if (CountsLaunchers(loadout_.hull)) {
     UpDownTorps->SetMax(static_cast<int>(Code(kTorpLaunchers)));
     VerTorps();
   }
-  if (Code(kFighterBays) > 0) VerCazas();
+  if (IsCarrier(loadout_.hull)) VerCazas();
   if (Code(kTechLevel) != SpinLevHul->value()) ShowLevel(SpinLevHul, Code(kTechLevel));
   HM->Caption(Number(Code(kCost)));
   LMasa->Caption(Kt(Code(kMass)));
@@ -508,9 +514,11 @@ void TFFichaBase::VerNave() {
 
 void TFFichaBase::Verinfo() {
   if (!DataReady()) return;
-  const bool beams = Code(kBeamMounts) > 0;
-  const bool launchers = Code(kTorpLaunchers) > 0;
-  const bool bays = Code(kFighterBays) > 0;
+  const THullFigures hull = HullFigures();
+  const bool beams = hull.beamMounts > 0;
+  // A carrier shows its bays in the fourth row, never the launchers it may have besides.
+  const bool launchers = CountsLaunchers(hull);
+  const bool bays = IsCarrier(hull);
   auto hidePinned = [](TInfoKind kind) {
     TInfoView* view = InfoView(kind);
     if (view != nullptr && view->Pinned()) view->Hide();
@@ -680,11 +688,7 @@ void TFFichaBase::VerBeams() {
 }
 
 void TFFichaBase::VerTorps() {
-  // On a hull with fighter bays as well, the count shows the bays (VerCazas writes it);
-  // cutting it to the launchers here would make the two write each other without end.
-  if (CountOf(ETorps) > Code(kTorpLaunchers) && Code(kFighterBays) <= 0) {
-    SetText(ETorps, Number(Code(kTorpLaunchers)));
-  }
+  if (CountOf(ETorps) > Code(kTorpLaunchers)) SetText(ETorps, Number(Code(kTorpLaunchers)));
   Label16->Caption(QStringLiteral("Minfield size"));
   Label7->Caption(QStringLiteral("Launchers"));
   ETorps->setAccessibleName(Label7->text());
