@@ -129,6 +129,9 @@ class TCountEdit : public QLineEdit {
 
 class TUpDown : public QWidget {
  public:
+  // The maximum until one is set.
+  static constexpr int kStartMax = 100;
+
   TUpDown(QWidget* parent, TCountEdit* edit);
   void SetMax(int max) { max_ = max; }
   int Max() const { return max_; }
@@ -141,5 +144,5 @@ class TUpDown : public QWidget {
   TCountEdit* edit_;
   QToolButton* up_;
   QToolButton* down_;
-  int max_ = 100;
+  int max_ = kStartMax;
 };

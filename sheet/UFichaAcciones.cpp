@@ -132,6 +132,6 @@ TShipTextSheet FichaTexto(const TFFichaBase& sheet) {
 }
 
 void CopiarFicha(const TFFichaBase& sheet) {
-  if (!CataloguesAlive()) return;
-  QGuiApplication::clipboard()->setText(ShipText(FichaTexto(sheet)));
+  QGuiApplication::clipboard()->setText(CataloguesAlive() ? ShipText(FichaTexto(sheet))
+                                                          : SinDatosTexto() + QLatin1Char('\n'));
 }

@@ -376,6 +376,35 @@ void TFFichaBase::Cambio() {
   Verinfo();
 }
 
+void TFFichaBase::SinLista() {
+  // Every label of the design back to its design text, but the race's title, which the
+  // race window set.
+  for (const TLabelRow& row : kLabels) {
+    if (row.member == &F::LImperio) continue;
+    TLabel* label = this->*row.member;
+    label->Caption(QString::fromUtf8(row.text));
+    if (row.hint != nullptr) label->setToolTip(QString::fromUtf8(row.hint));
+  }
+  LSpecial1->show();
+  LSpecial2->show();
+  // The boxes' writes raise their handlers, which find no data set and read nothing.
+  for (const TSpinRow& row : kSpins) {
+    TSpinEdit* box = this->*row.member;
+    box->setRange(row.min, row.max);
+    box->setValue(row.value);
+    box->setAccessibleName(QString::fromUtf8(row.accessibleName));
+  }
+  SetText(EBeams, QStringLiteral("0"));
+  SetText(ETorps, QStringLiteral("0"));
+  ETorps->setAccessibleName(Label7->text());
+  UpDownBeams->SetMax(TUpDown::kStartMax);
+  UpDownTorps->SetMax(TUpDown::kStartMax);
+  for (TRow row : {TRow::Beams, TRow::Launchers, TRow::Ordnance}) ShowRow(row, false);
+  TotalMC = TotalDur = TotalTri = TotalMol = TotalMasa = 0;
+  ImageNave->SetPicture(QImage());
+  VerImagen();  // no hull: the picture's captions
+}
+
 void TFFichaBase::FollowComponents() {
   if (!DataReady()) return;
   ShowLevel(SpinLevEng, EngSpecs->GetField(kTechLevel));

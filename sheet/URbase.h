@@ -28,6 +28,9 @@ class TFFichaBase : public QWidget {
   void FormActivate();
   // After a new data set: as an activation.
   void Cambio();
+  // After the data set is released with no other to follow: shows what a sheet shows
+  // without one, as when it is created without a data set.
+  void SinLista();
   // Starts the current hull afresh: loadout defaults, ship picture, full recomputation.
   void NewShip();
   // Shows the current hull and recomputes every figure from the boxes.

@@ -16,6 +16,7 @@
 #include "sheet/Generica.h"
 #include "sheet/UFeds.h"
 #include "sheet/UFichaAcciones.h"
+#include "sheet/UHullTable.h"
 #include "sheet/ULoadout.h"
 #include "sheet/URaceTable.h"
 #include "sheet/UShipText.h"
@@ -283,10 +284,11 @@ TEST_F(ShipTextTest, ContextMenuOffersBothWithTheirShortcuts) {
   EXPECT_EQ(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
 }
 
-TEST_F(ShipTextTest, NothingIsCopiedWithoutADataSet) {
+// Without a data set the copy says so, in the hull table's words.
+TEST_F(ShipTextTest, WithoutADataSetTheCopySaysSo) {
   ReleaseDataSet();
   Action("CopiarFicha")->trigger();
-  EXPECT_EQ(Clipboard(), "before");
+  EXPECT_EQ(Clipboard(), SinDatosTexto() + "\n");
 }
 
 TEST(ShipText, NamesLoseTrailingBlanksAndFillBytes) {
