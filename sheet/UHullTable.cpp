@@ -133,11 +133,17 @@ void TFTablaCascos::Refresh() {
   Aviso->setVisible(!loaded);
   Tabla->setAccessibleDescription(loaded ? QString() : SinDatosTexto());
   Tabla->resizeColumnsToContents();
-  if (!loaded) return;
+  MarcarCasco();
+}
+
+void TFTablaCascos::MarcarCasco() {
+  if (!CataloguesAlive()) return;
   const int current = HullSpecs->CurrentHull(sheet_->Raza);
   for (int row = 0; row < Modelo->rowCount(); ++row) {
     if (Modelo->Entry(row) != current) continue;
-    Tabla->setCurrentIndex(Orden->mapFromSource(Modelo->index(row, 0)));
+    const QModelIndex index = Orden->mapFromSource(Modelo->index(row, 0));
+    Tabla->setCurrentIndex(index);
+    Tabla->scrollTo(index);
     break;
   }
 }

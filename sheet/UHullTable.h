@@ -65,6 +65,8 @@ class TFTablaCascos : public QWidget {
   void Refresh();
   // Makes the hull of the view's row the sheet's current hull.
   void ChooseRow(int viewRow);
+  // Selects the row of the sheet's current hull and scrolls it into view.
+  void MarcarCasco();
 
   QLabel* Aviso;  // "no data set" notice
   QTableView* Tabla;

@@ -27,6 +27,7 @@
 
 #include "Generica.h"
 #include "UFichaAcciones.h"
+#include "UHullTable.h"
 #include "URaceTable.h"
 #include "catalogues/UCatalogues.h"
 #include "catalogues/UFieldCodes.h"
@@ -500,6 +501,8 @@ void TFFichaBase::NewShip() {
   IniCarga();
   VerImagen();
   VerNave();
+  // The race's hull table follows the hull shown.
+  if (TFTablaCascos* table = TablaCascosDe(this)) table->MarcarCasco();
 }
 
 void TFFichaBase::VerImagen() {

@@ -7,11 +7,13 @@
 #include <QAction>
 #include <QDir>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 #include "FakeDialogs.h"
@@ -177,6 +179,37 @@ TEST_F(HullTableTest, ChoosingARowMakesItTheSheetsHullAsAStepWould) {
   EXPECT_EQ(sheet->Label7->text(), "Launchers");
   EXPECT_TRUE(sheet->ETorps->isVisibleTo(sheet.get()));
   EXPECT_EQ(sheet->SpinLevHul->value(), 3);
+}
+
+// Whatever changes the sheet's hull, the table selects and shows that hull's row, in any
+// sort order.
+TEST_F(HullTableTest, TheSelectedRowFollowsTheSheetsHull) {
+  TFTablaCascos* table = MostrarTablaCascos(sheet.get());
+  table->Tabla->sortByColumn(2, Qt::DescendingOrder);  // Warden, Hive Mother, Lancet
+  const QAbstractItemModel& view = *table->Tabla->model();
+  auto selected = [&] {
+    const QModelIndexList rows = table->Tabla->selectionModel()->selectedRows();
+    return rows.size() == 1 ? view.data(rows.first()).toString() : QStringLiteral("<none>");
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    const char* hull;
+  } steps[] = {
+      {"next", [this] { sheet->SpeedButton1->click(); }, "Lancet"},
+      {"next", [this] { sheet->SpeedButton1->click(); }, "Warden"},
+      {"previous", [this] { sheet->SpeedButton2->click(); }, "Lancet"},
+      {"tech level up", [this] { sheet->SpinLevHul->stepUp(); }, "Warden"},
+      {"tech level 5", [this] { sheet->SpinLevHul->setValue(5); }, "Hive Mother"},
+      {"chosen", [this] { sheet->ElegirCasco(2); }, "Warden"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    ASSERT_EQ(ShipName(), step.hull);
+    EXPECT_EQ(selected(), step.hull);
+    EXPECT_EQ(view.data(table->Tabla->currentIndex().siblingAtColumn(0)).toString(), step.hull);
+  }
 }
 
 TEST_F(HullTableTest, AnEntryOfAnotherRaceIsNotChosen) {
