@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -36,6 +37,12 @@ QAccessibleInterface* LabelAccessible(const QString& className, QObject* object)
 }
 
 }  // namespace
+
+void SustituirFuentes() {
+  QFont::insertSubstitutions(kDesignFont,
+                             {QStringLiteral("Liberation Sans"),
+                              QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
+}
 
 TLabel::TLabel(QWidget* parent, TJustify justify) : QWidget(parent), justify_(justify) {
   static const bool accessible = [] {
@@ -102,6 +109,12 @@ void TLabel::Fit() {
   const int left = justify_ == TJustify::Right ? std::max(rightEdge_ - width, 0) : x();
   setGeometry(left, top_, width, std::max(height_, fontMetrics().height()));
   update();
+}
+
+QRect TLabel::TextRect() const {
+  const int advance = fontMetrics().horizontalAdvance(text_);
+  const int left = justify_ == TJustify::Right ? rightEdge_ - advance : x();
+  return {left, top_, advance, height_};
 }
 
 void TLabel::paintEvent(QPaintEvent* /*event*/) {

@@ -41,11 +41,9 @@ const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 
-const QString kFontFamily = QStringLiteral("MS Sans Serif");
-
 const QFont& SmallFont() {
   static const QFont font = [] {
-    QFont small(kFontFamily);
+    QFont small(kDesignFont);
     small.setPixelSize(11);
     return small;
   }();
@@ -205,7 +203,7 @@ TFFichaBase::TFFichaBase(QWidget* parent)
   setAutoFillBackground(true);
   // Labels are 10 points of the design font at 96 dots per inch; boxes and the small
   // captions 8 points.
-  QFont font(kFontFamily);
+  QFont font(kDesignFont);
   font.setPixelSize(13);
   setFont(font);
   CreateControls();

@@ -7,12 +7,14 @@
 #include "UAppIcon.h"
 #include "UBrennic20.h"
 #include "USingleInstance.h"
+#include "sheet/UControls.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   TSingleInstance instance;
   if (!instance.Claim()) return 0;
   QApplication::setApplicationName(QStringLiteral("BRENNIC20"));
+  SustituirFuentes();  // before the first window takes its fonts
   // Every window carries the icon the desktop's menu shows for the installed program.
   QApplication::setWindowIcon(AppIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("org.brennic.brennic20"));
