@@ -22,7 +22,7 @@ TFInfoTec::TFInfoTec(QWidget* parent)
   palette.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0xFF));
   setPalette(palette);
   setAutoFillBackground(true);
-  QFont font(QStringLiteral("MS Sans Serif"));
+  QFont font(kDesignFont);
   font.setPixelSize(11);
   setFont(font);
   Frame(228, 121, 191, 126, QStringLiteral("FInfoTec"));
