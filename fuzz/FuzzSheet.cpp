@@ -21,9 +21,9 @@
 #include <memory>
 
 #include "FuzzSupport.h"
-#include "sheet/UFichaAcciones.h"
 #include "sheet/UHullTable.h"
 #include "sheet/URbase.h"
+#include "sheet/USheetActions.h"
 #include "shell/UBrennic20.h"
 #include "shell/UDataSet.h"
 #include "tests/FakeDialogs.h"
@@ -204,15 +204,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 16:
         // The copied text carries the total the sheet shows.
         QGuiApplication::clipboard()->clear();
-        CopiarFicha(*sheet);
+        CopySheet(*sheet);
         if (window->DataLoaded()) {
           Check(QGuiApplication::clipboard()->text().contains(
               QStringLiteral("\nMCs: ") + sheet->LTotalMega->text() + QStringLiteral("\n")));
         }
         break;
       case 17: {
-        TFTablaCascos* table = MostrarTablaCascos(sheet);
-        const int rows = table->Tabla->model()->rowCount();
+        THullTableWindow* table = ShowHullTable(sheet);
+        const int rows = table->Table->model()->rowCount();
         table->ChooseRow(in.Byte() % std::max(rows, 1));
         break;
       }

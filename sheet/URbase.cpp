@@ -35,10 +35,10 @@
 #include <utility>
 
 #include "Generica.h"
-#include "UFichaAcciones.h"
 #include "UHullTable.h"
 #include "URaceTable.h"
 #include "URaceWindows.h"
+#include "USheetActions.h"
 #include "catalogues/UCatalogues.h"
 #include "catalogues/UFieldCodes.h"
 #include "widgets/UDisplayText.h"
@@ -219,7 +219,7 @@ TFFichaBase::TFFichaBase(QWidget* parent)
   setFont(font);
   CreateControls();
   Connect();
-  FichaAcciones(this);
+  AddSheetActions(this);
 }
 
 void TFFichaBase::CreateControls() {
@@ -386,7 +386,7 @@ void TFFichaBase::Cambio() {
   Verinfo();
 }
 
-void TFFichaBase::SinLista() {
+void TFFichaBase::ShowNoDataSet() {
   // Every label of the design back to its design text, but the race's title, which the
   // race window set.
   for (const TLabelRow& row : kLabels) {
@@ -511,7 +511,7 @@ void TFFichaBase::NewShip() {
   VerImagen();
   VerNave();
   // The race's hull table follows the hull shown.
-  if (TFTablaCascos* table = TablaCascosDe(this)) table->MarcarCasco();
+  if (THullTableWindow* table = HullTableOf(this)) table->SelectSheetHull();
 }
 
 void TFFichaBase::VerImagen() {
@@ -810,7 +810,7 @@ void TFFichaBase::LFighTorpClick() {
 // ---------------------------------------------------------------------------------------
 // Choosing a hull from the hull table
 
-void TFFichaBase::ElegirCasco(int entry) {
+void TFFichaBase::ChooseHull(int entry) {
   if (!DataReady() || entry < 0 || entry >= HullSpecs->Count() ||
       HullSpecs->Entry(entry).race != Raza) {
     return;

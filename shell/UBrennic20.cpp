@@ -204,7 +204,7 @@ void TFBrennic20::NewList1Click() {
   } else {
     // Nothing of the released data set stays on screen.
     for (int race = 0; race < kRaceCount; ++race) {
-      if (TFFichaBase* window = RaceWindow(race)) window->SinLista();
+      if (TFFichaBase* window = RaceWindow(race)) window->ShowNoDataSet();
     }
     for (int kind = 0; kind < kInfoKinds; ++kind) {
       if (TFInfoTec* info = infoWindows_.Created(static_cast<TInfoKind>(kind))) info->hide();
@@ -214,7 +214,7 @@ void TFBrennic20::NewList1Click() {
   // Hull tables show the new data set's hulls, or say that none is loaded.
   for (int race = 0; race < kRaceCount; ++race) {
     if (!RaceOpen(race)) continue;
-    if (TFTablaCascos* table = TablaCascosDe(RaceWindow(race))) table->Refresh();
+    if (THullTableWindow* table = HullTableOf(RaceWindow(race))) table->Refresh();
   }
   QDir::setCurrent(programDir_);
 }

@@ -21,11 +21,11 @@
 #include "info/UTecInfo.h"
 #include "sheet/Generica.h"
 #include "sheet/UFeds.h"
-#include "sheet/UFichaAcciones.h"
 #include "sheet/UHullTable.h"
 #include "sheet/URaceTable.h"
 #include "sheet/URaceWindows.h"
 #include "sheet/URbase.h"
+#include "sheet/USheetActions.h"
 #include "shell/UBrennic20.h"
 #include "shell/UIniFile.h"
 
@@ -247,7 +247,7 @@ TEST_F(MainWindowTest, AFailedNuevaListaLeavesNothingOfTheReleasedDataSet) {
   w.RaceItems[0]->trigger();
   TFFichaBase* sheet = w.RaceWindow(0);
   sheet->SpeedButton1->click();  // a hull with beams
-  TFTablaCascos* table = MostrarTablaCascos(sheet);
+  THullTableWindow* table = ShowHullTable(sheet);
   w.Engines1->trigger();
   sheet->SpinEFuel->setValue(1);  // the recomputation shows the pinned engine window
   TFInfoTec* engines = w.InfoWindow(TInfoKind::Engine);
@@ -290,11 +290,11 @@ TEST_F(MainWindowTest, AFailedNuevaListaLeavesNothingOfTheReleasedDataSet) {
   EXPECT_TRUE(engines->Pinned());  // the menu's mark stays; the window returns with data
 
   QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-  sheet->findChild<QAction*>("CopiarFicha")->trigger();
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), SinDatosTexto() + "\n");
-  EXPECT_EQ(table->Tabla->model()->rowCount(), 0);
-  EXPECT_TRUE(table->Aviso->isVisibleTo(table));
-  EXPECT_EQ(table->Aviso->text(), SinDatosTexto());
+  sheet->findChild<QAction*>("CopySheet")->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), NoDataText() + "\n");
+  EXPECT_EQ(table->Table->model()->rowCount(), 0);
+  EXPECT_TRUE(table->Notice->isVisibleTo(table));
+  EXPECT_EQ(table->Notice->text(), NoDataText());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  SustituirFuentes();  // the program's fonts, as its entry sets them
+  SubstituteFonts();  // the program's fonts, as its entry sets them
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

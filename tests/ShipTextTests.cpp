@@ -16,10 +16,10 @@
 #include "loadout/ULoadout.h"
 #include "sheet/Generica.h"
 #include "sheet/UFeds.h"
-#include "sheet/UFichaAcciones.h"
 #include "sheet/UHullTable.h"
 #include "sheet/URaceTable.h"
 #include "sheet/URaceWindows.h"
+#include "sheet/USheetActions.h"
 #include "sheet/UShipText.h"
 #include "shell/UDataSet.h"
 
@@ -220,7 +220,7 @@ TEST_F(ShipTextTest, CopiesTheSheetWithTheArithmeticsFigures) {
     loadout.ordnance = c.ordnance;
     loadout.fuel = c.fuel;
     loadout.cargo = c.cargo;
-    Action("CopiarFicha")->trigger();
+    Action("CopySheet")->trigger();
     EXPECT_EQ(Clipboard(), Filled(QString::fromUtf8(c.text), loadout));
   }
 }
@@ -238,7 +238,7 @@ TEST_F(ShipTextTest, TheCopyCarriesEveryLabelTheSheetShows) {
     GoTo(hull);
     sheet->SpinEFuel->setValue(3);
     sheet->SpinFighTorps->setValue(4);
-    Action("CopiarFicha")->trigger();
+    Action("CopySheet")->trigger();
     const QString copy = Clipboard();
     int labels = 0;
     for (const TLabel* label : sheet->findChildren<TLabel*>()) {
@@ -288,8 +288,8 @@ TEST_F(ShipTextTest, ContextMenuOffersBothWithTheirShortcuts) {
 // Without a data set the copy says so, in the hull table's words.
 TEST_F(ShipTextTest, WithoutADataSetTheCopySaysSo) {
   ReleaseDataSet();
-  Action("CopiarFicha")->trigger();
-  EXPECT_EQ(Clipboard(), SinDatosTexto() + "\n");
+  Action("CopySheet")->trigger();
+  EXPECT_EQ(Clipboard(), NoDataText() + "\n");
 }
 
 TEST(ShipText, NamesLoseTrailingBlanksAndFillBytes) {

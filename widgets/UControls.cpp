@@ -39,7 +39,7 @@ QAccessibleInterface* LabelAccessible(const QString& className, QObject* object)
 
 }  // namespace
 
-void SustituirFuentes() {
+void SubstituteFonts() {
   QFont::insertSubstitutions(kDesignFont,
                              {QStringLiteral("Liberation Sans"),
                               QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
