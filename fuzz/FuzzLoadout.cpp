@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "sheet/ULoadout.h"
+#include "loadout/ULoadout.h"
 
 namespace {
 

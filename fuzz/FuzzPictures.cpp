@@ -8,7 +8,8 @@
 #include <optional>
 
 #include "FuzzSupport.h"
-#include "sheet/Generica.h"
+#include "widgets/UBitmap.h"
+#include "widgets/UPaintPicture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   WriteFuzzFile("picture.bmp", data, size);

@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QEvent>
 #include <QLineEdit>
 #include <QTableView>
@@ -22,9 +21,9 @@
 #include <memory>
 
 #include "FuzzSupport.h"
-#include "sheet/UFichaAcciones.h"
 #include "sheet/UHullTable.h"
 #include "sheet/URbase.h"
+#include "sheet/USheetActions.h"
 #include "shell/UBrennic20.h"
 #include "shell/UDataSet.h"
 #include "tests/FakeDialogs.h"
@@ -119,13 +118,6 @@ void TypeInto(QLineEdit* edit, int key) {
 
 constexpr int kMaxActions = 64;
 
-// The directory the fuzzer was started in: the program moves the working directory to
-// its own, and the fuzzer reads its corpus by relative names.
-QString& StartDir() {
-  static QString dir;
-  return dir;
-}
-
 }  // namespace
 
 // The application lives for the whole run, made before the first input.
@@ -133,7 +125,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static const QApplication* const application = new QApplication(*argc, *argv);
   Q_UNUSED(application);
-  StartDir() = QDir::currentPath();
   return 0;
 }
 
@@ -213,15 +204,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 16:
         // The copied text carries the total the sheet shows.
         QGuiApplication::clipboard()->clear();
-        CopiarFicha(*sheet);
+        CopySheet(*sheet);
         if (window->DataLoaded()) {
           Check(QGuiApplication::clipboard()->text().contains(
               QStringLiteral("\nMCs: ") + sheet->LTotalMega->text() + QStringLiteral("\n")));
         }
         break;
       case 17: {
-        TFTablaCascos* table = MostrarTablaCascos(sheet);
-        const int rows = table->Tabla->model()->rowCount();
+        THullTableWindow* table = ShowHullTable(sheet);
+        const int rows = table->Table->model()->rowCount();
         table->ChooseRow(in.Byte() % std::max(rows, 1));
         break;
       }
@@ -235,6 +226,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (sheet != nullptr && window->DataLoaded()) CheckConsistent(*sheet);
   }
   window.reset();
-  QDir::setCurrent(StartDir());
+  // Without an event loop nothing deletes what was closed or released for later; left
+  // alone it would pile up from input to input.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return 0;
 }

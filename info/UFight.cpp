@@ -1,6 +1,6 @@
 #include "UFight.h"
 
-#include "sheet/ULoadout.h"
+#include "loadout/ULoadout.h"
 
 TFInfoFight::TFInfoFight(QWidget* parent) : TFInfoTec(parent) {
   setObjectName(QStringLiteral("FInfoFight"));

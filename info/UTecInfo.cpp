@@ -5,7 +5,7 @@
 #include <QWindow>
 
 #include "catalogues/UComponentSpecs.h"
-#include "sheet/Generica.h"
+#include "widgets/UDisplayText.h"
 
 TFInfoTec::TFInfoTec(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),

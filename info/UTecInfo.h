@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "catalogues/UInfoView.h"
-#include "sheet/UControls.h"
+#include "widgets/UControls.h"
 
 class TComponentSpecs;
 

@@ -1,7 +1,7 @@
 #include "UTorps.h"
 
 #include "catalogues/UFieldCodes.h"
-#include "sheet/ULoadout.h"
+#include "loadout/ULoadout.h"
 
 TFInfoTorps::TFInfoTorps(QWidget* parent) : TFInfoTec(parent) {
   setObjectName(QStringLiteral("FInfoTorps"));

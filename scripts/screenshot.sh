@@ -6,11 +6,12 @@
 # They go to the main window; an argument window=TITLE sends the keys after it to the
 # window of that title instead, for example the Federation sheet's hull table:
 #   bash scripts/screenshot.sh build/cascos.png ctrl+F1 "window=Solar Federation" ctrl+t
+# BRENNIC_PROGRAM names another build's program (the default is build/bin/Brennic20Esp).
 # The screen is 1280x800 unless SCREEN gives another size, for example SCREEN=1024x768.
 set -euo pipefail
 out=${1:-build/screenshot.png}
 shift || true
-program=$(dirname "$0")/../build/bin/Brennic20Esp
+program=${BRENNIC_PROGRAM:-$(dirname "$0")/../build/bin/Brennic20Esp}
 source "$(dirname "$0")/xvfb.sh"
 viewer="" xvfb=""
 trap 'kill $viewer $xvfb 2>/dev/null || true' EXIT

@@ -21,9 +21,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# Configures and builds into build/ with both cores.
+# Configures and builds into build/ with both cores; a warning fails the build.
 build_project() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENNIC_WERROR=ON >/dev/null
   cmake --build build -j 2
 }
 
@@ -31,6 +31,6 @@ build_project() {
 # UndefinedBehaviorSanitizer, and the fuzz targets.
 build_sanitized() {
   cmake -S . -B build-asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBRENNIC_SANITIZE=ON -DBRENNIC_FUZZ=ON >/dev/null
+    -DBRENNIC_SANITIZE=ON -DBRENNIC_FUZZ=ON -DBRENNIC_WERROR=ON >/dev/null
   cmake --build build-asan -j 2
 }

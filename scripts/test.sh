@@ -9,8 +9,6 @@ build_project
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j 2)
 
 build_sanitized
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
+source scripts/sanitizers.sh
 cd build-asan
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j 2

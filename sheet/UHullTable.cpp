@@ -10,12 +10,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "Generica.h"
 #include "URaceTable.h"
 #include "URbase.h"
 #include "UShipText.h"
 #include "catalogues/UCatalogues.h"
 #include "catalogues/UFieldCodes.h"
+#include "widgets/UDisplayText.h"
 
 // The bare hull's figures: "casco" marks those the sheet shows as the fitted ship's totals
 // or beside the amounts carried under the same caption.
@@ -99,11 +99,11 @@ QVariant THullTableModel::headerData(int section, Qt::Orientation orientation, i
   return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-QString SinDatosTexto() {
+QString NoDataText() {
   return QStringLiteral("No hay una lista seleccionada. Seleccione una con Archivo/Nueva Lista");
 }
 
-TFTablaCascos::TFTablaCascos(TFFichaBase* sheet)
+THullTableWindow::THullTableWindow(TFFichaBase* sheet)
     : QWidget(sheet, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                          Qt::WindowStaysOnTopHint),
@@ -111,61 +111,61 @@ TFTablaCascos::TFTablaCascos(TFFichaBase* sheet)
   setObjectName(QStringLiteral("FTablaCascos"));
   setWindowTitle(QStringLiteral("Cascos - ") +
                  QString::fromLatin1(kRaceTable.at(sheet->Raza).windowCaption));
-  Aviso = new QLabel(SinDatosTexto(), this);
-  Aviso->setObjectName(QStringLiteral("Aviso"));
-  Aviso->setWordWrap(true);
-  Modelo = new THullTableModel(this);
-  Orden = new QSortFilterProxyModel(this);
-  Orden->setSourceModel(Modelo);
-  Tabla = new QTableView(this);
-  Tabla->setObjectName(QStringLiteral("Tabla"));
-  Tabla->setModel(Orden);
-  Tabla->setAccessibleName(windowTitle());
-  Tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
-  Tabla->setSelectionMode(QAbstractItemView::SingleSelection);
-  Tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Tabla->setTabKeyNavigation(false);
-  Tabla->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  Tabla->verticalHeader()->hide();  // slot numbers say nothing the names do not
+  Notice = new QLabel(NoDataText(), this);
+  Notice->setObjectName(QStringLiteral("Aviso"));
+  Notice->setWordWrap(true);
+  Model = new THullTableModel(this);
+  Sorting = new QSortFilterProxyModel(this);
+  Sorting->setSourceModel(Model);
+  Table = new QTableView(this);
+  Table->setObjectName(QStringLiteral("Tabla"));
+  Table->setModel(Sorting);
+  Table->setAccessibleName(windowTitle());
+  Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Table->setSelectionMode(QAbstractItemView::SingleSelection);
+  Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Table->setTabKeyNavigation(false);
+  Table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  Table->verticalHeader()->hide();  // slot numbers say nothing the names do not
   // Slot order until a column header is clicked.
-  Tabla->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-  Tabla->setSortingEnabled(true);
+  Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  Table->setSortingEnabled(true);
   // Columns as narrow as their figures: a header reserves no room for a sort arrow (a
   // click still sorts; the rows show the order).
-  Tabla->horizontalHeader()->setSortIndicatorShown(false);
+  Table->horizontalHeader()->setSortIndicatorShown(false);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
-  layout->addWidget(Aviso);
-  layout->addWidget(Tabla);
-  connect(Tabla, &QAbstractItemView::activated, this,
+  layout->addWidget(Notice);
+  layout->addWidget(Table);
+  connect(Table, &QAbstractItemView::activated, this,
           [this](const QModelIndex& index) { ChooseRow(index.row()); });
 }
 
-void TFTablaCascos::Refresh() {
-  Modelo->Refresh(sheet_->Raza);
+void THullTableWindow::Refresh() {
+  Model->Refresh(sheet_->Raza);
   const bool loaded = CataloguesAlive();
-  Aviso->setVisible(!loaded);
-  Tabla->setAccessibleDescription(loaded ? QString() : SinDatosTexto());
-  Tabla->resizeColumnsToContents();
-  MarcarCasco();
+  Notice->setVisible(!loaded);
+  Table->setAccessibleDescription(loaded ? QString() : NoDataText());
+  Table->resizeColumnsToContents();
+  SelectSheetHull();
 }
 
-void TFTablaCascos::MarcarCasco() {
+void THullTableWindow::SelectSheetHull() {
   if (!CataloguesAlive()) return;
   const int current = HullSpecs->CurrentHull(sheet_->Raza);
-  for (int row = 0; row < Modelo->rowCount(); ++row) {
-    if (Modelo->Entry(row) != current) continue;
-    const QModelIndex index = Orden->mapFromSource(Modelo->index(row, 0));
-    Tabla->setCurrentIndex(index);
-    Tabla->scrollTo(index);
+  for (int row = 0; row < Model->rowCount(); ++row) {
+    if (Model->Entry(row) != current) continue;
+    const QModelIndex index = Sorting->mapFromSource(Model->index(row, 0));
+    Table->setCurrentIndex(index);
+    Table->scrollTo(index);
     break;
   }
 }
 
-void TFTablaCascos::ChooseRow(int viewRow) {
-  const QModelIndex source = Orden->mapToSource(Orden->index(viewRow, 0));
+void THullTableWindow::ChooseRow(int viewRow) {
+  const QModelIndex source = Sorting->mapToSource(Sorting->index(viewRow, 0));
   if (!source.isValid() || !CataloguesAlive()) return;
-  sheet_->ElegirCasco(Modelo->Entry(source.row()));
+  sheet_->ChooseHull(Model->Entry(source.row()));
 }
 
 namespace {
@@ -181,7 +181,7 @@ int Fit(int start, int length, int low, int high) {
 
 }  // namespace
 
-QRect TablaPlace(const QRect& sheet, const QSize& wanted, const QRect& screen) {
+QRect PlaceHullTable(const QRect& sheet, const QSize& wanted, const QRect& screen) {
   const int width = std::min(wanted.width(), screen.width());
   const int height = std::min(wanted.height(), screen.height());
   const int roomRight = screen.right() - sheet.right();
@@ -208,17 +208,17 @@ QRect TablaPlace(const QRect& sheet, const QSize& wanted, const QRect& screen) {
   return {screen.right() + 1 - width, top, width, height};
 }
 
-TFTablaCascos* TablaCascosDe(const TFFichaBase* sheet) {
-  return sheet->findChild<TFTablaCascos*>(QString(), Qt::FindDirectChildrenOnly);
+THullTableWindow* HullTableOf(const TFFichaBase* sheet) {
+  return sheet->findChild<THullTableWindow*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-TFTablaCascos* MostrarTablaCascos(TFFichaBase* sheet) {
-  TFTablaCascos* table = TablaCascosDe(sheet);
-  if (table == nullptr) table = new TFTablaCascos(sheet);
+THullTableWindow* ShowHullTable(TFFichaBase* sheet) {
+  THullTableWindow* table = HullTableOf(sheet);
+  if (table == nullptr) table = new THullTableWindow(sheet);
   table->Refresh();
   if (!table->isVisible()) {
     // Wide enough for every column, as high as the sheet, where it covers none of it.
-    const QTableView& view = *table->Tabla;
+    const QTableView& view = *table->Table;
     const int width = view.horizontalHeader()->length() +
                       view.verticalScrollBar()->sizeHint().width() + 2 * view.frameWidth() + 8;
     const QScreen* screen =
@@ -227,7 +227,7 @@ TFTablaCascos* MostrarTablaCascos(TFFichaBase* sheet) {
     // The table's frame is taken to be as wide as the sheet's.
     const QSize frame = sheet->frameGeometry().size() - sheet->size();
     const QRect place =
-        TablaPlace(sheet->frameGeometry(), QSize(width, sheet->height()) + frame, available);
+        PlaceHullTable(sheet->frameGeometry(), QSize(width, sheet->height()) + frame, available);
     table->resize(place.size() - frame);
     table->move(place.topLeft());  // the frame's corner, as the sheets are placed
   }

@@ -59,37 +59,37 @@ class THullTableModel : public QAbstractTableModel {
 
 // The window: a notice while no data set is loaded, and the table. A child window of its
 // sheet, found among the sheet's children by its class.
-class TFTablaCascos : public QWidget {
+class THullTableWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit TFTablaCascos(TFFichaBase* sheet);
+  explicit THullTableWindow(TFFichaBase* sheet);
   // Reads the hulls again, says whether a data set is loaded, marks the sheet's hull.
   void Refresh();
   // Makes the hull of the view's row the sheet's current hull.
   void ChooseRow(int viewRow);
   // Selects the row of the sheet's current hull and scrolls it into view.
-  void MarcarCasco();
+  void SelectSheetHull();
 
-  QLabel* Aviso;  // "no data set" notice
-  QTableView* Tabla;
-  THullTableModel* Modelo;
-  QSortFilterProxyModel* Orden;
+  QLabel* Notice;  // "no data set" notice
+  QTableView* Table;
+  THullTableModel* Model;
+  QSortFilterProxyModel* Sorting;
 
  private:
   TFFichaBase* sheet_;
 };
 
 // The notice shown while no data set is loaded.
-QString SinDatosTexto();
+QString NoDataText();
 
 // Where the table's frame stands for a sheet whose frame is sheet, wanted being the frame
 // size that shows every column: at the sheet's right, else at its left, where the whole
 // width fits; else below the sheet, else above it, as wide as the screen allows; else
 // beside it on the wider side, narrowed to the room. It covers the sheet only when the
 // screen has no room of a table's least size around it.
-QRect TablaPlace(const QRect& sheet, const QSize& wanted, const QRect& screen);
+QRect PlaceHullTable(const QRect& sheet, const QSize& wanted, const QRect& screen);
 
 // The sheet's hull table, created the first time, refreshed, placed beside the sheet and shown.
-TFTablaCascos* MostrarTablaCascos(TFFichaBase* sheet);
+THullTableWindow* ShowHullTable(TFFichaBase* sheet);
 // The sheet's hull table if it has one, else null.
-TFTablaCascos* TablaCascosDe(const TFFichaBase* sheet);
+THullTableWindow* HullTableOf(const TFFichaBase* sheet);

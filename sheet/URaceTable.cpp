@@ -23,5 +23,3 @@ const std::array<TRaceRow, kRaceCount> kRaceTable = {{
     {"Colonies", "FFColon", "Colonies Of Man", 203, 139, "Las Colonias Perdidas del Hombre",
      "/zendra150.bmp", "/zendra151.bmp"},
 }};
-
-std::array<bool, kRaceCount> RaceOpen{};

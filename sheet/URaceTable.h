@@ -18,6 +18,3 @@ struct TRaceRow {
 };
 
 extern const std::array<TRaceRow, kRaceCount> kRaceTable;
-
-// True from the creation of a race's window until it closes.
-extern std::array<bool, kRaceCount> RaceOpen;

@@ -1,5 +1,6 @@
 #include "URaceWindows.h"
 
+#include <QPointer>
 #include <array>
 
 #include "UBird.h"
@@ -11,6 +12,7 @@
 #include "UFeds.h"
 #include "ULiz.h"
 #include "UPriv.h"
+#include "URaceTable.h"
 #include "URebel.h"
 #include "URobot.h"
 
@@ -22,13 +24,28 @@ TFFichaBase* Create(QWidget* parent) {
 }
 
 using TFactory = TFFichaBase* (*)(QWidget*);
-constexpr std::array<TFactory, 11> kFactories = {
+constexpr std::array<TFactory, kRaceCount> kFactories = {
     Create<TFFFeds>,  Create<TFFLiz>,   Create<TFFBird>, Create<TFFFasc>,
     Create<TFFPriv>,  Create<TFFBorg>,  Create<TFFCrys>, Create<TFFEvil>,
     Create<TFFRobot>, Create<TFFRebel>, Create<TFFColon>};
+
+// A window that is deleted leaves a null here by itself.
+std::array<QPointer<TFFichaBase>, kRaceCount> openWindows;
 
 }  // namespace
 
 TFFichaBase* CreateRaceWindow(int race, QWidget* parent) {
   return kFactories.at(static_cast<std::size_t>(race))(parent);
+}
+
+void SetRaceWindow(int race, TFFichaBase* window) {
+  openWindows.at(static_cast<std::size_t>(race)) = window;
+}
+
+TFFichaBase* RaceWindow(int race) {
+  return openWindows.at(static_cast<std::size_t>(race));
+}
+
+bool RaceOpen(int race) {
+  return RaceWindow(race) != nullptr;
 }

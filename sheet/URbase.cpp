@@ -1,18 +1,27 @@
-// The ship sheet. Every handler ends in a full recomputation (VerNave, then Verinfo), and
-// writes from code to the sheet's own boxes raise those boxes' handlers at once, nested:
-// - IniCarga (from NewShip) writes fuel, cargo, ordnance and both counts; each nested
-//   handler recomputes on the way, and NewShip recomputes once more at the end.
-// - VerBeams and VerTorps cut a count to the hull's mounts, VerCazas writes the bay count,
-//   VerTorps brings the ordnance into its range: the nested VerNave recomputes with the cut
-//   value and refreshes the totals the outer VerNave goes on reading.
-// - A hold handler sets the other hold box; the nested handler sees a fitting hold and
-//   only recomputes.
-// - Hull steps write an emptied count back to 0 before NewShip.
-// - The tech-level boxes are written to follow the record reached (ShowLevel); their
-//   handlers see that write and return, so it never starts another search or move.
+// The ship sheet. The handlers of the boxes, the hull steps, activation and Cambio end in
+// a full recomputation (VerNave, then Verinfo); the name clicks only show an info window
+// and the close button only closes. A write from code to one of the sheet's own boxes
+// raises that box's handler at once, nested. A box raises its handler only when its value
+// changes (SetText and the spin boxes compare), and what ends each nesting is:
+// - Tech-level boxes: written only through ShowLevel, which marks the write; their
+//   handlers see the mark and return, so a write-back never starts a search or a move.
+// - FormCreate: its SpinLevHul write is not marked. Its handler runs one hull search,
+//   bounded by one round of the race's hulls, and writes the box back marked. Its count
+//   and ordnance writes nest as below.
+// - Beam count: VerBeams cuts it to the hull's mounts; the nested VerNave finds it within
+//   them and writes nothing.
+// - Launcher count: on a hull with fighter bays, VerCazas writes the bays into it and
+//   VerTorps leaves it alone; were VerTorps to cut it to the launchers as on other hulls,
+//   the two would write each other without end. Otherwise VerTorps cuts it to the
+//   launchers once, as VerBeams does.
+// - Ordnance and cargo: HoldChange sets the other box only when the two overflow the hold,
+//   to exactly what is left; the nested handler finds them fitting and writes nothing.
+//   VerTorps brings the ordnance into its range or to 0; the nested pass finds it there.
+// - Fuel: its handler writes nothing.
+// - IniCarga (from NewShip) and the hull steps' write of an emptied count: each box is
+//   written once, its handler nests as above, and NewShip recomputes once more at the end.
 // Every nested handler recomputes from the boxes alone and every outer operation ends with
-// its own recomputation, so the end state does not depend on the nesting; each write
-// changes a box only when its value differs, so the nesting always ends.
+// its own recomputation, so the end state does not depend on the nesting.
 
 #include "URbase.h"
 
@@ -26,11 +35,13 @@
 #include <utility>
 
 #include "Generica.h"
-#include "UFichaAcciones.h"
 #include "UHullTable.h"
 #include "URaceTable.h"
+#include "URaceWindows.h"
+#include "USheetActions.h"
 #include "catalogues/UCatalogues.h"
 #include "catalogues/UFieldCodes.h"
+#include "widgets/UDisplayText.h"
 
 namespace {
 
@@ -208,7 +219,7 @@ TFFichaBase::TFFichaBase(QWidget* parent)
   setFont(font);
   CreateControls();
   Connect();
-  FichaAcciones(this);
+  AddSheetActions(this);
 }
 
 void TFFichaBase::CreateControls() {
@@ -375,7 +386,7 @@ void TFFichaBase::Cambio() {
   Verinfo();
 }
 
-void TFFichaBase::SinLista() {
+void TFFichaBase::ShowNoDataSet() {
   // Every label of the design back to its design text, but the race's title, which the
   // race window set.
   for (const TLabelRow& row : kLabels) {
@@ -418,7 +429,7 @@ void TFFichaBase::ShowLevel(TSpinEdit* box, std::int64_t level) {
 }
 
 void TFFichaBase::closeEvent(QCloseEvent* event) {
-  RaceOpen.at(Raza) = false;
+  if (RaceWindow(Raza) == this) SetRaceWindow(Raza, nullptr);
   event->accept();
 }
 
@@ -500,7 +511,7 @@ void TFFichaBase::NewShip() {
   VerImagen();
   VerNave();
   // The race's hull table follows the hull shown.
-  if (TFTablaCascos* table = TablaCascosDe(this)) table->MarcarCasco();
+  if (THullTableWindow* table = HullTableOf(this)) table->SelectSheetHull();
 }
 
 void TFFichaBase::VerImagen() {
@@ -799,7 +810,7 @@ void TFFichaBase::LFighTorpClick() {
 // ---------------------------------------------------------------------------------------
 // Choosing a hull from the hull table
 
-void TFFichaBase::ElegirCasco(int entry) {
+void TFFichaBase::ChooseHull(int entry) {
   if (!DataReady() || entry < 0 || entry >= HullSpecs->Count() ||
       HullSpecs->Entry(entry).race != Raza) {
     return;

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "UControls.h"
-#include "ULoadout.h"
+#include "loadout/ULoadout.h"
+#include "widgets/UControls.h"
 
 class QToolButton;
 class TComponentSpecs;
@@ -30,7 +30,7 @@ class TFFichaBase : public QWidget {
   void Cambio();
   // After the data set is released with no other to follow: shows what a sheet shows
   // without one, as when it is created without a data set.
-  void SinLista();
+  void ShowNoDataSet();
   // Starts the current hull afresh: loadout defaults, ship picture, full recomputation.
   void NewShip();
   // Shows the current hull and recomputes every figure from the boxes.
@@ -75,7 +75,7 @@ class TFFichaBase : public QWidget {
   TLoadout Loadout() const;
   // Makes the hull catalogue's entry the current hull, as stepping to it would; an entry
   // of another race is ignored.
-  void ElegirCasco(int entry);
+  void ChooseHull(int entry);
 
   // Number of full recomputations (VerNave runs) so far, for measurements.
   std::int64_t Recomputations() const { return recomputations_; }

@@ -11,7 +11,7 @@
 #include "UPlatform.h"
 #include "USingleInstance.h"
 #include "UToolkitText.h"
-#include "sheet/UControls.h"
+#include "widgets/UControls.h"
 
 int main(int argc, char* argv[]) {
   if (const std::optional<int> exitCode = HandleCommandLine(argc, argv)) return *exitCode;
@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
   TSingleInstance instance;
   if (!instance.Claim()) return 0;
   QApplication::setApplicationName(QStringLiteral("BRENNIC20"));
-  SustituirFuentes();  // before the first window takes its fonts
+  SubstituteFonts();  // before the first window takes its fonts
   // Every window carries the icon the desktop's menu shows for the installed program.
   QApplication::setWindowIcon(AppIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("org.brennic.brennic20"));

@@ -16,6 +16,7 @@
 #include "sheet/URaceTable.h"
 #include "sheet/URaceWindows.h"
 #include "sheet/URbase.h"
+#include "widgets/UBitmap.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TFBrennic20::TFBrennic20(const QString& programDir, const QString& configDir)
 TFBrennic20::~TFBrennic20() {
   SetWarningHandler(nullptr);
   // Open race windows go with the main window, without their close handling.
-  for (const QPointer<TFFichaBase>& raceWindow : raceWindows_) delete raceWindow.data();
+  for (int race = 0; race < kRaceCount; ++race) delete RaceWindow(race);
   ReleaseData();
 }
 
@@ -141,7 +142,6 @@ void TFBrennic20::FormCreate() {
   backgroundHidden_ = false;
   savedHeight_ = height();
   SetGroundColour(*imagenFondo_, QApplication::palette().color(QPalette::Window));
-  RaceOpen.fill(false);
   CheckMenu();
   iniFile_ = std::make_unique<TIniFile>(IniFilePath(programDir_, configDir_));
   baseDir_ = iniFile_->ReadString(kPaths, kBaseDir, QString());
@@ -170,12 +170,12 @@ void TFBrennic20::WriteFirstRun() {
   iniFile_->WriteString(kPaths, kBitMaps, programDir_);
 }
 
-TFFichaBase* TFBrennic20::RaceWindow(int race) const {
-  return raceWindows_.at(static_cast<std::size_t>(race));
+TFFichaBase* TFBrennic20::RaceWindow(int race) {
+  return ::RaceWindow(race);
 }
 
 void TFBrennic20::CheckMenu() {
-  for (int race = 0; race < kRaceCount; ++race) RaceItems[race]->setChecked(RaceOpen[race]);
+  for (int race = 0; race < kRaceCount; ++race) RaceItems[race]->setChecked(RaceOpen(race));
 }
 
 void TFBrennic20::ShowDataMessage(int kind) {
@@ -199,12 +199,12 @@ void TFBrennic20::NewList1Click() {
   if (dataLoaded_) {
     iniFile_->WriteString(kPaths, kDirData, dataDir_);
     for (int race = 0; race < kRaceCount; ++race) {
-      if (RaceOpen[race] && raceWindows_[race]) raceWindows_[race]->Cambio();
+      if (TFFichaBase* window = RaceWindow(race)) window->Cambio();
     }
   } else {
     // Nothing of the released data set stays on screen.
     for (int race = 0; race < kRaceCount; ++race) {
-      if (RaceOpen[race] && raceWindows_[race]) raceWindows_[race]->SinLista();
+      if (TFFichaBase* window = RaceWindow(race)) window->ShowNoDataSet();
     }
     for (int kind = 0; kind < kInfoKinds; ++kind) {
       if (TFInfoTec* info = infoWindows_.Created(static_cast<TInfoKind>(kind))) info->hide();
@@ -213,8 +213,8 @@ void TFBrennic20::NewList1Click() {
   }
   // Hull tables show the new data set's hulls, or say that none is loaded.
   for (int race = 0; race < kRaceCount; ++race) {
-    if (!RaceOpen[race] || !raceWindows_[race]) continue;
-    if (TFTablaCascos* table = TablaCascosDe(raceWindows_[race])) table->Refresh();
+    if (!RaceOpen(race)) continue;
+    if (THullTableWindow* table = HullTableOf(RaceWindow(race))) table->Refresh();
   }
   QDir::setCurrent(programDir_);
 }
@@ -241,8 +241,7 @@ void TFBrennic20::OpenRaceWindow(int race) {
     return;
   }
   if (ClientHeight() > 0) SetClientHeight(backgroundHidden_ ? 0 : savedHeight_);
-  if (RaceOpen[race] && raceWindows_[race]) {
-    TFFichaBase* window = raceWindows_[race];
+  if (TFFichaBase* window = RaceWindow(race)) {
     window->show();
     window->raise();
     window->activateWindow();
@@ -256,8 +255,7 @@ void TFBrennic20::OpenRaceWindow(int race) {
   window->BMPOn(BitMaps1->isChecked());
   window->show();
   window->activateWindow();  // its activation fills the sheet
-  raceWindows_[race] = window;
-  RaceOpen[race] = true;
+  SetRaceWindow(race, window);
 }
 
 void TFBrennic20::HideBackground1Click() {
@@ -295,7 +293,7 @@ void TFBrennic20::BitMaps1Click() {
                              chosen->contains(QStringLiteral(".bmp")));
       }
       if (BitMaps1->isChecked()) {
-        DirBitmaps = chosen ? DirectoryOf(*chosen) : QDir::currentPath();
+        DirBitmaps = chosen ? DirectoryOf(*chosen) : programDir_;
         iniFile_->WriteString(kPaths, kBitMaps, DirBitmaps);
       }
     }
@@ -310,7 +308,7 @@ void TFBrennic20::BitMaps1Click() {
 
 void TFBrennic20::SwitchPictures(bool on) {
   for (int race = 0; race < kRaceCount; ++race) {
-    if (RaceOpen[race] && raceWindows_[race]) FichaBMPOn(raceWindows_[race], on);
+    if (TFFichaBase* window = RaceWindow(race)) FichaBMPOn(window, on);
   }
 }
 
@@ -320,7 +318,7 @@ void TFBrennic20::LoadBackground() {
   const QString startPicture = DirBitmaps + QStringLiteral("/zendra33.bmp");
   BitMaps1->setChecked(BitmapReadable(startPicture));
   if (!BitMaps1->isChecked()) DirBitmaps = kNoBitmaps;
-  if (!imagenFondo_->Load(QStringLiteral("zendra3tit.bmp")) &&
+  if (!imagenFondo_->Load(programDir_ + QStringLiteral("/zendra3tit.bmp")) &&
       !imagenFondo_->Load(DirBitmaps + QStringLiteral("/zendra3tit.bmp"))) {
     SetGroundColour(*imagenFondo_, Qt::black);
     if (BitMaps1->isChecked()) imagenFondo_->Load(startPicture);

@@ -15,7 +15,7 @@
 #include "catalogues/UHulSpec.h"
 #include "catalogues/UInfoView.h"
 #include "info/UInfoWindows.h"
-#include "sheet/UControls.h"
+#include "widgets/UControls.h"
 
 class QAction;
 class QMenu;
@@ -53,7 +53,7 @@ class TFBrennic20 : public QMainWindow {
   int ClientHeight() const;
   const TOpenFileRequest& OpenLists() const { return openLists_; }
   // The window of a race while it is open, else null.
-  TFFichaBase* RaceWindow(int race) const;
+  static TFFichaBase* RaceWindow(int race);
   // Info windows by kind: engine, beam, torpedo, fighter; created when first asked for.
   TFInfoTec* InfoWindow(TInfoKind kind) { return &infoWindows_.Window(kind); }
 
@@ -77,7 +77,6 @@ class TFBrennic20 : public QMainWindow {
 
   TImage* imagenFondo_ = nullptr;
   TOpenFileRequest openLists_{QStringLiteral("Directories"), {}, {}, {}};
-  std::array<QPointer<TFFichaBase>, kRaceCount> raceWindows_{};
   TInfoWindows infoWindows_;
 
   bool dataLoaded_ = false;

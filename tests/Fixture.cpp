@@ -97,6 +97,18 @@ TBytes HullRecord(const std::string& name, std::initializer_list<int> values) {
   return out;
 }
 
+TBytes BeamShipHull() {
+  return HullRecord("Lancet", {1, 0, 10, 20, 30, 200, 50, 2, 100, 1, 60, 0, 0, 4, 80});
+}
+
+TBytes TorpedoShipHull(int cost) {
+  return HullRecord("Warden", {2, 0, 11, 21, 31, 300, 90, 3, 150, 3, 100, 0, 3, 2, cost});
+}
+
+TBytes CarrierHull(const std::string& name, int cost) {
+  return HullRecord(name, {3, 0, 12, 22, 32, 400, 200, 4, 300, 5, 120, 6, 0, 0, cost});
+}
+
 TBytes TrueHull(const std::vector<std::vector<int>>& rows) {
   TBytes out;
   for (std::size_t race = 0; race < 11; ++race) {

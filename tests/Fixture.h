@@ -1,7 +1,8 @@
 #pragma once
-// Small data sets built in code: a temporary directory and record builders that lay
-// out the game's binary records byte by byte.
+// What the test suites share: small data sets built in code (a temporary directory and
+// record builders that lay out the game's binary records byte by byte) and string helpers.
 
+#include <QString>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -9,6 +10,13 @@
 #include <vector>
 
 using TBytes = std::vector<std::uint8_t>;
+
+inline TBytes Bytes(const std::string& text) {
+  return TBytes(text.begin(), text.end());
+}
+inline QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
 
 // A fresh directory under the system's temporary directory, removed on destruction.
 class TTempDir {
@@ -46,6 +54,12 @@ TBytes EngineRecord(const std::string& name, std::initializer_list<int> values);
 // Hull: picture, unused, tri, dur, mol, fuel, crew, engines, mass, tech, cargo, bays,
 // launchers, beams, cost.
 TBytes HullRecord(const std::string& name, std::initializer_list<int> values);
+
+// The hulls the sheet suites fit, with the figures their tests work out by hand: a beam
+// ship (4 beams), a torpedo ship (3 launchers, 2 beams) and a carrier (6 fighter bays).
+TBytes BeamShipHull();
+TBytes TorpedoShipHull(int cost = 120);
+TBytes CarrierHull(const std::string& name = "Hive Mother", int cost = 300);
 
 // TRUEHULL.DAT from rows of slots; missing races and slots are 0.
 TBytes TrueHull(const std::vector<std::vector<int>>& rows);

@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -25,6 +24,7 @@
 #include "sheet/UFeds.h"
 #include "sheet/UHullTable.h"
 #include "sheet/URaceTable.h"
+#include "sheet/URaceWindows.h"
 #include "shell/UBrennic20.h"
 #include "shell/UDataSet.h"
 
@@ -35,9 +35,9 @@ namespace {
 // differently as text and as numbers.
 TBytes TableHulls() {
   return Concat({
-      HullRecord("Lancet", {1, 0, 10, 20, 30, 200, 50, 2, 100, 1, 60, 0, 0, 4, 80}),
-      HullRecord("Warden", {2, 0, 11, 21, 31, 300, 90, 3, 150, 3, 100, 0, 3, 2, 1000}),
-      HullRecord("Hive Mother", {3, 0, 12, 22, 32, 400, 200, 4, 300, 5, 120, 6, 0, 0, 120}),
+      BeamShipHull(),
+      TorpedoShipHull(1000),
+      CarrierHull("Hive Mother", 120),
       HullRecord("Outsider", {4, 0, 1, 2, 3, 4, 5, 1, 7, 2, 9, 0, 0, 0, 13}),
   });
 }
@@ -62,7 +62,7 @@ class HullTableTest : public ::testing::Test {
     ASSERT_TRUE(LoadDataSet(dir.Path()));
     DirBitmaps = kNoBitmaps;
     sheet = std::make_unique<TFFFeds>();
-    RaceOpen[0] = true;
+    SetRaceWindow(0, sheet.get());
     sheet->setWindowTitle(QString::fromLatin1(kRaceTable[0].windowCaption));
     sheet->show();
     sheet->Cambio();
@@ -81,11 +81,11 @@ class HullTableTest : public ::testing::Test {
 // bare hull's figures are marked "casco" where the sheet shows the fitted ship's totals or
 // the amounts carried under the same caption.
 TEST_F(HullTableTest, OneRowPerHullOfTheRaceInSlotOrderUnderHeadersThatSayWhatTheyAre) {
-  TFTablaCascos* table = MostrarTablaCascos(sheet.get());
+  THullTableWindow* table = ShowHullTable(sheet.get());
   EXPECT_EQ(table->windowTitle(), "Cascos - Solar Federation");
   EXPECT_TRUE(table->isVisible());
-  EXPECT_FALSE(table->Aviso->isVisibleTo(table));
-  const QAbstractItemModel& model = *table->Tabla->model();
+  EXPECT_FALSE(table->Notice->isVisibleTo(table));
+  const QAbstractItemModel& model = *table->Table->model();
   QStringList headers, captions;
   for (int column = 0; column < model.columnCount(); ++column) {
     headers << model.headerData(column, Qt::Horizontal).toString();
@@ -114,9 +114,9 @@ TEST_F(HullTableTest, OneRowPerHullOfTheRaceInSlotOrderUnderHeadersThatSayWhatTh
     EXPECT_EQ(cells, rows[row]);
   }
   // The row of the sheet's hull is the current one.
-  EXPECT_EQ(table->Tabla->currentIndex().row(), 0);
+  EXPECT_EQ(table->Table->currentIndex().row(), 0);
   // A screen reader finds the table by name, its column headers and its rows.
-  QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table->Tabla);
+  QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table->Table);
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->text(QAccessible::Name), table->windowTitle());
   QAccessibleTableInterface* cells = view->tableInterface();
@@ -133,14 +133,14 @@ TEST_F(HullTableTest, OneRowPerHullOfTheRaceInSlotOrderUnderHeadersThatSayWhatTh
 }
 
 TEST_F(HullTableTest, HeaderClicksSortNumbersAsNumbers) {
-  TFTablaCascos* table = MostrarTablaCascos(sheet.get());
-  QHeaderView* header = table->Tabla->horizontalHeader();
+  THullTableWindow* table = ShowHullTable(sheet.get());
+  QHeaderView* header = table->Table->horizontalHeader();
   auto click = [header](int column) {
     const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
                         header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
   };
-  const QAbstractItemModel& view = *table->Tabla->model();
+  const QAbstractItemModel& view = *table->Table->model();
   const struct {
     int column;
     QStringList costs;
@@ -158,9 +158,9 @@ TEST_F(HullTableTest, HeaderClicksSortNumbersAsNumbers) {
 }
 
 TEST_F(HullTableTest, ChoosingARowMakesItTheSheetsHullAsAStepWould) {
-  TFTablaCascos* table = MostrarTablaCascos(sheet.get());
+  THullTableWindow* table = ShowHullTable(sheet.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(table));
-  table->Tabla->sortByColumn(2, Qt::DescendingOrder);  // Warden, Hive Mother, Lancet
+  table->Table->sortByColumn(2, Qt::DescendingOrder);  // Warden, Hive Mother, Lancet
 
   // What a step forward from the first hull shows.
   sheet->SpeedButton1->click();
@@ -170,7 +170,7 @@ TEST_F(HullTableTest, ChoosingARowMakesItTheSheetsHullAsAStepWould) {
   ASSERT_EQ(ShipName(), "Hive Mother");
 
   sheet->SpinEFuel->setValue(50);
-  const QTableView& view = *table->Tabla;
+  const QTableView& view = *table->Table;
   const QRect lancet = view.visualRect(view.model()->index(2, 0));
   // A double click as the window system delivers it: a click, then a press that doubles it.
   QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, lancet.center());
@@ -183,9 +183,9 @@ TEST_F(HullTableTest, ChoosingARowMakesItTheSheetsHullAsAStepWould) {
   EXPECT_EQ(sheet->SpinLevHul->value(), 1);
 
   // Enter on the current row: Warden, a torpedo ship, with its rows shown.
-  table->Tabla->setFocus();
-  table->Tabla->setCurrentIndex(view.model()->index(0, 0));
-  QTest::keyClick(table->Tabla, Qt::Key_Return);
+  table->Table->setFocus();
+  table->Table->setCurrentIndex(view.model()->index(0, 0));
+  QTest::keyClick(table->Table, Qt::Key_Return);
   EXPECT_EQ(ShipName(), "Warden");
   EXPECT_EQ(sheet->Label7->text(), "Launchers");
   EXPECT_TRUE(sheet->ETorps->isVisibleTo(sheet.get()));
@@ -195,11 +195,11 @@ TEST_F(HullTableTest, ChoosingARowMakesItTheSheetsHullAsAStepWould) {
 // Whatever changes the sheet's hull, the table selects and shows that hull's row, in any
 // sort order.
 TEST_F(HullTableTest, TheSelectedRowFollowsTheSheetsHull) {
-  TFTablaCascos* table = MostrarTablaCascos(sheet.get());
-  table->Tabla->sortByColumn(2, Qt::DescendingOrder);  // Warden, Hive Mother, Lancet
-  const QAbstractItemModel& view = *table->Tabla->model();
+  THullTableWindow* table = ShowHullTable(sheet.get());
+  table->Table->sortByColumn(2, Qt::DescendingOrder);  // Warden, Hive Mother, Lancet
+  const QAbstractItemModel& view = *table->Table->model();
   auto selected = [&] {
-    const QModelIndexList rows = table->Tabla->selectionModel()->selectedRows();
+    const QModelIndexList rows = table->Table->selectionModel()->selectedRows();
     return rows.size() == 1 ? view.data(rows.first()).toString() : QStringLiteral("<none>");
   };
   const struct {
@@ -212,25 +212,25 @@ TEST_F(HullTableTest, TheSelectedRowFollowsTheSheetsHull) {
       {"previous", [this] { sheet->SpeedButton2->click(); }, "Lancet"},
       {"tech level up", [this] { sheet->SpinLevHul->stepUp(); }, "Warden"},
       {"tech level 5", [this] { sheet->SpinLevHul->setValue(5); }, "Hive Mother"},
-      {"chosen", [this] { sheet->ElegirCasco(2); }, "Warden"},
+      {"chosen", [this] { sheet->ChooseHull(2); }, "Warden"},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
     step.change();
     ASSERT_EQ(ShipName(), step.hull);
     EXPECT_EQ(selected(), step.hull);
-    EXPECT_EQ(view.data(table->Tabla->currentIndex().siblingAtColumn(0)).toString(), step.hull);
+    EXPECT_EQ(view.data(table->Table->currentIndex().siblingAtColumn(0)).toString(), step.hull);
   }
 }
 
 TEST_F(HullTableTest, AnEntryOfAnotherRaceIsNotChosen) {
-  sheet->ElegirCasco(3);  // the other race's hull
-  sheet->ElegirCasco(-1);
-  sheet->ElegirCasco(99);
+  sheet->ChooseHull(3);  // the other race's hull
+  sheet->ChooseHull(-1);
+  sheet->ChooseHull(99);
   EXPECT_EQ(ShipName(), "Hive Mother");
-  sheet->ElegirCasco(2);
+  sheet->ChooseHull(2);
   EXPECT_EQ(ShipName(), "Warden");
-  sheet->ElegirCasco(2);  // the hull it shows: still a new hull
+  sheet->ChooseHull(2);  // the hull it shows: still a new hull
   EXPECT_EQ(ShipName(), "Warden");
 }
 
@@ -238,30 +238,30 @@ TEST_F(HullTableTest, CtrlTOpensOneTableOffTheSheetKeptOnTop) {
   sheet->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
   QTest::keyClick(sheet.get(), Qt::Key_T, Qt::ControlModifier);
-  TFTablaCascos* table = TablaCascosDe(sheet.get());
+  THullTableWindow* table = HullTableOf(sheet.get());
   ASSERT_NE(table, nullptr);
   EXPECT_TRUE(table->isVisible());
   EXPECT_TRUE(table->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(table->isWindow());
   const QRect screen = sheet->screen()->availableGeometry();
   EXPECT_EQ(table->frameGeometry(),
-            TablaPlace(sheet->frameGeometry(), table->frameGeometry().size(), screen));
+            PlaceHullTable(sheet->frameGeometry(), table->frameGeometry().size(), screen));
   EXPECT_FALSE(table->frameGeometry().intersects(sheet->frameGeometry()));
   table->close();
   sheet->findChild<QAction*>("TablaCascos")->trigger();
-  EXPECT_EQ(sheet->findChildren<TFTablaCascos*>().size(), 1);
+  EXPECT_EQ(sheet->findChildren<THullTableWindow*>().size(), 1);
   EXPECT_TRUE(table->isVisible());
 }
 
 TEST_F(HullTableTest, WithoutADataSetTheTableIsEmptyAndSaysSo) {
-  TFTablaCascos* table = MostrarTablaCascos(sheet.get());
-  ASSERT_EQ(table->Tabla->model()->rowCount(), 3);
+  THullTableWindow* table = ShowHullTable(sheet.get());
+  ASSERT_EQ(table->Table->model()->rowCount(), 3);
   ReleaseDataSet();
   table->Refresh();
-  EXPECT_EQ(table->Tabla->model()->rowCount(), 0);
-  EXPECT_TRUE(table->Aviso->isVisibleTo(table));
-  EXPECT_EQ(table->Aviso->text(), SinDatosTexto());
-  EXPECT_EQ(table->Tabla->accessibleDescription(), SinDatosTexto());
+  EXPECT_EQ(table->Table->model()->rowCount(), 0);
+  EXPECT_TRUE(table->Notice->isVisibleTo(table));
+  EXPECT_EQ(table->Notice->text(), NoDataText());
+  EXPECT_EQ(table->Table->accessibleDescription(), NoDataText());
   table->ChooseRow(0);  // nothing to choose, nothing read
   EXPECT_TRUE(HullRows(0).empty());
 }
@@ -283,14 +283,13 @@ TEST(HullTablePlace, WhereItCoversNoneOfTheSheet) {
       {"a screen narrower than the table", {0, 0, 500, 900}, {0, 0, 500, 300}, {0, 300, 500, 408}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(TablaPlace(c.sheet, size, c.screen), c.place) << c.what;
+    EXPECT_EQ(PlaceHullTable(c.sheet, size, c.screen), c.place) << c.what;
     if (c.place.intersects(c.sheet)) ADD_FAILURE() << c.what << ": over the sheet";
   }
 }
 
 // Nueva Lista through the main window: the open table follows the data set.
 TEST(HullTableNuevaLista, RefreshesAndEmptiesWithTheDataSet) {
-  const QString startDir = QDir::currentPath();
   TTempDir program;
   TTempDir other;
   TTempDir empty;
@@ -302,23 +301,22 @@ TEST(HullTableNuevaLista, RefreshesAndEmptiesWithTheDataSet) {
   {
     TFBrennic20 w(QString::fromStdString(program.Path()));
     w.RaceItems[0]->trigger();
-    TFTablaCascos* table = MostrarTablaCascos(w.RaceWindow(0));
-    const QAbstractItemModel& model = *table->Tabla->model();
+    THullTableWindow* table = ShowHullTable(w.RaceWindow(0));
+    const QAbstractItemModel& model = *table->Table->model();
     EXPECT_EQ(Column(model, 0), QStringList({"Hull 1", "Hull 2", "Hull 3"}));
 
     dialogs.answers.push_back(QString::fromStdString(other.File("HULLSPEC.DAT")));
     w.NewList1->trigger();
     ASSERT_TRUE(w.DataLoaded());
     EXPECT_EQ(Column(model, 0), QStringList({"Hive Mother", "Lancet", "Warden"}));
-    EXPECT_FALSE(table->Aviso->isVisibleTo(table));
+    EXPECT_FALSE(table->Notice->isVisibleTo(table));
 
     dialogs.answers.push_back(QString::fromStdString(empty.File("HULLSPEC.DAT")));
     w.NewList1->trigger();
     ASSERT_FALSE(w.DataLoaded());
     EXPECT_EQ(model.rowCount(), 0);
-    EXPECT_TRUE(table->Aviso->isVisibleTo(table));
+    EXPECT_TRUE(table->Notice->isVisibleTo(table));
   }
-  QDir::setCurrent(startDir);
 }
 
 // A real screen under a window manager (openbox on Xvfb, one run per screen size): every
@@ -365,7 +363,7 @@ TEST_F(HullTableScreenTest, EveryRacesTableShowsAllColumnsAndCoversNoneOfItsShee
     TFFichaBase* sheet = window->RaceWindow(race);
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(Framed(sheet));
-    TFTablaCascos* table = MostrarTablaCascos(sheet);
+    THullTableWindow* table = ShowHullTable(sheet);
     ASSERT_TRUE(Framed(table));
     // The placement holds once the window manager has placed the frame.
     EXPECT_TRUE(QTest::qWaitFor([&] {
@@ -376,7 +374,7 @@ TEST_F(HullTableScreenTest, EveryRacesTableShowsAllColumnsAndCoversNoneOfItsShee
         << sheet->frameGeometry().x() << "," << sheet->frameGeometry().y() << " "
         << sheet->frameGeometry().width() << "x" << sheet->frameGeometry().height();
     EXPECT_TRUE(screen.contains(table->frameGeometry()));
-    const QTableView& view = *table->Tabla;
+    const QTableView& view = *table->Table;
     if (roomy) {
       EXPECT_LE(view.horizontalHeader()->length(), view.viewport()->width())
           << "columns need " << view.horizontalHeader()->length();

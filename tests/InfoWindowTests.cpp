@@ -17,15 +17,11 @@
 #include "info/UFight.h"
 #include "info/UInfoWindows.h"
 #include "info/UTorps.h"
-#include "sheet/ULoadout.h"
+#include "loadout/ULoadout.h"
 #include "sheet/URbase.h"
 #include "shell/UBrennic20.h"
 
 namespace {
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 TEST(InfoWindows, IniWritesEveryLabelWithItsSuffix) {
   TTempDir dir;

@@ -13,10 +13,6 @@ namespace {
 std::string Text(const TBytes& bytes) {
   return std::string(bytes.begin(), bytes.end());
 }
-TBytes Bytes(const std::string& text) {
-  return TBytes(text.begin(), text.end());
-}
-
 TEST(IniFile, MissingFileReadsDefaultsAndFirstWriteCreatesIt) {
   TTempDir dir;
   TIniFile ini(QString::fromStdString(dir.File("brennic.ini")));

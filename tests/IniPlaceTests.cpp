@@ -23,14 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
-TBytes Bytes(const std::string& text) {
-  return TBytes(text.begin(), text.end());
-}
-
 TEST(IniPlace, BesideTheProgramWhereItCanBeWrittenElseInTheConfigurationDirectory) {
   struct Case {
     const char* name;
@@ -91,12 +83,9 @@ TEST(IniPlace, CanWriteFileWantsAWritableDirectoryAndARegularFile) {
 class SettingsPlaceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    startDir = QDir::currentPath();
     NewProgramDir();
     root.Write("plain", Bytes("a regular file"));
   }
-  void TearDown() override { QDir::setCurrent(startDir); }
-
   void NewProgramDir() {
     program = std::make_unique<TTempDir>();
     WriteSmallDataSet(*program);
@@ -107,7 +96,6 @@ class SettingsPlaceTest : public ::testing::Test {
     return TIniFile(file).ReadString("PATHS", key, "<none>");
   }
 
-  QString startDir;
   TTempDir root;
   std::unique_ptr<TTempDir> program;
   TFakeDialogs dialogs;

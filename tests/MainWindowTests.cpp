@@ -21,18 +21,15 @@
 #include "info/UTecInfo.h"
 #include "sheet/Generica.h"
 #include "sheet/UFeds.h"
-#include "sheet/UFichaAcciones.h"
 #include "sheet/UHullTable.h"
 #include "sheet/URaceTable.h"
+#include "sheet/URaceWindows.h"
 #include "sheet/URbase.h"
+#include "sheet/USheetActions.h"
 #include "shell/UBrennic20.h"
 #include "shell/UIniFile.h"
 
 namespace {
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 void WriteBitmap(const std::string& path, int width = 8, int height = 8) {
   QImage image(width, height, QImage::Format_RGB32);
@@ -42,11 +39,7 @@ void WriteBitmap(const std::string& path, int width = 8, int height = 8) {
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override { startDir = QDir::currentPath(); }
-  void TearDown() override {
-    window.reset();
-    QDir::setCurrent(startDir);
-  }
+  void TearDown() override { window.reset(); }
 
   // Starts the main window in a program directory holding a data set.
   TFBrennic20& Start(bool withData = true) {
@@ -59,7 +52,6 @@ class MainWindowTest : public ::testing::Test {
     return TIniFile(Q(program.File("brennic.ini"))).ReadString("PATHS", key, "<none>");
   }
 
-  QString startDir;
   TTempDir program;
   TFakeDialogs dialogs;
   std::unique_ptr<TFBrennic20> window;
@@ -98,7 +90,7 @@ TEST_F(MainWindowTest, ARaceOpensOnceAndReopensFreshAtItsPlace) {
   QTest::keyClick(&w, Qt::Key_F7, Qt::ControlModifier);
   TFFichaBase* first = w.RaceWindow(6);
   ASSERT_NE(first, nullptr);
-  EXPECT_TRUE(RaceOpen[6]);
+  EXPECT_TRUE(RaceOpen(6));
   EXPECT_EQ(first->windowTitle(), "Crystal Confederation");
   EXPECT_EQ(first->pos(), QPoint(131, 43));
   EXPECT_EQ(first->LImperio->text(), "La Confederación Cristalina");
@@ -109,7 +101,7 @@ TEST_F(MainWindowTest, ARaceOpensOnceAndReopensFreshAtItsPlace) {
   EXPECT_TRUE(w.RaceItems[6]->isChecked());
   first->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(RaceOpen[6]);
+  EXPECT_FALSE(RaceOpen(6));
   EXPECT_EQ(w.RaceWindow(6), nullptr);
   w.Races1Click();
   EXPECT_FALSE(w.RaceItems[6]->isChecked());
@@ -136,7 +128,7 @@ TEST_F(MainWindowTest, WithoutADataSetEveryRaceWarns) {
   EXPECT_EQ(dialogs.warnings.size(), 2 * kRaceCount);
   for (const QString& warning : dialogs.warnings) EXPECT_EQ(warning, DataMessageText(3));
   for (int race = 0; race < kRaceCount; ++race) {
-    EXPECT_FALSE(RaceOpen[race]);
+    EXPECT_FALSE(RaceOpen(race));
     EXPECT_EQ(w.RaceWindow(race), nullptr);
   }
 }
@@ -198,7 +190,6 @@ TEST_F(MainWindowTest, PicturesOnWithTheDialogCancelled) {
   dialogs.answers.push_back(std::nullopt);
   w.BitMaps1->trigger();
   EXPECT_TRUE(w.BitMaps1->isChecked());
-  EXPECT_EQ(DirBitmaps, QDir::currentPath());
   EXPECT_EQ(QDir(DirBitmaps).canonicalPath(), QDir(Q(program.Path())).canonicalPath());
   EXPECT_EQ(Ini("BitMaps"), DirBitmaps);
 }
@@ -256,7 +247,7 @@ TEST_F(MainWindowTest, AFailedNuevaListaLeavesNothingOfTheReleasedDataSet) {
   w.RaceItems[0]->trigger();
   TFFichaBase* sheet = w.RaceWindow(0);
   sheet->SpeedButton1->click();  // a hull with beams
-  TFTablaCascos* table = MostrarTablaCascos(sheet);
+  THullTableWindow* table = ShowHullTable(sheet);
   w.Engines1->trigger();
   sheet->SpinEFuel->setValue(1);  // the recomputation shows the pinned engine window
   TFInfoTec* engines = w.InfoWindow(TInfoKind::Engine);
@@ -299,11 +290,11 @@ TEST_F(MainWindowTest, AFailedNuevaListaLeavesNothingOfTheReleasedDataSet) {
   EXPECT_TRUE(engines->Pinned());  // the menu's mark stays; the window returns with data
 
   QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-  sheet->findChild<QAction*>("CopiarFicha")->trigger();
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), SinDatosTexto() + "\n");
-  EXPECT_EQ(table->Tabla->model()->rowCount(), 0);
-  EXPECT_TRUE(table->Aviso->isVisibleTo(table));
-  EXPECT_EQ(table->Aviso->text(), SinDatosTexto());
+  sheet->findChild<QAction*>("CopySheet")->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), NoDataText() + "\n");
+  EXPECT_EQ(table->Table->model()->rowCount(), 0);
+  EXPECT_TRUE(table->Notice->isVisibleTo(table));
+  EXPECT_EQ(table->Notice->text(), NoDataText());
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
@@ -17,19 +16,17 @@
 #include "Fixture.h"
 #include "catalogues/UCatalogues.h"
 #include "sheet/Generica.h"
-#include "sheet/UControls.h"
 #include "sheet/UFeds.h"
 #include "sheet/URbase.h"
 #include "shell/UBrennic20.h"
 #include "shell/UDataSet.h"
+#include "widgets/UBitmap.h"
+#include "widgets/UControls.h"
+#include "widgets/UPaintPicture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 void WriteBitmap(const std::string& path, QColor colour) {
   QImage image(6, 4, QImage::Format_RGB32);
@@ -204,18 +201,13 @@ TEST_F(PictureTest, NoBackgroundLeavesTheWindowBlack) {
 class PictureOptionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    startDir = QDir::currentPath();
     WriteSmallDataSet(program);
     WriteBitmap(pictures.File("ZENDRA1.BMP"), Qt::red);
     WriteBitmap(pictures.File("zendra22.bmp"), Qt::green);
     WriteBitmap(pictures.File("zendra21.bmp"), Qt::yellow);
   }
-  void TearDown() override {
-    window.reset();
-    QDir::setCurrent(startDir);
-  }
+  void TearDown() override { window.reset(); }
 
-  QString startDir;
   TTempDir program, pictures;
   TFakeDialogs dialogs;
   std::unique_ptr<TFBrennic20> window;

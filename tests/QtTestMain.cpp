@@ -4,12 +4,12 @@
 
 #include <QApplication>
 
-#include "sheet/UControls.h"
+#include "widgets/UControls.h"
 
 int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  SustituirFuentes();  // the program's fonts, as its entry sets them
+  SubstituteFonts();  // the program's fonts, as its entry sets them
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QTest>
 #include <QToolButton>
@@ -23,14 +22,11 @@
 #include "shell/UBrennic20.h"
 #include "shell/UDataSet.h"
 #include "shell/UIniFile.h"
+#include "widgets/UBitmap.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 // Opens every race window and works every control of each sheet.
 void UseEverything(TFBrennic20& window) {
@@ -63,16 +59,12 @@ void UseEverything(TFBrennic20& window) {
 class RobustnessTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    startDir = QDir::currentPath();
     WriteSmallDataSet(data);
     program.Write("brennic.ini",
                   Bytes("[PATHS]\r\nBaseDir=C:\\OLD\\PLACE\r\nDirData=" + data.Path() +
                         "\r\nBitMaps=" + pictures.Path() + "\r\n[COLOURS]\r\nBack=Black\r\n"));
   }
-  void TearDown() override { QDir::setCurrent(startDir); }
-  static TBytes Bytes(const std::string& text) { return TBytes(text.begin(), text.end()); }
 
-  QString startDir;
   TTempDir program, data, pictures;
   TFakeDialogs dialogs;
 };

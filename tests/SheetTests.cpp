@@ -24,6 +24,7 @@
 #include "sheet/ULiz.h"
 #include "sheet/UPriv.h"
 #include "sheet/URaceTable.h"
+#include "sheet/URaceWindows.h"
 #include "sheet/URebel.h"
 #include "sheet/URobot.h"
 #include "shell/UDataSet.h"
@@ -36,9 +37,9 @@ enum Hull { kBeamShip = 1, kTorpShip, kCarrier, kBigShip, kOtherRace };
 
 TBytes SheetHulls() {
   return Concat({
-      HullRecord("Lancet", {1, 0, 10, 20, 30, 200, 50, 2, 100, 1, 60, 0, 0, 4, 80}),
-      HullRecord("Warden", {2, 0, 11, 21, 31, 300, 90, 3, 150, 3, 100, 0, 3, 2, 120}),
-      HullRecord("Hive Mother", {3, 0, 12, 22, 32, 400, 200, 4, 300, 5, 120, 6, 0, 0, 300}),
+      BeamShipHull(),
+      TorpedoShipHull(),
+      CarrierHull(),
       HullRecord("Bastion", {4, 0, 13, 23, 33, 500, 300, 6, 400, 8, 200, 0, 0, 6, 500}),
       HullRecord("Outsider", {5, 0, 0, 0, 0, 0, 0, 1, 1, 2, 0, 0, 0, 0, 1}),
   });
@@ -61,7 +62,7 @@ class SheetTest : public ::testing::Test {
 
   void Open() {
     sheet = std::make_unique<TFFFeds>();
-    RaceOpen[0] = true;
+    SetRaceWindow(0, sheet.get());
     sheet->Cambio();
   }
   // Loads the data set in dir again and opens a fresh sheet on it.
@@ -249,7 +250,7 @@ TEST_F(SheetTest, ReopeningARaceShowsTheHullItHad) {
   GoTo(kCarrier);
   sheet->show();
   sheet->SpeedButton3->click();
-  EXPECT_FALSE(RaceOpen[0]);
+  EXPECT_FALSE(RaceOpen(0));
   sheet.release();  // deleted on close
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   Open();
@@ -594,7 +595,7 @@ TEST_F(SheetTest, AHullWithLaunchersAndFighterBaysIsACarrier) {
 // it is activated again and after a new data set, without moving them.
 TEST_F(SheetTest, TechBoxesFollowTheSharedRecordsOnActivationAndCambio) {
   auto other = std::make_unique<TFFLiz>();
-  RaceOpen[1] = true;
+  SetRaceWindow(1, other.get());
   other->Cambio();
   other->SpinLevEng->stepUp();
   other->SpinLevEng->stepUp();
@@ -611,7 +612,6 @@ TEST_F(SheetTest, TechBoxesFollowTheSharedRecordsOnActivationAndCambio) {
   EXPECT_EQ(Text(sheet->LEngineName).trimmed(), "Engine 4");
 
   other.reset();
-  RaceOpen[1] = false;
   ReleaseDataSet();
   ASSERT_TRUE(LoadDataSet(dir.Path()));
   sheet->Cambio();  // new catalogues start at their first records

@@ -13,12 +13,13 @@
 
 #include "Fixture.h"
 #include "catalogues/UCatalogues.h"
+#include "loadout/ULoadout.h"
 #include "sheet/Generica.h"
 #include "sheet/UFeds.h"
-#include "sheet/UFichaAcciones.h"
 #include "sheet/UHullTable.h"
-#include "sheet/ULoadout.h"
 #include "sheet/URaceTable.h"
+#include "sheet/URaceWindows.h"
+#include "sheet/USheetActions.h"
 #include "sheet/UShipText.h"
 #include "shell/UDataSet.h"
 
@@ -33,9 +34,9 @@ const std::string kCarrierName("Hive Mother\0\0\0", 14);
 
 TBytes CopyHulls() {
   return Concat({
-      HullRecord("Lancet", {1, 0, 10, 20, 30, 200, 50, 2, 100, 1, 60, 0, 0, 4, 80}),
-      HullRecord("Warden", {2, 0, 11, 21, 31, 300, 90, 3, 150, 3, 100, 0, 3, 2, 120}),
-      HullRecord(kCarrierName, {3, 0, 12, 22, 32, 400, 200, 4, 300, 5, 120, 6, 0, 0, 300}),
+      BeamShipHull(),
+      TorpedoShipHull(),
+      CarrierHull(kCarrierName),
   });
 }
 
@@ -98,7 +99,7 @@ class ShipTextTest : public ::testing::Test {
     ReleaseDataSet();
     ASSERT_TRUE(LoadDataSet(dir.Path()));
     sheet = std::make_unique<TFFFeds>();
-    RaceOpen[0] = true;
+    SetRaceWindow(0, sheet.get());
     sheet->Cambio();
   }
   void TearDown() override {
@@ -219,7 +220,7 @@ TEST_F(ShipTextTest, CopiesTheSheetWithTheArithmeticsFigures) {
     loadout.ordnance = c.ordnance;
     loadout.fuel = c.fuel;
     loadout.cargo = c.cargo;
-    Action("CopiarFicha")->trigger();
+    Action("CopySheet")->trigger();
     EXPECT_EQ(Clipboard(), Filled(QString::fromUtf8(c.text), loadout));
   }
 }
@@ -237,7 +238,7 @@ TEST_F(ShipTextTest, TheCopyCarriesEveryLabelTheSheetShows) {
     GoTo(hull);
     sheet->SpinEFuel->setValue(3);
     sheet->SpinFighTorps->setValue(4);
-    Action("CopiarFicha")->trigger();
+    Action("CopySheet")->trigger();
     const QString copy = Clipboard();
     int labels = 0;
     for (const TLabel* label : sheet->findChildren<TLabel*>()) {
@@ -287,8 +288,8 @@ TEST_F(ShipTextTest, ContextMenuOffersBothWithTheirShortcuts) {
 // Without a data set the copy says so, in the hull table's words.
 TEST_F(ShipTextTest, WithoutADataSetTheCopySaysSo) {
   ReleaseDataSet();
-  Action("CopiarFicha")->trigger();
-  EXPECT_EQ(Clipboard(), SinDatosTexto() + "\n");
+  Action("CopySheet")->trigger();
+  EXPECT_EQ(Clipboard(), NoDataText() + "\n");
 }
 
 TEST(ShipText, NamesLoseTrailingBlanksAndFillBytes) {

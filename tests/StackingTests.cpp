@@ -128,7 +128,7 @@ class StackingTest : public ::testing::Test {
       ASSERT_TRUE(QTest::qWaitForWindowActive(window->RaceWindow(race)));
     }
     sheet = window->RaceWindow(0);
-    table = MostrarTablaCascos(sheet);
+    table = ShowHullTable(sheet);
     ASSERT_TRUE(QTest::qWaitForWindowActive(table));
   }
   void TearDown() override { window.reset(); }
@@ -136,7 +136,7 @@ class StackingTest : public ::testing::Test {
   TTempDir program;
   std::unique_ptr<TFBrennic20> window;
   TFFichaBase* sheet = nullptr;
-  TFTablaCascos* table = nullptr;
+  THullTableWindow* table = nullptr;
 };
 
 TEST_F(StackingTest, ModalBoxesStandAboveEveryWindowAndLeaveTheOrderAsItWas) {
@@ -189,7 +189,7 @@ TEST_F(StackingTest, APinnedInfoWindowStaysAboveTheHullTableAfterAClickOnARow) {
   TFInfoTec* engine = window->InfoWindow(TInfoKind::Engine);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(engine));
   // A real click through the X server, so that the window manager raises the table.
-  QTableView& view = *table->Tabla;
+  QTableView& view = *table->Table;
   // A cell of the second row in sight and clear of the engine window.
   QPoint at;
   for (int column = view.model()->columnCount() - 1; column >= 0 && at.isNull(); --column) {

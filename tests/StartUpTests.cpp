@@ -16,15 +16,8 @@
 
 namespace {
 
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
 class StartUpTest : public ::testing::Test {
  protected:
-  void SetUp() override { startDir = QDir::currentPath(); }
-  void TearDown() override { QDir::setCurrent(startDir); }
-
   QString Ini(const QString& key) {
     return TIniFile(Q(program.File("brennic.ini"))).ReadString("PATHS", key, "<none>");
   }
@@ -32,9 +25,7 @@ class StartUpTest : public ::testing::Test {
     program.Write("brennic.ini", Bytes("[PATHS]\nBaseDir=/first\nDirData=" + dataDir +
                                        "\nBitMaps=" + bitmaps + "\n"));
   }
-  static TBytes Bytes(const std::string& text) { return TBytes(text.begin(), text.end()); }
 
-  QString startDir;
   TTempDir program;
   TTempDir data;
   TFakeDialogs dialogs;

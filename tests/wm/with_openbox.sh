@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command on the X display in DISPLAY under the openbox window manager, which,
 # like desktop window managers, gives the keyboard focus to newly mapped windows.
-# Usage: xvfb-run -a bash with_openbox.sh command [arguments...]
+# Usage: on_xvfb.sh SIZE bash with_openbox.sh command [arguments...]
 set -euo pipefail
 config_home=$(mktemp -d)
 XDG_CONFIG_HOME=$config_home openbox --sm-disable &

@@ -1,4 +1,4 @@
-#include "UFichaAcciones.h"
+#include "USheetActions.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -64,15 +64,15 @@ QString OfHull(const QString& caption) {
 
 }  // namespace
 
-void FichaAcciones(TFFichaBase* sheet) {
+void AddSheetActions(TFFichaBase* sheet) {
   auto* copy = new QAction(QStringLiteral("Copiar ficha"), sheet);
-  copy->setObjectName(QStringLiteral("CopiarFicha"));
+  copy->setObjectName(QStringLiteral("CopySheet"));
   copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-  QObject::connect(copy, &QAction::triggered, sheet, [sheet] { CopiarFicha(*sheet); });
+  QObject::connect(copy, &QAction::triggered, sheet, [sheet] { CopySheet(*sheet); });
   auto* table = new QAction(QStringLiteral("Tabla de cascos"), sheet);
   table->setObjectName(QStringLiteral("TablaCascos"));
   table->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-  QObject::connect(table, &QAction::triggered, sheet, [sheet] { MostrarTablaCascos(sheet); });
+  QObject::connect(table, &QAction::triggered, sheet, [sheet] { ShowHullTable(sheet); });
   sheet->addAction(copy);
   sheet->addAction(table);
   sheet->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -80,7 +80,7 @@ void FichaAcciones(TFFichaBase* sheet) {
   new TCopyKeyFilter(sheet);
 }
 
-TShipTextSheet FichaTexto(const TFFichaBase& sheet) {
+TShipTextSheet SheetText(const TFFichaBase& sheet) {
   auto shown = [&sheet](const QWidget* widget) { return widget->isVisibleTo(&sheet); };
   auto level = [&shown](const QSpinBox* box) { return shown(box) ? Value(box) : QString(); };
   TShipTextSheet text;
@@ -131,7 +131,7 @@ TShipTextSheet FichaTexto(const TFFichaBase& sheet) {
   return text;
 }
 
-void CopiarFicha(const TFFichaBase& sheet) {
-  QGuiApplication::clipboard()->setText(CataloguesAlive() ? ShipText(FichaTexto(sheet))
-                                                          : SinDatosTexto() + QLatin1Char('\n'));
+void CopySheet(const TFFichaBase& sheet) {
+  QGuiApplication::clipboard()->setText(CataloguesAlive() ? ShipText(SheetText(sheet))
+                                                          : NoDataText() + QLatin1Char('\n'));
 }

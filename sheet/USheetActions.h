@@ -8,11 +8,11 @@
 class TFFichaBase;
 
 // Adds the actions "Copiar ficha" and "Tabla de cascos" to the sheet and its context menu.
-void FichaAcciones(TFFichaBase* sheet);
+void AddSheetActions(TFFichaBase* sheet);
 
 // What the sheet shows, as the copied text's parts; rows the sheet hides are left out.
-TShipTextSheet FichaTexto(const TFFichaBase& sheet);
+TShipTextSheet SheetText(const TFFichaBase& sheet);
 
 // Puts the sheet's text on the clipboard. Without a data set the sheet's figures belong
 // to none, and the copy is the notice that no data set is loaded.
-void CopiarFicha(const TFFichaBase& sheet);
+void CopySheet(const TFFichaBase& sheet);

@@ -15,7 +15,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "Generica.h"
+#include "UBitmap.h"
+#include "UPaintPicture.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ QAccessibleInterface* LabelAccessible(const QString& className, QObject* object)
 
 }  // namespace
 
-void SustituirFuentes() {
+void SubstituteFonts() {
   QFont::insertSubstitutions(kDesignFont,
                              {QStringLiteral("Liberation Sans"),
                               QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});

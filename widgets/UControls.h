@@ -27,7 +27,7 @@ inline const QString kDesignFont = QStringLiteral("MS Sans Serif");
 
 // Maps the design's font to Liberation Sans, whose widths come close to it, and then to
 // the toolkit's default font where that is missing. Runs before the first window is made.
-void SustituirFuentes();
+void SubstituteFonts();
 
 // Drawn by the control itself: a sheet shows about sixty of these, and a full label
 // control costs several times as much to create, lay out and paint.
