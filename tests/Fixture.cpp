@@ -148,3 +148,12 @@ void WriteSmallDataSet(const TTempDir& dir) {
   dir.Write("TORPSPEC.DAT", Concat(torps));
   dir.Write("ENGSPEC.DAT", Concat(engines));
 }
+
+void WriteOneOfEachKind(const TTempDir& dir) {
+  WriteSmallDataSet(dir);
+  dir.Write("HULLSPEC.DAT",
+            Concat({HullRecord("Lancet", {1, 0, 1, 1, 1, 200, 5, 1, 10, 1, 50, 0, 0, 2, 9}),
+                    HullRecord("Warden", {2, 0, 1, 1, 1, 300, 5, 1, 10, 2, 50, 0, 2, 0, 9}),
+                    HullRecord("Hive", {3, 0, 1, 1, 1, 300, 5, 1, 10, 3, 50, 4, 0, 0, 9})}));
+  dir.Write("TRUEHULL.DAT", TrueHull({{1, 2, 3}}));
+}

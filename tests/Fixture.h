@@ -69,3 +69,6 @@ TBytes Concat(const std::vector<TBytes>& parts);
 // A complete small data set: 3 hulls per race for races 0..2 (hulls 1..6 overlapping),
 // 9 engines, 10 beams, 10 torpedo systems, each field distinct per record.
 void WriteSmallDataSet(const TTempDir& dir);
+// The small data set with race 0 holding one hull of each kind: hull 1 has beams only,
+// hull 2 launchers only, hull 3 fighter bays only.
+void WriteOneOfEachKind(const TTempDir& dir);

@@ -114,12 +114,7 @@ class StackingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!UnderWindowManager()) GTEST_SKIP() << "needs an X server with a window manager";
-    WriteSmallDataSet(program);
-    program.Write("HULLSPEC.DAT",
-                  Concat({HullRecord("Lancet", {1, 0, 1, 1, 1, 200, 5, 1, 10, 1, 50, 0, 0, 2, 9}),
-                          HullRecord("Warden", {2, 0, 1, 1, 1, 300, 5, 1, 10, 2, 50, 0, 2, 0, 9}),
-                          HullRecord("Hive", {3, 0, 1, 1, 1, 300, 5, 1, 10, 3, 50, 4, 0, 0, 9})}));
-    program.Write("TRUEHULL.DAT", TrueHull({{1, 2, 3}}));
+    WriteOneOfEachKind(program);
     window = std::make_unique<TFBrennic20>(QString::fromStdString(program.Path()));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
