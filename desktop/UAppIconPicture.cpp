@@ -1,9 +1,8 @@
-#include "UAppIcon.h"
+#include "UAppIconPicture.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QPolygonF>
 #include <QRadialGradient>
 
@@ -86,10 +85,4 @@ QImage DrawAppIcon(int size) {
   DrawShip(painter);
   painter.end();
   return image;
-}
-
-QIcon AppIcon() {
-  QIcon icon;
-  for (const int size : kAppIconSizes) icon.addPixmap(QPixmap::fromImage(DrawAppIcon(size)));
-  return icon;
 }
