@@ -38,7 +38,8 @@ TEST(AppIcon, WindowsCarryTheSmallSizesOfThePicture) {
   EXPECT_EQ(icon.availableSizes(), expected);
   for (const int size : kAppIconWindowSizes) {
     SCOPED_TRACE(size);
-    EXPECT_EQ(Straight(icon.pixmap(size).toImage()), Straight(DrawAppIcon(size)));
+    EXPECT_EQ(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              DrawAppIcon(size));
   }
 }
 
