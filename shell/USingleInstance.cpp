@@ -1,11 +1,18 @@
 #include "USingleInstance.h"
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
-#include <QLocalSocket>
+#include <QFile>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <array>
+#include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -13,14 +20,62 @@ constexpr int kWaitMs = 300;
 // A start holds the lock only to check and listen; one that waits longer than this
 // leaves the field to the start that holds it.
 constexpr int kLockWaitMs = 2000;
-constexpr qint64 kMaxMessageBytes = 16;
+constexpr std::size_t kMaxMessageBytes = 16;
 // 0x1400, little-endian, as four bytes.
 constexpr std::array<char, 4> kMessage = {0x00, 0x14, 0x00, 0x00};
 
+std::optional<sockaddr_un> Address(const QString& path) {
+  const QByteArray bytes = QFile::encodeName(path);
+  sockaddr_un address{};
+  if (bytes.isEmpty() || static_cast<std::size_t>(bytes.size()) >= sizeof(address.sun_path)) {
+    return std::nullopt;
+  }
+  address.sun_family = AF_UNIX;
+  std::copy(bytes.begin(), bytes.end(), address.sun_path);
+  return address;
+}
+
+int LocalSocket() {
+  return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+}
+
+bool Connect(int fd, const sockaddr_un& address) {
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
+    return true;
+  }
+  // A listener whose queue is full takes the connection once it accepts.
+  if (errno != EAGAIN && errno != EINPROGRESS) return false;
+  pollfd wait{fd, POLLOUT, 0};
+  int error = 0;
+  socklen_t length = sizeof(error);
+  return ::poll(&wait, 1, kWaitMs) == 1 &&
+         ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+}
+
+// Reads at most kMaxMessageBytes of what a later start sends, then hangs up.
+void ServeConnection(QObject* owner, int fd) {
+  auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, owner);
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, fd] {
+    std::array<char, kMaxMessageBytes> ignored{};
+    if (::recv(fd, ignored.data(), ignored.size(), 0) < 0 && errno == EAGAIN) return;
+    notifier->setEnabled(false);
+    notifier->deleteLater();
+    ::close(fd);
+  });
+}
+
 }  // namespace
 
-TSingleInstance::TSingleInstance(QString serverName) : serverName_(std::move(serverName)) {
-  connect(&server_, &QLocalServer::newConnection, this, &TSingleInstance::AcceptConnection);
+TSingleInstance::TSingleInstance(QString serverName)
+    : socketPath_(serverName.contains(QLatin1Char('/'))
+                      ? std::move(serverName)
+                      : QDir(QDir::tempPath()).absoluteFilePath(serverName)) {}
+
+TSingleInstance::~TSingleInstance() {
+  if (listener_ < 0) return;
+  delete listening_;
+  ::close(listener_);
+  QFile::remove(socketPath_);
 }
 
 QString TSingleInstance::DefaultServerName() {
@@ -28,8 +83,8 @@ QString TSingleInstance::DefaultServerName() {
 }
 
 bool TSingleInstance::Claim() {
-  // Beside the socket: a name without a directory lives in the temporary directory.
-  QLockFile lock(QDir(QDir::tempPath()).absoluteFilePath(serverName_ + QStringLiteral(".lock")));
+  // Beside the socket.
+  QLockFile lock(socketPath_ + QStringLiteral(".lock"));
   if (!lock.tryLock(kLockWaitMs)) return false;
   if (NotifyRunningInstance()) return false;
   if (beforeListen_) beforeListen_();
@@ -39,30 +94,46 @@ bool TSingleInstance::Claim() {
 }
 
 bool TSingleInstance::NotifyRunningInstance() {
-  QLocalSocket socket;
-  socket.connectToServer(serverName_);
-  if (!socket.waitForConnected(kWaitMs)) return false;
-  socket.write(kMessage.data(), kMessage.size());
-  socket.waitForBytesWritten(kWaitMs);
-  socket.disconnectFromServer();
-  return true;
+  const std::optional<sockaddr_un> address = Address(socketPath_);
+  const int fd = LocalSocket();
+  if (!address || fd < 0) {
+    if (fd >= 0) ::close(fd);
+    return false;
+  }
+  const bool answered = Connect(fd, *address);
+  if (answered) ::send(fd, kMessage.data(), kMessage.size(), MSG_NOSIGNAL);
+  ::close(fd);
+  return answered;
 }
 
 bool TSingleInstance::Listen() {
-  server_.setSocketOptions(QLocalServer::UserAccessOption);
-  if (server_.listen(serverName_)) return true;
-  // Nobody answered, so a socket file that is in the way is stale.
-  QLocalServer::removeServer(serverName_);
-  return server_.listen(serverName_);
+  // The socket is made in a directory only this user may enter, restricted to this user,
+  // and then moved to its place, so it is never open to others; the move replaces a stale
+  // socket (nobody answered, and the lock keeps other starts out).
+  QByteArray privateDir = QFile::encodeName(socketPath_ + QStringLiteral(".XXXXXX"));
+  if (::mkdtemp(privateDir.data()) == nullptr) return false;
+  const QString made = QFile::decodeName(privateDir) + QStringLiteral("/socket");
+  const std::optional<sockaddr_un> address = Address(made);
+  const int fd = LocalSocket();
+  const bool listening =
+      address && fd >= 0 &&
+      ::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) == 0 &&
+      ::chmod(address->sun_path, S_IRUSR | S_IWUSR) == 0 && ::listen(fd, SOMAXCONN) == 0 &&
+      ::rename(address->sun_path, QFile::encodeName(socketPath_).constData()) == 0;
+  if (address && !listening) ::unlink(address->sun_path);
+  ::rmdir(privateDir.constData());
+  if (!listening) {
+    if (fd >= 0) ::close(fd);
+    return false;
+  }
+  listener_ = fd;
+  listening_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
+  connect(listening_, &QSocketNotifier::activated, this, &TSingleInstance::AcceptConnection);
+  return true;
 }
 
 void TSingleInstance::AcceptConnection() {
-  while (QLocalSocket* socket = server_.nextPendingConnection()) {
-    socket->setReadBufferSize(kMaxMessageBytes);
-    connect(socket, &QLocalSocket::readyRead, socket, [socket] {
-      socket->read(kMaxMessageBytes);
-      socket->disconnectFromServer();
-    });
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+  for (int fd; (fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
+    ServeConnection(this, fd);
   }
 }

@@ -18,7 +18,7 @@ echo "== $(basename "$deb"): $(stat -c %s "$deb") bytes"
 dpkg-deb -I "$deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 \
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
   qt6-qpa-plugins; do
   grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
