@@ -1,6 +1,8 @@
 #include "USingleInstance.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -8,18 +10,20 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QSocketNotifier>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 namespace {
 
 constexpr int kWaitMs = 300;
 // A start holds the lock only to check and listen; one that waits longer than this
 // leaves the field to the start that holds it.
-constexpr int kLockWaitMs = 2000;
+constexpr auto kLockWait = std::chrono::milliseconds(2000);
+constexpr auto kLockRetry = std::chrono::milliseconds(5);
 constexpr std::size_t kMaxMessageBytes = 16;
 // 0x1400, little-endian, as four bytes.
 constexpr std::array<char, 4> kMessage = {0x00, 0x14, 0x00, 0x00};
@@ -34,6 +38,36 @@ std::optional<sockaddr_un> Address(const QString& path) {
   std::copy(bytes.begin(), bytes.end(), address.sun_path);
   return address;
 }
+
+// An exclusive lock on a file, held until it goes out of scope or the process ends (a
+// crashed start leaves no lock behind). Nothing is written to the file, so taking the
+// lock never waits for the disk.
+class TFileLock {
+ public:
+  explicit TFileLock(const QString& path)
+      : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
+                   S_IRUSR | S_IWUSR)) {}
+  ~TFileLock() {
+    if (fd_ >= 0) ::close(fd_);  // releases the lock
+  }
+  TFileLock(const TFileLock&) = delete;
+  TFileLock& operator=(const TFileLock&) = delete;
+
+  // True once the lock is held; false when another holds it for longer than wait.
+  bool TryLock(std::chrono::milliseconds wait) {
+    if (fd_ < 0) return false;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EWOULDBLOCK && errno != EINTR) return false;
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(kLockRetry);
+    }
+    return true;
+  }
+
+ private:
+  int fd_;
+};
 
 int LocalSocket() {
   return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -84,8 +118,8 @@ QString TSingleInstance::DefaultServerName() {
 
 bool TSingleInstance::Claim() {
   // Beside the socket.
-  QLockFile lock(socketPath_ + QStringLiteral(".lock"));
-  if (!lock.tryLock(kLockWaitMs)) return false;
+  TFileLock lock(socketPath_ + QStringLiteral(".lock"));
+  if (!lock.TryLock(kLockWait)) return false;
   if (NotifyRunningInstance()) return false;
   if (beforeListen_) beforeListen_();
   // Without a socket the program still runs; a later start then finds none.

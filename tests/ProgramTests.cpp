@@ -128,6 +128,14 @@ TEST(SingleInstance, ItsSocketServesOnlyItsUserAndGoesWithIt) {
   EXPECT_TRUE(later.Claim());
 }
 
+TEST(SingleInstance, ALockFileLeftByAnEndedStartDoesNotStopTheNext) {
+  TTempDir sockets;
+  const std::string path = sockets.File("instance");
+  sockets.Write("instance.lock", {'1', '\n'});
+  TSingleInstance instance(QString::fromStdString(path));
+  EXPECT_TRUE(instance.Claim());
+}
+
 TEST(SingleInstance, ReadsAFewBytesOfWhatArrivesAndHangsUp) {
   TTempDir sockets;
   const QString name = QString::fromStdString(sockets.File("instance"));
