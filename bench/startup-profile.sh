@@ -4,6 +4,8 @@
 # server), counted by callgrind on Xvfb; prints the costliest functions and keeps the
 # profile as build/startup.callgrind:
 #   bash bench/startup-profile.sh [build] [program|floor]
+# DUMP_AFTER=<function> ends the count after another function instead, for example
+# 'QWidget::showMaximized*' for the work before the window is mapped.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 side=${2:-program}
@@ -21,7 +23,7 @@ program=$dir/Brennic20Esp
 start_xvfb 1280x800x24
 (cd "$dir" && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY TMPDIR="$dir/state" \
   XDG_RUNTIME_DIR="$dir/state" XDG_CONFIG_HOME="$dir/state" valgrind --tool=callgrind \
-  --dump-after='QBackingStore::flush*' --callgrind-out-file="$dir/out.%p" "$program" \
+  --dump-after="${DUMP_AFTER:-QBackingStore::flush*}" --callgrind-out-file="$dir/out.%p" "$program" \
   2>"$dir/valgrind.log") &
 grind=$!
 # The first dump is the start-up; the run ends there (bounded: five minutes).

@@ -141,23 +141,18 @@ bool TSingleInstance::NotifyRunningInstance() {
 }
 
 bool TSingleInstance::Listen() {
-  // The socket is made in a directory only this user may enter, restricted to this user,
-  // and then moved to its place, so it is never open to others; the move replaces a stale
-  // socket (nobody answered, and the lock keeps other starts out).
-  QByteArray privateDir = QFile::encodeName(socketPath_ + QStringLiteral(".XXXXXX"));
-  if (::mkdtemp(privateDir.data()) == nullptr) return false;
-  const QString made = QFile::decodeName(privateDir) + QStringLiteral("/socket");
-  const std::optional<sockaddr_un> address = Address(made);
+  const std::optional<sockaddr_un> address = Address(socketPath_);
   const int fd = LocalSocket();
-  const bool listening =
-      address && fd >= 0 &&
-      ::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) == 0 &&
-      ::chmod(address->sun_path, S_IRUSR | S_IWUSR) == 0 && ::listen(fd, SOMAXCONN) == 0 &&
-      ::rename(address->sun_path, QFile::encodeName(socketPath_).constData()) == 0;
-  if (address && !listening) ::unlink(address->sun_path);
-  ::rmdir(privateDir.constData());
-  if (!listening) {
+  if (!address || fd < 0) {
     if (fd >= 0) ::close(fd);
+    return false;
+  }
+  // Nobody answered and the lock keeps other starts out, so a socket file in the way is
+  // stale. Only its user may connect to the new one.
+  ::unlink(address->sun_path);
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0 ||
+      ::chmod(address->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+    ::close(fd);
     return false;
   }
   listener_ = fd;

@@ -31,7 +31,7 @@ class TSingleInstance : public QObject {
  private:
   // True when another instance answered; it has then been sent 0x1400.
   bool NotifyRunningInstance();
-  // Starts listening, replacing a socket left behind by a crashed run.
+  // Starts listening, removing a socket left behind by a crashed run.
   bool Listen();
   void AcceptConnection();
 
