@@ -80,17 +80,33 @@ void CheckConsistent(const TFFichaBase& sheet) {
   Check(sheet.LTotalMega->text() == QString::number(totals.total.mc));
   Check(sheet.LTotalM->text() == QString::number(totals.total.mass) + QStringLiteral(" Kt"));
   Check(sheet.LFuelCargo->text() == QString::number(totals.fuelCargo) + QStringLiteral(" Kt"));
-  if (loadout.hull.beamMounts > 0) {
-    Check(sheet.EBeams->text().toLongLong() <= loadout.hull.beamMounts);
+  // Each count box against the capacity of the row it stands for, counted as that row:
+  // beams; launchers; or a carrier's bays, which the loadout counts as no launchers.
+  const THullFigures& hull = loadout.hull;
+  const auto shown = [&sheet](const QWidget* widget) { return widget->isVisibleTo(&sheet); };
+  if (shown(sheet.EBeams)) {
+    Check(hull.beamMounts > 0 && sheet.EBeams->text().toLongLong() <= hull.beamMounts);
+    Check(loadout.beams == sheet.EBeams->text().toLongLong());
     Check(sheet.BM->text() == QString::number(totals.beamCost));
   }
-  if (loadout.hull.launchers > 0) {
-    // A hull with fighter bays as well shows its bays in the count.
-    Check(sheet.ETorps->text().toLongLong() <=
-          std::max(loadout.hull.launchers, loadout.hull.fighterBays));
+  const std::int64_t fitted = sheet.ETorps->text().toLongLong();
+  if (shown(sheet.ETorps) && sheet.Label7->text() == QStringLiteral("Fighter Bays")) {
+    Check(fitted == hull.fighterBays);
+    Check(loadout.launchers == 0);
+  } else if (shown(sheet.ETorps)) {
+    Check(hull.launchers > 0 && fitted <= hull.launchers);
+    Check(loadout.launchers == fitted);
+  }
+  Check(loadout.launchers <= std::max<std::int64_t>(hull.launchers, 0));
+  if (shown(sheet.LMines)) {
     const TMinefield field = Minefield(loadout.ordnance, loadout.torpedo, loadout.race);
     Check(sheet.LMines->text() == QString::number(field.mines) + QStringLiteral(" Minas"));
   }
+  // The total is the cost column as shown, row by row.
+  std::int64_t column = sheet.HM->text().toLongLong() + sheet.EM->text().toLongLong();
+  if (shown(sheet.BM)) column += sheet.BM->text().toLongLong();
+  if (shown(sheet.TM)) column += sheet.TM->text().toLongLong();
+  Check(sheet.LTotalMega->text().toLongLong() == column);
 }
 
 void TypeInto(QLineEdit* edit, int key) {

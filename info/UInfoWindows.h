@@ -2,13 +2,16 @@
 // TInfoWindows: the four info windows (engine, beam, torpedo, fighter), registered in the
 // info-view seam for as long as this object lives. Each window is created the first
 // time it is filled, shown or pinned: most sessions open only some of them, and a
-// window that was never created is neither visible nor pinned.
+// window that was never created is neither visible nor pinned. Pinned windows stay above
+// the program's other windows: they are raised, without activation, whenever another
+// window of the program is activated or clicked while no modal box is open.
 
 #include <array>
 #include <memory>
 
 #include "catalogues/UInfoView.h"
 
+class QObject;
 class TFInfoTec;
 
 class TInfoWindows {
@@ -22,8 +25,11 @@ class TInfoWindows {
   TFInfoTec& Window(TInfoKind kind);
   // The window of a kind if it has been created, else null.
   TFInfoTec* Created(TInfoKind kind) const;
+  // Raises every visible pinned window without activating it.
+  void RaisePinned() const;
 
  private:
+  class TPinnedAbove;
   // What the seam sees for one kind: forwards to the window, creating it when needed.
   class TSlot : public TInfoView {
    public:
@@ -39,4 +45,5 @@ class TInfoWindows {
   };
 
   std::array<TSlot, kInfoKinds> slots_;
+  std::unique_ptr<QObject> pinnedAbove_;
 };

@@ -1,5 +1,6 @@
 #include "UTecInfo.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWindow>
 
@@ -21,7 +22,7 @@ TFInfoTec::TFInfoTec(QWidget* parent)
   palette.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0xFF));
   setPalette(palette);
   setAutoFillBackground(true);
-  QFont font(QStringLiteral("MS Sans Serif"));
+  QFont font(kDesignFont);
   font.setPixelSize(11);
   setFont(font);
   Frame(228, 121, 191, 126, QStringLiteral("FInfoTec"));
@@ -67,6 +68,9 @@ void TFInfoTec::Ini(const TComponentSpecs& specs) {
 }
 
 void TFInfoTec::Show(bool activate) {
+  // A window manager that activates every window it maps (so do some under Wayland)
+  // would take the keyboard from the window the player works in: it gets it back.
+  giveBack_ = (activate || isVisible()) ? nullptr : QApplication::activeWindow();
   setAttribute(Qt::WA_ShowWithoutActivating, !activate);
   // The widget attribute reaches the native window only when that is made; a window
   // first shown as a pop-up would take the activation on every later show. The platform
@@ -84,5 +88,14 @@ void TFInfoTec::FormDeactivate() {
 
 bool TFInfoTec::event(QEvent* event) {
   if (event->type() == QEvent::WindowDeactivate) FormDeactivate();
+  // The pointer on the window: a click of the player's may activate it.
+  if (event->type() == QEvent::Enter || event->type() == QEvent::MouseButtonPress) {
+    giveBack_ = nullptr;
+  }
+  if (event->type() == QEvent::WindowActivate && giveBack_) {
+    QWidget* const window = giveBack_;
+    giveBack_ = nullptr;
+    window->activateWindow();
+  }
   return QWidget::event(event);
 }

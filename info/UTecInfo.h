@@ -4,6 +4,7 @@
 // window hides as soon as another window of the program becomes active; closing one
 // only hides it.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -60,4 +61,7 @@ class TFInfoTec : public QWidget, public TInfoView {
 
  private:
   bool pinned_ = false;
+  // The window that was active when this one was shown without activation, until this
+  // one is activated or the pointer enters it.
+  QPointer<QWidget> giveBack_;
 };

@@ -6,6 +6,7 @@
 # They go to the main window; an argument window=TITLE sends the keys after it to the
 # window of that title instead, for example the Federation sheet's hull table:
 #   bash scripts/screenshot.sh build/cascos.png ctrl+F1 "window=Solar Federation" ctrl+t
+# The screen is 1280x800 unless SCREEN gives another size, for example SCREEN=1024x768.
 set -euo pipefail
 out=${1:-build/screenshot.png}
 shift || true
@@ -13,7 +14,7 @@ program=$(dirname "$0")/../build/bin/Brennic20Esp
 source "$(dirname "$0")/xvfb.sh"
 viewer="" xvfb=""
 trap 'kill $viewer $xvfb 2>/dev/null || true' EXIT
-start_xvfb 1280x800x24
+start_xvfb "${SCREEN:-1280x800}x24"
 export QT_QPA_PLATFORM=xcb
 # A private socket directory keeps this run apart from a viewer the user has open.
 TMPDIR=$(mktemp -d) "$program" &

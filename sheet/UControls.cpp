@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -36,6 +37,12 @@ QAccessibleInterface* LabelAccessible(const QString& className, QObject* object)
 }
 
 }  // namespace
+
+void SustituirFuentes() {
+  QFont::insertSubstitutions(kDesignFont,
+                             {QStringLiteral("Liberation Sans"),
+                              QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
+}
 
 TLabel::TLabel(QWidget* parent, TJustify justify) : QWidget(parent), justify_(justify) {
   static const bool accessible = [] {
@@ -104,6 +111,12 @@ void TLabel::Fit() {
   update();
 }
 
+QRect TLabel::TextRect() const {
+  const int advance = fontMetrics().horizontalAdvance(text_);
+  const int left = justify_ == TJustify::Right ? rightEdge_ - advance : x();
+  return {left, top_, advance, height_};
+}
+
 void TLabel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   if (ground_.isValid()) painter.fillRect(rect(), ground_);
@@ -159,6 +172,13 @@ void TImage::paintEvent(QPaintEvent* event) {
 }
 
 namespace {
+
+// A box entered without select-all: nothing selected, and unless a click placed it, the
+// caret after the text, so that digits typed after a shown 0 read as the number typed.
+void CaretAtEnd(QLineEdit* edit, Qt::FocusReason reason) {
+  edit->deselect();
+  if (reason != Qt::MouseFocusReason) edit->end(false);
+}
 
 // Arrow buttons held down repeat first after 400 ms, then every 100 ms.
 class TSpinStyle : public QProxyStyle {
@@ -217,7 +237,7 @@ int TSpinEdit::valueFromText(const QString& text) const {
 
 void TSpinEdit::focusInEvent(QFocusEvent* event) {
   QSpinBox::focusInEvent(event);
-  if (!selectOnEntry_) lineEdit()->deselect();
+  if (!selectOnEntry_) CaretAtEnd(lineEdit(), event->reason());
 }
 
 void TSpinEdit::wheelEvent(QWheelEvent* event) {
@@ -240,7 +260,7 @@ bool TCountEdit::AcceptsKey(QChar key) {
 
 void TCountEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  deselect();  // entered with Tab, the count is not selected
+  CaretAtEnd(this, event->reason());
 }
 
 void TCountEdit::keyPressEvent(QKeyEvent* event) {

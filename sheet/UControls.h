@@ -22,6 +22,13 @@ class QToolButton;
 
 enum class TJustify { Left, Right };
 
+// The design's font family: a bitmap font of another desktop, missing on free ones.
+inline const QString kDesignFont = QStringLiteral("MS Sans Serif");
+
+// Maps the design's font to Liberation Sans, whose widths come close to it, and then to
+// the toolkit's default font where that is missing. Runs before the first window is made.
+void SustituirFuentes();
+
 // Drawn by the control itself: a sheet shows about sixty of these, and a full label
 // control costs several times as much to create, lay out and paint.
 class TLabel : public QWidget {
@@ -31,6 +38,9 @@ class TLabel : public QWidget {
   // Shows text, sized to fit; a right-justified label keeps its right edge.
   void Caption(const QString& text);
   const QString& text() const { return text_; }
+  // Where the text stands in its design place, measured in the label's font: from the
+  // left edge, or up to the right edge of a right-justified label.
+  QRect TextRect() const;
   // The design place: left, top and the design width that fixes a right edge.
   void Place(int left, int top, int width, int height);
   void SetJustify(TJustify justify);
@@ -129,6 +139,9 @@ class TCountEdit : public QLineEdit {
 
 class TUpDown : public QWidget {
  public:
+  // The maximum until one is set.
+  static constexpr int kStartMax = 100;
+
   TUpDown(QWidget* parent, TCountEdit* edit);
   void SetMax(int max) { max_ = max; }
   int Max() const { return max_; }
@@ -141,5 +154,5 @@ class TUpDown : public QWidget {
   TCountEdit* edit_;
   QToolButton* up_;
   QToolButton* down_;
-  int max_ = 100;
+  int max_ = kStartMax;
 };

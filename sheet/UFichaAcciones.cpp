@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStringList>
 
 #include "UHullTable.h"
 #include "URbase.h"
@@ -55,6 +56,12 @@ QString Kt(const QString& value) {
   return value + QStringLiteral(" Kt");
 }
 
+// The caption of a capacity of the hull, told apart from the amount carried under the
+// same caption ("Fuel casco": the tank; "Fuel": the fuel loaded).
+QString OfHull(const QString& caption) {
+  return caption + QStringLiteral(" casco");
+}
+
 }  // namespace
 
 void FichaAcciones(TFFichaBase* sheet) {
@@ -93,8 +100,20 @@ TShipTextSheet FichaTexto(const TFFichaBase& sheet) {
                          shown(sheet.LTorpName) ? sheet.LTorpName->text() : QString(),
                          level(sheet.SpinLevTorp), sheet.TM->text()});
   }
+  // The hull's data: its mass and crew, its tank and hold beside the fuel and cargo carried.
+  text.figures.push_back({sheet.Label11->text(), sheet.LMasa->text()});
+  text.figures.push_back({sheet.Label14->text(), sheet.LCrew->text()});
+  text.figures.push_back({OfHull(sheet.Label17->text()), sheet.LFuel->text()});
   text.figures.push_back({sheet.Label17->text(), Kt(Value(sheet.SpinEFuel))});
+  text.figures.push_back({OfHull(sheet.Label12->text()), sheet.LCargo->text()});
   text.figures.push_back({sheet.Label12->text(), Kt(Value(sheet.SpinECargo))});
+  text.figures.push_back({sheet.Label13->text(), sheet.LFuelCargo->text()});
+  QStringList specials;
+  for (const TLabel* special : {sheet.LSpecial1, sheet.LSpecial2}) {
+    if (shown(special)) specials << TrimName(special->text());
+  }
+  if (!specials.isEmpty())
+    text.figures.push_back({sheet.Label15->text(), specials.join(QStringLiteral(", "))});
   if (shown(sheet.LFighTorp)) {
     text.figures.push_back({sheet.LFighTorp->text(), Value(sheet.SpinFighTorps) +
                                                          QStringLiteral(", ") + sheet.LMCX->text() +
@@ -113,6 +132,6 @@ TShipTextSheet FichaTexto(const TFFichaBase& sheet) {
 }
 
 void CopiarFicha(const TFFichaBase& sheet) {
-  if (!CataloguesAlive()) return;
-  QGuiApplication::clipboard()->setText(ShipText(FichaTexto(sheet)));
+  QGuiApplication::clipboard()->setText(CataloguesAlive() ? ShipText(FichaTexto(sheet))
+                                                          : SinDatosTexto() + QLatin1Char('\n'));
 }

@@ -14,5 +14,5 @@ void FichaAcciones(TFFichaBase* sheet);
 TShipTextSheet FichaTexto(const TFFichaBase& sheet);
 
 // Puts the sheet's text on the clipboard. Without a data set the sheet's figures belong
-// to none, and nothing is copied.
+// to none, and the copy is the notice that no data set is loaded.
 void CopiarFicha(const TFFichaBase& sheet);

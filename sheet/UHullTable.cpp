@@ -17,21 +17,23 @@
 #include "catalogues/UCatalogues.h"
 #include "catalogues/UFieldCodes.h"
 
+// The bare hull's figures: "casco" marks those the sheet shows as the fitted ship's totals
+// or beside the amounts carried under the same caption.
 const std::array<THullColumn, kHullColumnCount> kHullColumns = {{
-    {"Casco", 0},
-    {"Tec Level", kTechLevel},
-    {"MC", kCost},
-    {"Duranium", kDuranium},
-    {"Tritanium", kTritanium},
-    {"Molybdenium", kMolybdenum},
-    {"Masa", kMass},
-    {"Fuel", kFuel},
-    {"Carga", kCargo},
-    {"Dotación", kCrew},
-    {"Motores", kEngines},
-    {"Cañones", kBeamMounts},
-    {"Launchers", kTorpLaunchers},
-    {"Fighter Bays", kFighterBays},
+    {"Casco", "Casco", 0},
+    {"Tec", "Tec Level", kTechLevel},
+    {"MC", "MC casco", kCost},
+    {"Du casco", "Duranium casco", kDuranium},
+    {"Tri casco", "Tritanium casco", kTritanium},
+    {"Mo casco", "Molybdenium casco", kMolybdenum},
+    {"Masa", "Masa", kMass},
+    {"Fuel", "Fuel casco", kFuel},
+    {"Carga", "Carga casco", kCargo},
+    {"Dot.", "Dotación", kCrew},
+    {"Mot.", "Motores", kEngines},
+    {"Cañ.", "Cañones", kBeamMounts},
+    {"Laun.", "Launchers", kTorpLaunchers},
+    {"Bays", "Fighter Bays", kFighterBays},
 }};
 
 std::vector<THullRow> HullRows(int race) {
@@ -82,9 +84,17 @@ QVariant THullTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant THullTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation == Qt::Horizontal && section >= 0 && section < kHullColumnCount &&
-      (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)) {
-    return QString::fromUtf8(kHullColumns[static_cast<std::size_t>(section)].caption);
+  if (orientation == Qt::Horizontal && section >= 0 && section < kHullColumnCount) {
+    const THullColumn& column = kHullColumns[static_cast<std::size_t>(section)];
+    switch (role) {
+      case Qt::DisplayRole:
+        return QString::fromUtf8(column.header);
+      case Qt::ToolTipRole:
+      case Qt::AccessibleTextRole:
+        return QString::fromUtf8(column.caption);
+      default:
+        break;
+    }
   }
   return QAbstractTableModel::headerData(section, orientation, role);
 }
@@ -116,9 +126,13 @@ TFTablaCascos::TFTablaCascos(TFFichaBase* sheet)
   Tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Tabla->setTabKeyNavigation(false);
   Tabla->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  Tabla->verticalHeader()->hide();  // slot numbers say nothing the names do not
   // Slot order until a column header is clicked.
   Tabla->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   Tabla->setSortingEnabled(true);
+  // Columns as narrow as their figures: a header reserves no room for a sort arrow (a
+  // click still sorts; the rows show the order).
+  Tabla->horizontalHeader()->setSortIndicatorShown(false);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(Aviso);
@@ -133,11 +147,17 @@ void TFTablaCascos::Refresh() {
   Aviso->setVisible(!loaded);
   Tabla->setAccessibleDescription(loaded ? QString() : SinDatosTexto());
   Tabla->resizeColumnsToContents();
-  if (!loaded) return;
+  MarcarCasco();
+}
+
+void TFTablaCascos::MarcarCasco() {
+  if (!CataloguesAlive()) return;
   const int current = HullSpecs->CurrentHull(sheet_->Raza);
   for (int row = 0; row < Modelo->rowCount(); ++row) {
     if (Modelo->Entry(row) != current) continue;
-    Tabla->setCurrentIndex(Orden->mapFromSource(Modelo->index(row, 0)));
+    const QModelIndex index = Orden->mapFromSource(Modelo->index(row, 0));
+    Tabla->setCurrentIndex(index);
+    Tabla->scrollTo(index);
     break;
   }
 }
@@ -148,12 +168,44 @@ void TFTablaCascos::ChooseRow(int viewRow) {
   sheet_->ElegirCasco(Modelo->Entry(source.row()));
 }
 
-QPoint BesidePlace(const QRect& sheet, const QSize& size, const QRect& screen) {
-  const int top = std::clamp(sheet.top(), screen.top(),
-                             std::max(screen.top(), screen.bottom() + 1 - size.height()));
-  if (sheet.right() + 1 + size.width() <= screen.right() + 1) return {sheet.right() + 1, top};
-  if (sheet.left() - size.width() >= screen.left()) return {sheet.left() - size.width(), top};
-  return {std::max(screen.left(), screen.right() + 1 - size.width()), top};
+namespace {
+
+// The least frame that still shows a few rows of a few columns.
+constexpr int kLeastWidth = 240;
+constexpr int kLeastHeight = 120;
+
+// start clamped so that length fits from it within [low, high).
+int Fit(int start, int length, int low, int high) {
+  return std::clamp(start, low, std::max(low, high - length));
+}
+
+}  // namespace
+
+QRect TablaPlace(const QRect& sheet, const QSize& wanted, const QRect& screen) {
+  const int width = std::min(wanted.width(), screen.width());
+  const int height = std::min(wanted.height(), screen.height());
+  const int roomRight = screen.right() - sheet.right();
+  const int roomLeft = sheet.left() - screen.left();
+  const int roomBelow = screen.bottom() - sheet.bottom();
+  const int roomAbove = sheet.top() - screen.top();
+  const int top = Fit(sheet.top(), height, screen.top(), screen.bottom() + 1);
+  if (roomRight >= wanted.width()) return {sheet.right() + 1, top, wanted.width(), height};
+  if (roomLeft >= wanted.width())
+    return {sheet.left() - wanted.width(), top, wanted.width(), height};
+  const int left = Fit(sheet.left(), width, screen.left(), screen.right() + 1);
+  if (roomBelow >= kLeastHeight) {
+    return {left, sheet.bottom() + 1, width, std::min(height, roomBelow)};
+  }
+  if (roomAbove >= kLeastHeight) {
+    const int shown = std::min(height, roomAbove);
+    return {left, sheet.top() - shown, width, shown};
+  }
+  if (std::max(roomRight, roomLeft) >= kLeastWidth) {
+    if (roomRight >= roomLeft) return {sheet.right() + 1, top, roomRight, height};
+    return {screen.left(), top, roomLeft, height};
+  }
+  // No room around the sheet: the screen's right end.
+  return {screen.right() + 1 - width, top, width, height};
 }
 
 TFTablaCascos* TablaCascosDe(const TFFichaBase* sheet) {
@@ -165,20 +217,19 @@ TFTablaCascos* MostrarTablaCascos(TFFichaBase* sheet) {
   if (table == nullptr) table = new TFTablaCascos(sheet);
   table->Refresh();
   if (!table->isVisible()) {
-    // Wide enough for every column where the room beside the sheet allows, as high as it.
+    // Wide enough for every column, as high as the sheet, where it covers none of it.
     const QTableView& view = *table->Tabla;
-    const int width = view.verticalHeader()->sizeHint().width() +
-                      view.horizontalHeader()->length() +
+    const int width = view.horizontalHeader()->length() +
                       view.verticalScrollBar()->sizeHint().width() + 2 * view.frameWidth() + 8;
     const QScreen* screen =
         sheet->screen() != nullptr ? sheet->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
     // The table's frame is taken to be as wide as the sheet's.
     const QSize frame = sheet->frameGeometry().size() - sheet->size();
-    const int room =
-        std::max(available.right() - sheet->frameGeometry().right() - frame.width(), 400);
-    table->resize(std::min(width, room), sheet->height());
-    table->move(BesidePlace(sheet->frameGeometry(), table->size() + frame, available));
+    const QRect place =
+        TablaPlace(sheet->frameGeometry(), QSize(width, sheet->height()) + frame, available);
+    table->resize(place.size() - frame);
+    table->move(place.topLeft());  // the frame's corner, as the sheets are placed
   }
   table->show();
   table->raise();

@@ -1,11 +1,11 @@
 #pragma once
 // The hull table of a race: every hull the race may build, one row each in slot order,
-// with the figures the sheet shows for a hull under the sheet's own captions. Its window
-// belongs to the race's sheet, stands beside it, sorts by any column and makes the hull
-// of a chosen row the sheet's current hull.
+// with the hull's own figures under compact headers whose tooltips say what each column
+// is. Its window belongs to the race's sheet, stands where it covers none of the sheet,
+// sorts by any column, follows the sheet's hull and makes the hull of a chosen row the
+// sheet's current hull.
 
 #include <QAbstractTableModel>
-#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -19,9 +19,11 @@ class QSortFilterProxyModel;
 class QTableView;
 class TFFichaBase;
 
-// A column: its caption and the hull field code it shows (0: the hull's name).
+// A column: its compact header, the caption that says what it is (the header's tooltip
+// and accessible name), and the hull field code it shows (0: the hull's name). UTF-8.
 struct THullColumn {
-  const char* caption;  // UTF-8
+  const char* header;
+  const char* caption;
   int code;
 };
 inline constexpr int kHullColumnCount = 14;
@@ -65,6 +67,8 @@ class TFTablaCascos : public QWidget {
   void Refresh();
   // Makes the hull of the view's row the sheet's current hull.
   void ChooseRow(int viewRow);
+  // Selects the row of the sheet's current hull and scrolls it into view.
+  void MarcarCasco();
 
   QLabel* Aviso;  // "no data set" notice
   QTableView* Tabla;
@@ -78,9 +82,12 @@ class TFTablaCascos : public QWidget {
 // The notice shown while no data set is loaded.
 QString SinDatosTexto();
 
-// Where a window of size size stands beside a window whose frame is sheet: at its right
-// where the screen has room, else at its left, else as far right as the screen allows.
-QPoint BesidePlace(const QRect& sheet, const QSize& size, const QRect& screen);
+// Where the table's frame stands for a sheet whose frame is sheet, wanted being the frame
+// size that shows every column: at the sheet's right, else at its left, where the whole
+// width fits; else below the sheet, else above it, as wide as the screen allows; else
+// beside it on the wider side, narrowed to the room. It covers the sheet only when the
+// screen has no room of a table's least size around it.
+QRect TablaPlace(const QRect& sheet, const QSize& wanted, const QRect& screen);
 
 // The sheet's hull table, created the first time, refreshed, placed beside the sheet and shown.
 TFTablaCascos* MostrarTablaCascos(TFFichaBase* sheet);

@@ -43,13 +43,13 @@ TResources TorpedoUnit(std::int64_t torpedoCost) {
 TLoadoutTotals ComputeTotals(const TLoadout& loadout) {
   const THullFigures& hull = loadout.hull;
   const bool hasBeams = hull.beamMounts > 0;
-  const bool hasLaunchers = hull.launchers > 0;
-  const bool hasBays = hull.fighterBays > 0;
+  const bool hasLaunchers = CountsLaunchers(hull);
+  const bool hasBays = IsCarrier(hull);
 
   TLoadoutTotals totals;
   totals.engineCost = hull.engines * loadout.engine.mc;
   totals.beamCost = loadout.beam.mc * loadout.beams;
-  totals.launcherCost = loadout.torpedo.launcher.mc * loadout.launchers;
+  totals.launcherCost = hasLaunchers ? loadout.torpedo.launcher.mc * loadout.launchers : 0;
 
   TResources ship = hull.part + loadout.engine * hull.engines;
   if (hasBeams) ship += loadout.beam * loadout.beams;

@@ -16,6 +16,16 @@ struct THullFigures {
   std::int64_t fighterBays = 0;
 };
 
+// A hull with fighter bays is a carrier, whatever launchers it has besides: its count box
+// shows the bays, and launchers and torpedoes are neither shown nor counted.
+inline bool IsCarrier(const THullFigures& hull) {
+  return hull.fighterBays > 0;
+}
+// Whether the hull's launchers are fitted and counted: it has some and is no carrier.
+inline bool CountsLaunchers(const THullFigures& hull) {
+  return hull.launchers > 0 && !IsCarrier(hull);
+}
+
 // The current torpedo system.
 struct TTorpedoFigures {
   TResources launcher;           // one launcher: launcher cost, minerals, mass
@@ -29,7 +39,7 @@ struct TLoadout {
   TResources beam;    // one beam
   TTorpedoFigures torpedo;
   std::int64_t beams = 0;      // beams fitted (EBeams)
-  std::int64_t launchers = 0;  // launchers fitted (ETorps)
+  std::int64_t launchers = 0;  // launchers fitted (ETorps; none on a carrier)
   std::int64_t ordnance = 0;   // torpedoes or fighters carried (SpinFighTorps)
   std::int64_t fuel = 0;
   std::int64_t cargo = 0;
@@ -39,7 +49,7 @@ struct TLoadout {
 struct TLoadoutTotals {
   std::int64_t engineCost = 0;    // EM
   std::int64_t beamCost = 0;      // BM
-  std::int64_t launcherCost = 0;  // TM
+  std::int64_t launcherCost = 0;  // TM; 0 on a carrier
   std::int64_t ordnanceCost = 0;  // LMCX: torpedoes or fighters carried, not in the total
   TResources total;               // TotalMC, TotalTri, TotalDur, TotalMol, TotalMasa
   std::int64_t fuelCargo = 0;     // fuel + cargo + ordnance

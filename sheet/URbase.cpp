@@ -27,6 +27,7 @@
 
 #include "Generica.h"
 #include "UFichaAcciones.h"
+#include "UHullTable.h"
 #include "URaceTable.h"
 #include "catalogues/UCatalogues.h"
 #include "catalogues/UFieldCodes.h"
@@ -40,11 +41,9 @@ const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 
-const QString kFontFamily = QStringLiteral("MS Sans Serif");
-
 const QFont& SmallFont() {
   static const QFont font = [] {
-    QFont small(kFontFamily);
+    QFont small(kDesignFont);
     small.setPixelSize(11);
     return small;
   }();
@@ -204,7 +203,7 @@ TFFichaBase::TFFichaBase(QWidget* parent)
   setAutoFillBackground(true);
   // Labels are 10 points of the design font at 96 dots per inch; boxes and the small
   // captions 8 points.
-  QFont font(kFontFamily);
+  QFont font(kDesignFont);
   font.setPixelSize(13);
   setFont(font);
   CreateControls();
@@ -376,6 +375,35 @@ void TFFichaBase::Cambio() {
   Verinfo();
 }
 
+void TFFichaBase::SinLista() {
+  // Every label of the design back to its design text, but the race's title, which the
+  // race window set.
+  for (const TLabelRow& row : kLabels) {
+    if (row.member == &F::LImperio) continue;
+    TLabel* label = this->*row.member;
+    label->Caption(QString::fromUtf8(row.text));
+    if (row.hint != nullptr) label->setToolTip(QString::fromUtf8(row.hint));
+  }
+  LSpecial1->show();
+  LSpecial2->show();
+  // The boxes' writes raise their handlers, which find no data set and read nothing.
+  for (const TSpinRow& row : kSpins) {
+    TSpinEdit* box = this->*row.member;
+    box->setRange(row.min, row.max);
+    box->setValue(row.value);
+    box->setAccessibleName(QString::fromUtf8(row.accessibleName));
+  }
+  SetText(EBeams, QStringLiteral("0"));
+  SetText(ETorps, QStringLiteral("0"));
+  ETorps->setAccessibleName(Label7->text());
+  UpDownBeams->SetMax(TUpDown::kStartMax);
+  UpDownTorps->SetMax(TUpDown::kStartMax);
+  for (TRow row : {TRow::Beams, TRow::Launchers, TRow::Ordnance}) ShowRow(row, false);
+  TotalMC = TotalDur = TotalTri = TotalMol = TotalMasa = 0;
+  ImageNave->SetPicture(QImage());
+  VerImagen();  // no hull: the picture's captions
+}
+
 void TFFichaBase::FollowComponents() {
   if (!DataReady()) return;
   ShowLevel(SpinLevEng, EngSpecs->GetField(kTechLevel));
@@ -430,15 +458,20 @@ void TFFichaBase::Recount() {
   totals_ = ComputeTotals(loadout_);
 }
 
+THullFigures TFFichaBase::HullFigures() const {
+  THullFigures hull;
+  hull.part = {Code(kCost), Code(kTritanium), Code(kDuranium), Code(kMolybdenum), Code(kMass)};
+  hull.engines = Code(kEngines);
+  hull.beamMounts = Code(kBeamMounts);
+  hull.launchers = Code(kTorpLaunchers);
+  hull.fighterBays = Code(kFighterBays);
+  return hull;
+}
+
 TLoadout TFFichaBase::Loadout() const {
   ++loadoutsGathered_;
   TLoadout loadout;
-  loadout.hull.part = {Code(kCost), Code(kTritanium), Code(kDuranium), Code(kMolybdenum),
-                       Code(kMass)};
-  loadout.hull.engines = Code(kEngines);
-  loadout.hull.beamMounts = Code(kBeamMounts);
-  loadout.hull.launchers = Code(kTorpLaunchers);
-  loadout.hull.fighterBays = Code(kFighterBays);
+  loadout.hull = HullFigures();
   auto part = [](const TComponentSpecs& specs, std::int64_t cost, bool hasMass) {
     return TResources{cost, specs.GetField(kTritanium), specs.GetField(kDuranium),
                       specs.GetField(kMolybdenum), hasMass ? specs.GetField(kMass) : 0};
@@ -449,7 +482,8 @@ TLoadout TFFichaBase::Loadout() const {
   loadout.torpedo.torpedoCost = TorpSpecs->GetField(kCost);
   loadout.torpedo.techLevel = TorpSpecs->GetField(kTechLevel);
   loadout.beams = CountOf(EBeams);
-  loadout.launchers = CountOf(ETorps);
+  // On a carrier the count box shows the bays, which are no launchers.
+  loadout.launchers = CountsLaunchers(loadout.hull) ? CountOf(ETorps) : 0;
   loadout.ordnance = SpinFighTorps->value();
   loadout.fuel = SpinEFuel->value();
   loadout.cargo = SpinECargo->value();
@@ -465,6 +499,8 @@ void TFFichaBase::NewShip() {
   IniCarga();
   VerImagen();
   VerNave();
+  // The race's hull table follows the hull shown.
+  if (TFTablaCascos* table = TablaCascosDe(this)) table->MarcarCasco();
 }
 
 void TFFichaBase::VerImagen() {
@@ -484,11 +520,11 @@ void TFFichaBase::VerNave() {
     UpDownBeams->SetMax(static_cast<int>(Code(kBeamMounts)));
     VerBeams();
   }
-  if (Code(kTorpLaunchers) > 0) {
+  if (CountsLaunchers(loadout_.hull)) {
     UpDownTorps->SetMax(static_cast<int>(Code(kTorpLaunchers)));
     VerTorps();
   }
-  if (Code(kFighterBays) > 0) VerCazas();
+  if (IsCarrier(loadout_.hull)) VerCazas();
   if (Code(kTechLevel) != SpinLevHul->value()) ShowLevel(SpinLevHul, Code(kTechLevel));
   HM->Caption(Number(Code(kCost)));
   LMasa->Caption(Kt(Code(kMass)));
@@ -508,9 +544,11 @@ void TFFichaBase::VerNave() {
 
 void TFFichaBase::Verinfo() {
   if (!DataReady()) return;
-  const bool beams = Code(kBeamMounts) > 0;
-  const bool launchers = Code(kTorpLaunchers) > 0;
-  const bool bays = Code(kFighterBays) > 0;
+  const THullFigures hull = HullFigures();
+  const bool beams = hull.beamMounts > 0;
+  // A carrier shows its bays in the fourth row, never the launchers it may have besides.
+  const bool launchers = CountsLaunchers(hull);
+  const bool bays = IsCarrier(hull);
   auto hidePinned = [](TInfoKind kind) {
     TInfoView* view = InfoView(kind);
     if (view != nullptr && view->Pinned()) view->Hide();
@@ -680,11 +718,7 @@ void TFFichaBase::VerBeams() {
 }
 
 void TFFichaBase::VerTorps() {
-  // On a hull with fighter bays as well, the count shows the bays (VerCazas writes it);
-  // cutting it to the launchers here would make the two write each other without end.
-  if (CountOf(ETorps) > Code(kTorpLaunchers) && Code(kFighterBays) <= 0) {
-    SetText(ETorps, Number(Code(kTorpLaunchers)));
-  }
+  if (CountOf(ETorps) > Code(kTorpLaunchers)) SetText(ETorps, Number(Code(kTorpLaunchers)));
   Label16->Caption(QStringLiteral("Minfield size"));
   Label7->Caption(QStringLiteral("Launchers"));
   ETorps->setAccessibleName(Label7->text());

@@ -28,6 +28,9 @@ class TFFichaBase : public QWidget {
   void FormActivate();
   // After a new data set: as an activation.
   void Cambio();
+  // After the data set is released with no other to follow: shows what a sheet shows
+  // without one, as when it is created without a data set.
+  void SinLista();
   // Starts the current hull afresh: loadout defaults, ship picture, full recomputation.
   void NewShip();
   // Shows the current hull and recomputes every figure from the boxes.
@@ -45,7 +48,7 @@ class TFFichaBase : public QWidget {
   void VerEngines();    // engine cost, name and pinned info window
   void VerBeams();      // beam count cut to the mounts, cost, name, pinned info window
   void VerTorps();      // launcher count cut to the tubes, ordnance, cost, name, minefield
-  void VerCazas();      // the fighter-bay row and the fighter window when pinned
+  void VerCazas();      // the fighter-bay row of a carrier and the fighter window when pinned
   void VerMinas();      // minefield size and radius of the torpedoes carried
   void VerMinerales();  // total mass and minerals
   void VerCoste();      // total cost and the ordnance cost
@@ -129,6 +132,8 @@ class TFFichaBase : public QWidget {
   // Catalogue reads: false while no data set is loaded, and then nothing is read.
   static bool DataReady();
   std::int64_t Code(int code) const;
+  // The current hull's figures that decide its rows and sums.
+  THullFigures HullFigures() const;
   // Gathers the loadout and computes its totals, which the row writers of VerNave read.
   void Recount();
   // Sets each component's tech-level box to the level of its catalogue's current record,

@@ -1,4 +1,5 @@
-// Program entry: one instance per user, then the main window until it closes.
+// Program entry: the command line first, then one instance per user, then the main window
+// until it closes.
 
 #include <QApplication>
 #include <QScreen>
@@ -6,13 +7,21 @@
 
 #include "UAppIcon.h"
 #include "UBrennic20.h"
+#include "UCommandLine.h"
+#include "UPlatform.h"
 #include "USingleInstance.h"
+#include "UToolkitText.h"
+#include "sheet/UControls.h"
 
 int main(int argc, char* argv[]) {
+  if (const std::optional<int> exitCode = HandleCommandLine(argc, argv)) return *exitCode;
+  ChooseWindowPlatform(argc, argv);
   QApplication app(argc, argv);
+  LoadToolkitTranslation(app);
   TSingleInstance instance;
   if (!instance.Claim()) return 0;
   QApplication::setApplicationName(QStringLiteral("BRENNIC20"));
+  SustituirFuentes();  // before the first window takes its fonts
   // Every window carries the icon the desktop's menu shows for the installed program.
   QApplication::setWindowIcon(AppIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("org.brennic.brennic20"));

@@ -202,6 +202,13 @@ void TFBrennic20::NewList1Click() {
       if (RaceOpen[race] && raceWindows_[race]) raceWindows_[race]->Cambio();
     }
   } else {
+    // Nothing of the released data set stays on screen.
+    for (int race = 0; race < kRaceCount; ++race) {
+      if (RaceOpen[race] && raceWindows_[race]) raceWindows_[race]->SinLista();
+    }
+    for (int kind = 0; kind < kInfoKinds; ++kind) {
+      if (TFInfoTec* info = infoWindows_.Created(static_cast<TInfoKind>(kind))) info->hide();
+    }
     ShowDataMessage(2);
   }
   // Hull tables show the new data set's hulls, or say that none is loaded.

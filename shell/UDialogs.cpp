@@ -12,23 +12,49 @@ QString ForDisplay(const QString& text) {
   return QString(text).replace("\r\n", "\n");
 }
 
+// Runs a modal box above every window of the program. Sheets, hull tables and info
+// windows stay on top of ordinary windows, so a box that did not would open under them.
+// Its owner is the active window, so the box stands over it and goes with it.
+int RunModal(QDialog& dialog) {
+  dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  return dialog.exec();
+}
+
+// A message box owned by the active window; its buttons are added by the caller.
+void Prepare(QMessageBox& box, QMessageBox::Icon icon, const QString& caption,
+             const QString& text) {
+  box.setIcon(icon);
+  box.setWindowTitle(caption);
+  box.setText(ForDisplay(text));
+}
+
 class TModalDialogs final : public TDialogs {
  public:
   void Warning(const QString& text) override {
-    QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Warning"), ForDisplay(text));
+    QMessageBox box(QApplication::activeWindow());
+    Prepare(box, QMessageBox::Warning, QStringLiteral("Warning"), text);
+    // The caption and the button keep their English texts in any translation.
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    RunModal(box);
   }
 
   void Error(const QString& text) override {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(),
-                          ForDisplay(text));
+    QMessageBox box(QApplication::activeWindow());
+    Prepare(box, QMessageBox::Critical, QApplication::applicationName(), text);
+    box.setStandardButtons(QMessageBox::Ok);
+    RunModal(box);
   }
 
   std::optional<QString> OpenFile(TOpenFileRequest& request) override {
     QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir,
                        request.filter);
+    // The toolkit's own dialog on every desktop: a desktop's native one can be kept
+    // neither above the program's windows nor in the program's language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
       return std::nullopt;
     }
     const QString chosen = dialog.selectedFiles().constFirst();

@@ -9,6 +9,10 @@ const QString kIniName = QStringLiteral("/brennic.ini");
 
 }  // namespace
 
+bool IsInstalledCopy(const QString& programDir) {
+  return QFileInfo::exists(programDir + '/' + QLatin1String(kInstalledMark));
+}
+
 bool CanWriteFile(const QString& fileName) {
   // A write puts a temporary file in the same directory and renames it over the file.
   const QFileInfo dir(QFileInfo(fileName).absolutePath());
@@ -18,8 +22,10 @@ bool CanWriteFile(const QString& fileName) {
 }
 
 QString IniFilePath(const QString& programDir, const QString& configDir) {
+  const bool installed = IsInstalledCopy(programDir);
+  if (installed && configDir.isEmpty()) return QString();
   const QString beside = programDir + kIniName;
-  if (configDir.isEmpty() || CanWriteFile(beside)) return beside;
+  if (!installed && (configDir.isEmpty() || CanWriteFile(beside))) return beside;
   QDir().mkpath(configDir);  // when this fails, so does the first write, with its message
   return configDir + kIniName;
 }

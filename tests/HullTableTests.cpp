@@ -6,12 +6,16 @@
 #include <QAccessible>
 #include <QAction>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 #include "FakeDialogs.h"
@@ -73,19 +77,28 @@ class HullTableTest : public ::testing::Test {
   std::unique_ptr<TFFichaBase> sheet;
 };
 
-TEST_F(HullTableTest, OneRowPerHullOfTheRaceInSlotOrderUnderTheSheetsCaptions) {
+// Compact headers; each header's tooltip and accessible name say what its column is: the
+// bare hull's figures are marked "casco" where the sheet shows the fitted ship's totals or
+// the amounts carried under the same caption.
+TEST_F(HullTableTest, OneRowPerHullOfTheRaceInSlotOrderUnderHeadersThatSayWhatTheyAre) {
   TFTablaCascos* table = MostrarTablaCascos(sheet.get());
   EXPECT_EQ(table->windowTitle(), "Cascos - Solar Federation");
   EXPECT_TRUE(table->isVisible());
   EXPECT_FALSE(table->Aviso->isVisibleTo(table));
   const QAbstractItemModel& model = *table->Tabla->model();
-  QStringList captions;
+  QStringList headers, captions;
   for (int column = 0; column < model.columnCount(); ++column) {
-    captions << model.headerData(column, Qt::Horizontal).toString();
+    headers << model.headerData(column, Qt::Horizontal).toString();
+    captions << model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+    EXPECT_EQ(model.headerData(column, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
+              captions.last());
   }
-  EXPECT_EQ(captions, QStringList({"Casco", "Tec Level", "MC", "Duranium", "Tritanium",
-                                   "Molybdenium", "Masa", "Fuel", "Carga", "Dotación", "Motores",
-                                   "Cañones", "Launchers", "Fighter Bays"}));
+  EXPECT_EQ(headers, QStringList({"Casco", "Tec", "MC", "Du casco", "Tri casco", "Mo casco", "Masa",
+                                  "Fuel", "Carga", "Dot.", "Mot.", "Cañ.", "Laun.", "Bays"}));
+  EXPECT_EQ(captions,
+            QStringList({"Casco", "Tec Level", "MC casco", "Duranium casco", "Tritanium casco",
+                         "Molybdenium casco", "Masa", "Fuel casco", "Carga casco", "Dotación",
+                         "Motores", "Cañones", "Launchers", "Fighter Bays"}));
   ASSERT_EQ(model.rowCount(), 3);
   EXPECT_EQ(Column(model, 0), QStringList({"Hive Mother", "Lancet", "Warden"}));
   const QStringList rows[] = {
@@ -111,12 +124,12 @@ TEST_F(HullTableTest, OneRowPerHullOfTheRaceInSlotOrderUnderTheSheetsCaptions) {
   EXPECT_EQ(cells->rowCount(), 3);
   EXPECT_EQ(cells->columnCount(), kHullColumnCount);
   EXPECT_EQ(cells->cellAt(1, 2)->text(QAccessible::Name), "80");
-  QStringList headers;
+  QStringList spoken;
   for (int child = 0; child < view->childCount(); ++child) {
     QAccessibleInterface* cell = view->child(child);
-    if (cell->role() == QAccessible::ColumnHeader) headers << cell->text(QAccessible::Name);
+    if (cell->role() == QAccessible::ColumnHeader) spoken << cell->text(QAccessible::Name);
   }
-  EXPECT_EQ(headers, captions);
+  EXPECT_EQ(spoken, captions);
 }
 
 TEST_F(HullTableTest, HeaderClicksSortNumbersAsNumbers) {
@@ -179,6 +192,37 @@ TEST_F(HullTableTest, ChoosingARowMakesItTheSheetsHullAsAStepWould) {
   EXPECT_EQ(sheet->SpinLevHul->value(), 3);
 }
 
+// Whatever changes the sheet's hull, the table selects and shows that hull's row, in any
+// sort order.
+TEST_F(HullTableTest, TheSelectedRowFollowsTheSheetsHull) {
+  TFTablaCascos* table = MostrarTablaCascos(sheet.get());
+  table->Tabla->sortByColumn(2, Qt::DescendingOrder);  // Warden, Hive Mother, Lancet
+  const QAbstractItemModel& view = *table->Tabla->model();
+  auto selected = [&] {
+    const QModelIndexList rows = table->Tabla->selectionModel()->selectedRows();
+    return rows.size() == 1 ? view.data(rows.first()).toString() : QStringLiteral("<none>");
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    const char* hull;
+  } steps[] = {
+      {"next", [this] { sheet->SpeedButton1->click(); }, "Lancet"},
+      {"next", [this] { sheet->SpeedButton1->click(); }, "Warden"},
+      {"previous", [this] { sheet->SpeedButton2->click(); }, "Lancet"},
+      {"tech level up", [this] { sheet->SpinLevHul->stepUp(); }, "Warden"},
+      {"tech level 5", [this] { sheet->SpinLevHul->setValue(5); }, "Hive Mother"},
+      {"chosen", [this] { sheet->ElegirCasco(2); }, "Warden"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    ASSERT_EQ(ShipName(), step.hull);
+    EXPECT_EQ(selected(), step.hull);
+    EXPECT_EQ(view.data(table->Tabla->currentIndex().siblingAtColumn(0)).toString(), step.hull);
+  }
+}
+
 TEST_F(HullTableTest, AnEntryOfAnotherRaceIsNotChosen) {
   sheet->ElegirCasco(3);  // the other race's hull
   sheet->ElegirCasco(-1);
@@ -190,8 +234,7 @@ TEST_F(HullTableTest, AnEntryOfAnotherRaceIsNotChosen) {
   EXPECT_EQ(ShipName(), "Warden");
 }
 
-TEST_F(HullTableTest, CtrlTOpensOneTableBesideTheSheetKeptOnTop) {
-  sheet->resize(300, sheet->height());  // room at its right on the small offscreen screen
+TEST_F(HullTableTest, CtrlTOpensOneTableOffTheSheetKeptOnTop) {
   sheet->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
   QTest::keyClick(sheet.get(), Qt::Key_T, Qt::ControlModifier);
@@ -200,8 +243,10 @@ TEST_F(HullTableTest, CtrlTOpensOneTableBesideTheSheetKeptOnTop) {
   EXPECT_TRUE(table->isVisible());
   EXPECT_TRUE(table->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(table->isWindow());
-  EXPECT_EQ(table->frameGeometry().left(), sheet->frameGeometry().right() + 1);
-  EXPECT_EQ(table->frameGeometry().top(), sheet->frameGeometry().top());
+  const QRect screen = sheet->screen()->availableGeometry();
+  EXPECT_EQ(table->frameGeometry(),
+            TablaPlace(sheet->frameGeometry(), table->frameGeometry().size(), screen));
+  EXPECT_FALSE(table->frameGeometry().intersects(sheet->frameGeometry()));
   table->close();
   sheet->findChild<QAction*>("TablaCascos")->trigger();
   EXPECT_EQ(sheet->findChildren<TFTablaCascos*>().size(), 1);
@@ -221,19 +266,26 @@ TEST_F(HullTableTest, WithoutADataSetTheTableIsEmptyAndSaysSo) {
   EXPECT_TRUE(HullRows(0).empty());
 }
 
-TEST(HullTablePlace, BesideTheSheetWhereTheScreenHasRoom) {
-  const QRect screen(0, 0, 1280, 800);
-  const QSize size(600, 400);
+// Sheet frames as the race windows stand (588x408 from their design places).
+TEST(HullTablePlace, WhereItCoversNoneOfTheSheet) {
+  const QSize size(600, 408);
   const struct {
-    QRect sheet;
-    QPoint place;
+    const char* what;
+    QRect screen, sheet, place;
   } cases[] = {
-      {{1, 43, 588, 408}, {589, 43}},    // at its right
-      {{650, 43, 588, 408}, {50, 43}},   // no room at the right: at its left
-      {{300, 43, 700, 408}, {680, 43}},  // room on neither side: at the screen's right
-      {{1, 600, 588, 408}, {589, 400}},  // kept on the screen
+      {"at its right", {0, 0, 1280, 800}, {1, 43, 588, 408}, {589, 43, 600, 408}},
+      {"at its left", {0, 0, 1280, 800}, {650, 43, 588, 408}, {50, 43, 600, 408}},
+      {"kept on the screen", {0, 0, 1280, 800}, {1, 600, 588, 200}, {589, 392, 600, 408}},
+      {"below, no room beside", {0, 0, 1024, 768}, {1, 43, 588, 408}, {1, 451, 600, 317}},
+      {"below, moved left to fit", {0, 0, 1024, 768}, {500, 43, 400, 408}, {424, 451, 600, 317}},
+      {"above", {0, 0, 1024, 768}, {203, 339, 588, 408}, {203, 0, 600, 339}},
+      {"narrowed at the wider side", {0, 0, 1024, 768}, {100, 100, 588, 600}, {688, 100, 336, 408}},
+      {"a screen narrower than the table", {0, 0, 500, 900}, {0, 0, 500, 300}, {0, 300, 500, 408}},
   };
-  for (const auto& c : cases) EXPECT_EQ(BesidePlace(c.sheet, size, screen), c.place) << c.sheet.x();
+  for (const auto& c : cases) {
+    EXPECT_EQ(TablaPlace(c.sheet, size, c.screen), c.place) << c.what;
+    if (c.place.intersects(c.sheet)) ADD_FAILURE() << c.what << ": over the sheet";
+  }
 }
 
 // Nueva Lista through the main window: the open table follows the data set.
@@ -267,6 +319,71 @@ TEST(HullTableNuevaLista, RefreshesAndEmptiesWithTheDataSet) {
     EXPECT_TRUE(table->Aviso->isVisibleTo(table));
   }
   QDir::setCurrent(startDir);
+}
+
+// A real screen under a window manager (openbox on Xvfb, one run per screen size): every
+// race's table shows all its columns without scrolling on a screen of 1280x800 or more,
+// and never covers its sheet. Names and figures as wide as the game's.
+class HullTableScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+      GTEST_SKIP() << "needs an X server with a window manager";
+    }
+    WriteSmallDataSet(program);
+    std::vector<TBytes> hulls;
+    const char* const names[] = {"Heavy Neutronic Refinery", "Transwarp Gravity Anchor",
+                                 "Deep Space Scout", "Ore Sifter"};
+    for (int n = 1; n <= 8; ++n) {
+      hulls.push_back(HullRecord(names[n % 4], {n, 0, 1234, 1234, 1234, 1250, 1681, 10, 1250, n,
+                                                1250, n % 2 * 10, 10, 10, 1000}));
+    }
+    program.Write("HULLSPEC.DAT", Concat(hulls));
+    program.Write("TRUEHULL.DAT", TrueHull(std::vector<std::vector<int>>(
+                                      kRaceCount, std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})));
+    window = std::make_unique<TFBrennic20>(QString::fromStdString(program.Path()));
+  }
+  void TearDown() override { window.reset(); }
+
+  // Waits until the window manager has framed the window.
+  static bool Framed(QWidget* widget) {
+    return QTest::qWaitForWindowExposed(widget) &&
+           QTest::qWaitFor([widget] { return widget->frameGeometry() != widget->geometry(); });
+  }
+
+  TTempDir program;
+  TFakeDialogs dialogs;
+  std::unique_ptr<TFBrennic20> window;
+};
+
+TEST_F(HullTableScreenTest, EveryRacesTableShowsAllColumnsAndCoversNoneOfItsSheet) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const bool roomy = screen.width() >= 1280 && screen.height() >= 800;
+  for (int race = 0; race < kRaceCount; ++race) {
+    SCOPED_TRACE(kRaceTable[race].windowCaption);
+    window->RaceItems[race]->trigger();
+    TFFichaBase* sheet = window->RaceWindow(race);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(Framed(sheet));
+    TFTablaCascos* table = MostrarTablaCascos(sheet);
+    ASSERT_TRUE(Framed(table));
+    // The placement holds once the window manager has placed the frame.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      return !table->frameGeometry().intersects(sheet->frameGeometry());
+    })) << "table "
+        << table->frameGeometry().x() << "," << table->frameGeometry().y() << " "
+        << table->frameGeometry().width() << "x" << table->frameGeometry().height() << ", sheet "
+        << sheet->frameGeometry().x() << "," << sheet->frameGeometry().y() << " "
+        << sheet->frameGeometry().width() << "x" << sheet->frameGeometry().height();
+    EXPECT_TRUE(screen.contains(table->frameGeometry()));
+    const QTableView& view = *table->Tabla;
+    if (roomy) {
+      EXPECT_LE(view.horizontalHeader()->length(), view.viewport()->width())
+          << "columns need " << view.horizontalHeader()->length();
+    }
+    sheet->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace

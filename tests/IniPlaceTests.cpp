@@ -62,6 +62,20 @@ TEST(IniPlace, BesideTheProgramWhereItCanBeWrittenElseInTheConfigurationDirector
   }
 }
 
+TEST(IniPlace, AnInstalledCopyNeverKeepsItsSettingsBesideTheProgram) {
+  TTempDir root;
+  fs::create_directory(root.File("program"));
+  root.Write("program/brennic.ini", Bytes("[PATHS]\n"));
+  const QString program = Q(root.File("program"));
+  EXPECT_FALSE(IsInstalledCopy(program));
+  root.Write(std::string("program/") + kInstalledMark, Bytes("installed"));
+  EXPECT_TRUE(IsInstalledCopy(program));
+  const QString configDir = Q(root.File("home/config"));
+  EXPECT_EQ(IniFilePath(program, configDir), configDir + "/brennic.ini");
+  EXPECT_TRUE(QFileInfo(configDir).isDir());
+  EXPECT_EQ(IniFilePath(program, QString()), QString());  // no place known: none is used
+}
+
 TEST(IniPlace, CanWriteFileWantsAWritableDirectoryAndARegularFile) {
   TTempDir root;
   root.Write("plain", Bytes("a regular file"));
@@ -104,15 +118,18 @@ TEST_F(SettingsPlaceTest, FirstRunKeepsItsSettingsWhereTheyCanBeWritten) {
     const char* name;
     bool programWritable;
     bool configWritable;
+    bool installed;  // the program directory carries the install's mark
   };
-  const Case cases[] = {{"program directory writable", true, true},
-                        {"program directory not writable", false, true},
-                        {"neither writable", false, false}};
+  const Case cases[] = {{"program directory writable", true, true, false},
+                        {"program directory not writable", false, true, false},
+                        {"neither writable", false, false, false},
+                        {"installed copy, program directory writable", true, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     NewProgramDir();
     const QString programDir = Q(program->Path());
     if (!c.programWritable) BlockProgramIni();
+    if (c.installed) program->Write(kInstalledMark, Bytes("installed"));
     const QString configDir =
         Q(root.File(c.configWritable ? "config-" + std::to_string(&c - cases) : "plain/config"));
     const QString beside = programDir + "/brennic.ini";
@@ -121,7 +138,8 @@ TEST_F(SettingsPlaceTest, FirstRunKeepsItsSettingsWhereTheyCanBeWritten) {
     dialogs.warnings.clear();
 
     TFBrennic20 window(programDir, configDir);
-    const QString used = c.programWritable ? beside : inConfig;
+    const bool besideUsed = c.programWritable && !c.installed;
+    const QString used = besideUsed ? beside : inConfig;
     EXPECT_EQ(window.IniFileName(), used);
     if (c.configWritable) {
       EXPECT_TRUE(dialogs.errors.isEmpty());
@@ -131,8 +149,8 @@ TEST_F(SettingsPlaceTest, FirstRunKeepsItsSettingsWhereTheyCanBeWritten) {
       EXPECT_EQ(dialogs.errors, QStringList{"Unable to write to " + inConfig});
     }
     // The place not used is left alone: no configuration directory, no file beside.
-    EXPECT_EQ(QDir(configDir).exists(), !c.programWritable && c.configWritable);
-    EXPECT_EQ(QFileInfo(beside).isFile(), c.programWritable);
+    EXPECT_EQ(QDir(configDir).exists(), !besideUsed && c.configWritable);
+    EXPECT_EQ(QFileInfo(beside).isFile(), besideUsed);
     // Whatever happened to the settings, the sample files are loaded and work.
     EXPECT_TRUE(window.DataLoaded());
     EXPECT_TRUE(CataloguesAlive());

@@ -33,17 +33,20 @@ TEST(Loadout, TermsByKindOfHull) {
     const char* name;
     std::int64_t mounts, launchers, bays, beams, fitted, ordnance;
     TResources total;
-    std::int64_t ordnanceCost;
+    std::int64_t ordnanceCost, launcherCost;
   } cases[] = {
       // hull 100 + engines 14 = 114 MC; minerals hull + 2 of each; mass 200 + fuel + cargo.
-      {"bare", 0, 0, 0, 0, 0, 0, {114, 12, 22, 32, 255}, 0},
-      {"beams", 4, 0, 0, 4, 0, 0, {126, 16, 30, 44, 271}, 0},
+      {"bare", 0, 0, 0, 0, 0, 0, {114, 12, 22, 32, 255}, 0, 0},
+      {"beams", 4, 0, 0, 4, 0, 0, {126, 16, 30, 44, 271}, 0, 0},
       // 10 torpedoes of cost 5: +10 kt of mass and of each mineral, 50 MC apart.
-      {"torpedoes", 0, 3, 0, 0, 3, 10, {132, 28, 38, 48, 280}, 50},
+      {"torpedoes", 0, 3, 0, 0, 3, 10, {132, 28, 38, 48, 280}, 50, 18},
       // 10 fighters: +10 kt mass, +30 tritanium, +20 molybdenum, 1000 MC apart.
-      {"carrier", 0, 0, 6, 0, 0, 10, {114, 42, 22, 52, 265}, 1000},
+      {"carrier", 0, 0, 6, 0, 0, 10, {114, 42, 22, 52, 265}, 1000, 0},
+      // Launchers and bays both: a carrier, whose count box shows its 6 bays; neither
+      // launchers nor torpedoes are counted.
+      {"launchers and bays", 0, 2, 6, 0, 6, 10, {114, 42, 22, 52, 265}, 1000, 0},
       // Launchers fitted count only where the hull has launchers.
-      {"beams only, launchers typed", 2, 0, 0, 2, 3, 0, {120, 14, 26, 38, 263}, 0},
+      {"beams only, launchers typed", 2, 0, 0, 2, 3, 0, {120, 14, 26, 38, 263}, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -57,6 +60,7 @@ TEST(Loadout, TermsByKindOfHull) {
     const TLoadoutTotals totals = ComputeTotals(ship);
     EXPECT_EQ(totals.total, c.total);
     EXPECT_EQ(totals.ordnanceCost, c.ordnanceCost);
+    EXPECT_EQ(totals.launcherCost, c.launcherCost);
     EXPECT_EQ(totals.fuelCargo, 55 + c.ordnance);
   }
 }

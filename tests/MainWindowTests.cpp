@@ -1,11 +1,16 @@
 // The main window's menus through their real actions: races, background area, pictures
-// option and pin items.
+// option, pin items and Nueva Lista.
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -15,6 +20,9 @@
 #include "catalogues/UCatalogues.h"
 #include "info/UTecInfo.h"
 #include "sheet/Generica.h"
+#include "sheet/UFeds.h"
+#include "sheet/UFichaAcciones.h"
+#include "sheet/UHullTable.h"
 #include "sheet/URaceTable.h"
 #include "sheet/URbase.h"
 #include "shell/UBrennic20.h"
@@ -238,6 +246,64 @@ TEST_F(MainWindowTest, NuevaListaRefreshesTheOpenRaceWindows) {
   w.NewList1->trigger();
   ASSERT_TRUE(w.DataLoaded());
   EXPECT_EQ(sheet->LShipName->text().trimmed(), "Hull 3");  // the new catalogue's first hull
+}
+
+// A failed Nueva Lista leaves nothing of the released data set on screen: an open sheet
+// shows what a sheet created without a data set shows, the pinned window hides, and the
+// sheet's copy and its hull table say that no data set is loaded.
+TEST_F(MainWindowTest, AFailedNuevaListaLeavesNothingOfTheReleasedDataSet) {
+  TFBrennic20& w = Start();
+  w.RaceItems[0]->trigger();
+  TFFichaBase* sheet = w.RaceWindow(0);
+  sheet->SpeedButton1->click();  // a hull with beams
+  TFTablaCascos* table = MostrarTablaCascos(sheet);
+  w.Engines1->trigger();
+  sheet->SpinEFuel->setValue(1);  // the recomputation shows the pinned engine window
+  TFInfoTec* engines = w.InfoWindow(TInfoKind::Engine);
+  ASSERT_TRUE(engines->isVisible());
+  ASSERT_TRUE(sheet->EBeams->isVisibleTo(sheet));
+
+  TTempDir empty;
+  dialogs.answers.push_back(Q(empty.File("HULLSPEC.DAT")));
+  w.NewList1->trigger();
+  ASSERT_FALSE(w.DataLoaded());
+  EXPECT_EQ(dialogs.warnings, QStringList({DataMessageText(2)}));
+
+  const TFFFeds fresh;  // a sheet created without a data set
+  const QStringList pictureCaptions = {"Label19", "Label20", "Label21",
+                                       "Label22", "Label23", "Label24"};
+  for (const TLabel* label : sheet->findChildren<TLabel*>()) {
+    SCOPED_TRACE(label->objectName().toStdString());
+    const auto* design = fresh.findChild<TLabel*>(label->objectName());
+    ASSERT_NE(design, nullptr);
+    EXPECT_EQ(label->text(), design->text());
+    // The pictures' captions follow the pictures option, not the data set.
+    if (pictureCaptions.contains(label->objectName())) continue;
+    EXPECT_EQ(label->isVisibleTo(sheet), design->isVisibleTo(&fresh));
+  }
+  for (const TSpinEdit* box : sheet->findChildren<TSpinEdit*>()) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    const auto* design = fresh.findChild<TSpinEdit*>(box->objectName());
+    ASSERT_NE(design, nullptr);
+    EXPECT_EQ(box->value(), design->value());
+    EXPECT_EQ(box->maximum(), design->maximum());
+    EXPECT_EQ(box->isVisibleTo(sheet), design->isVisibleTo(&fresh));
+  }
+  for (const QLineEdit* count : {sheet->EBeams, sheet->ETorps}) {
+    EXPECT_EQ(count->text(), "0");
+    EXPECT_FALSE(count->isVisibleTo(sheet));
+  }
+  EXPECT_EQ(sheet->TotalMC, 0);
+  EXPECT_FALSE(sheet->ImageNave->HasPicture());
+  EXPECT_FALSE(engines->isVisible());
+  EXPECT_TRUE(engines->Pinned());  // the menu's mark stays; the window returns with data
+
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  sheet->findChild<QAction*>("CopiarFicha")->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), SinDatosTexto() + "\n");
+  EXPECT_EQ(table->Tabla->model()->rowCount(), 0);
+  EXPECT_TRUE(table->Aviso->isVisibleTo(table));
+  EXPECT_EQ(table->Aviso->text(), SinDatosTexto());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The real program as a process: one instance per user, a stale socket left by a
 // crashed run, and a second start that ends at once; two starts at the same moment; the
-// socket's access, its end, and what the running instance reads.
+// socket's access, its end, and what the running instance reads; the command line answered
+// with no display; where a copy keeps brennic.ini.
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -16,6 +17,7 @@
 
 #include "Fixture.h"
 #include "shell/UDataSet.h"
+#include "shell/UIniPlace.h"
 #include "shell/USingleInstance.h"
 
 namespace {
@@ -46,12 +48,17 @@ class ProgramTest : public ::testing::Test {
   QString socketPath() const {
     return QString::fromStdString(root.File("sockets/TFBrennic20-" + std::to_string(::getuid())));
   }
-  void Start(QProcess& process) {
+  // The environment of a start: a private socket directory and configuration home.
+  QProcessEnvironment Environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TMPDIR", QString::fromStdString(root.File("sockets")));
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString(root.File("config")));
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    process.setProcessEnvironment(env);
-    process.start(QString::fromStdString(programFile()), {});
+    return env;
+  }
+  void Start(QProcess& process, const QStringList& arguments = {}) {
+    process.setProcessEnvironment(Environment());
+    process.start(QString::fromStdString(programFile()), arguments);
     ASSERT_TRUE(process.waitForStarted());
   }
   bool Answers() const {
@@ -95,6 +102,74 @@ TEST_F(ProgramTest, StaleSocketFromACrashedRunDoesNotStopTheStart) {
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_EQ(first.state(), QProcess::Running);
   EXPECT_TRUE(fs::exists(root.File("program/brennic.ini")));
+}
+
+// --help and --version answer before anything else: with no display (the X platform
+// would end a program that opened one), before the single-instance check (an instance
+// is running) and before brennic.ini is read or written.
+TEST_F(ProgramTest, CommandLineIsAnsweredWithNoDisplayAndTouchesNothing) {
+  struct Case {
+    const char* argument;
+    int exitCode;
+    const char* out;  // first line of standard output
+    const char* err;  // first line of standard error
+  };
+  const Case cases[] = {
+      {"--help", 0, "Usage: brennic20 [options]", ""},
+      {"-h", 0, "Usage: brennic20 [options]", ""},
+      {"--version", 0, "brennic20 2.0", ""},
+      {"-v", 0, "brennic20 2.0", ""},
+      {"--bogus", 2, "", "brennic20: Unknown option 'bogus'."},
+  };
+  for (const bool instanceRunning : {false, true}) {
+    if (instanceRunning) {
+      Start(first);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return Answers(); }, 20000));
+    }
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.argument) + (instanceRunning ? ", an instance running" : ""));
+      QProcessEnvironment env = Environment();
+      env.insert("QT_QPA_PLATFORM", "xcb");
+      env.remove("DISPLAY");
+      env.remove("WAYLAND_DISPLAY");
+      second.setProcessEnvironment(env);
+      second.start(QString::fromStdString(programFile()), {c.argument});
+      ASSERT_TRUE(second.waitForFinished(10000));
+      EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(second.exitCode(), c.exitCode);
+      const QString out = QString::fromLocal8Bit(second.readAllStandardOutput());
+      const QString err = QString::fromLocal8Bit(second.readAllStandardError());
+      EXPECT_EQ(out.section('\n', 0, 0), c.out);
+      EXPECT_EQ(err.section('\n', 0, 0), c.err);
+      if (!instanceRunning) {
+        EXPECT_FALSE(fs::exists(root.File("program/brennic.ini")));
+        EXPECT_FALSE(fs::exists(root.File("config")));
+      }
+    }
+  }
+}
+
+// Where the started program keeps brennic.ini, whoever runs it (the superuser in the
+// test command on a build machine): beside a copy that is no install, which it can
+// write; in the user's configuration directory for an installed copy, though it could
+// write beside it.
+TEST_F(ProgramTest, SettingsStayBesideACopyAndOutOfAnInstalledOne) {
+  EXPECT_FALSE(IsInstalledCopy(QString::fromStdString(fs::path(BRENNIC_PROGRAM).parent_path())));
+  for (const bool installed : {false, true}) {
+    SCOPED_TRACE(installed ? "installed copy" : "copy");
+    fs::remove(root.File("program/brennic.ini"));
+    fs::remove_all(root.File("config"));
+    if (installed) root.Write(std::string("program/") + kInstalledMark, {});
+    const std::string used =
+        root.File(installed ? "config/BRENNIC20/brennic.ini" : "program/brennic.ini");
+    const std::string unused =
+        root.File(installed ? "program/brennic.ini" : "config/BRENNIC20/brennic.ini");
+    Start(first);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fs::is_regular_file(used); }, 20000));
+    EXPECT_FALSE(fs::exists(unused));
+    first.kill();
+    first.waitForFinished();
+  }
 }
 
 // Two starts at the same moment: while the first is between its check and its listen,

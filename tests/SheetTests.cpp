@@ -511,17 +511,83 @@ TEST_F(SheetTest, ArrowRepeatAndSelectionOnEntry) {
   }
 }
 
-// A hull with launchers and fighter bays both: the count shows the bays, as on a carrier,
-// and setting it once settles (the launcher cut and the bay count do not fight).
-TEST_F(SheetTest, AHullWithLaunchersAndFighterBaysShowsItsBays) {
+// Entered with Tab or without a click, a box without select-all puts the caret after its
+// text: digits typed after a shown 0 read as the number typed (15 after 0 reads 015).
+TEST_F(SheetTest, DigitsTypedOnEntryFollowTheShownNumber) {
+  GoTo(kTorpShip);  // 2 beam mounts, 3 launchers, tank 300, hold 100
+  sheet->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+  sheet->EBeams->setText("0");
+  sheet->ETorps->setText("0");
+  const struct {
+    QWidget* box;
+    QWidget* from;  // Tab from this box, or null for a focus given without a click
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {sheet->EBeams, nullptr, "1", "01"},                 // caret before the 0: 10, cut to 2
+      {sheet->ETorps, sheet->EBeams, "2", "02"},           // caret before the 0: 20, cut to 3
+      {sheet->SpinEFuel, sheet->ETorps, "15", "015"},      // not 150
+      {sheet->SpinECargo, sheet->SpinEFuel, "15", "015"},  // not 150, cut to the hold
+      {sheet->SpinEFuel, nullptr, "77", "077"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box->objectName().toStdString());
+    auto* edit = qobject_cast<QLineEdit*>(c.box);
+    if (edit == nullptr) edit = c.box->findChild<QLineEdit*>();
+    if (auto* spin = qobject_cast<QSpinBox*>(c.box)) spin->setValue(0);
+    if (c.from != nullptr) {
+      c.from->setFocus();
+      QTest::keyClick(c.from, Qt::Key_Tab);
+    } else {
+      sheet->SpinLevHul->setFocus();
+      c.box->setFocus(Qt::OtherFocusReason);
+    }
+    ASSERT_TRUE(c.box->hasFocus());
+    EXPECT_FALSE(edit->hasSelectedText());
+    EXPECT_EQ(edit->cursorPosition(), edit->text().size());
+    QTest::keyClicks(edit, c.typed);
+    EXPECT_EQ(edit->text(), c.shown);
+  }
+  EXPECT_EQ(sheet->SpinEFuel->value(), 77);
+  EXPECT_EQ(sheet->SpinECargo->value(), 15);
+  EXPECT_EQ(Text(sheet->BM), "1");  // one beam of beam 1
+}
+
+// A hull with launchers and fighter bays both is a carrier: the count shows the bays and
+// settles (the launcher cut and the bay count do not fight), the launcher's arrows, tech
+// box, name and minefield stay hidden, and the sums count the bays and fighters shown, no
+// launchers: the total is the cost column row by row.
+TEST_F(SheetTest, AHullWithLaunchersAndFighterBaysIsACarrier) {
+  // 2 launchers, 5 bays, no beams; hull 100 MC, 1 kt of each mineral, mass 10, hold 50.
   dir.Write("HULLSPEC.DAT",
             HullRecord("Hybrid", {1, 0, 1, 1, 1, 10, 1, 1, 10, 1, 50, 5, 2, 0, 100}));
   dir.Write("TRUEHULL.DAT", TrueHull({{1}}));
   Reload();
   EXPECT_EQ(sheet->ETorps->text(), "5");
   EXPECT_EQ(Text(sheet->Label7), "Fighter Bays");
+  EXPECT_EQ(Text(sheet->LFighTorp), "Fighters");
   sheet->ETorps->setText("1");
   EXPECT_EQ(sheet->ETorps->text(), "5");
+  for (QWidget* launcherOnly :
+       std::initializer_list<QWidget*>{sheet->UpDownTorps, sheet->SpinLevTorp, sheet->LTorpName,
+                                       sheet->Label16, sheet->LMines, sheet->LMS}) {
+    EXPECT_FALSE(launcherOnly->isVisibleTo(sheet.get()))
+        << launcherOnly->objectName().toStdString();
+  }
+  sheet->SpinFighTorps->setValue(10);
+  EXPECT_EQ(Text(sheet->TM), "0");
+  EXPECT_EQ(Text(sheet->HM), "100");
+  EXPECT_EQ(Text(sheet->EM), "10");  // 1 engine of engine 1
+  EXPECT_EQ(Text(sheet->LTotalMega), "110");
+  EXPECT_EQ(sheet->TotalMC, 110);
+  EXPECT_EQ(Text(sheet->LMCX), "1000");
+  // Hull + engine 1 (tri 1, dur 2, mol 3) + 10 fighters (tri 30, mol 20, mass 10).
+  EXPECT_EQ(Text(sheet->LTri), "32 Kt");
+  EXPECT_EQ(Text(sheet->LDu), "3 Kt");
+  EXPECT_EQ(Text(sheet->LMo), "24 Kt");
+  EXPECT_EQ(Text(sheet->LTotalM), "20 Kt");
+  EXPECT_EQ(sheet->Loadout().launchers, 0);
 }
 
 // The component records are shared by every sheet: a sheet's tech boxes follow them when

@@ -1,5 +1,5 @@
-// Copying a fitted ship as text: the sheet's own words and figures, hidden rows left out,
-// a box's selection copied instead where it has one.
+// Copying a fitted ship as text: every caption and figure the sheet shows in its own words,
+// hidden rows left out, a box's selection copied instead where it has one.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "sheet/Generica.h"
 #include "sheet/UFeds.h"
 #include "sheet/UFichaAcciones.h"
+#include "sheet/UHullTable.h"
 #include "sheet/ULoadout.h"
 #include "sheet/URaceTable.h"
 #include "sheet/UShipText.h"
@@ -128,8 +129,13 @@ TEST_F(ShipTextTest, CopiesTheSheetWithTheArithmeticsFigures) {
        "Casco: Tec Level 1, 80 MC\n"
        "Motores: 2 x Engine 1, Tec Level 1, {EM} MC\n"
        "Cañones: 4 x Beam 1, Tec Level 1, {BM} MC\n"
+       "Masa: 100 Kt\n"
+       "Dotación: 50\n"
+       "Fuel casco: 200 Kt\n"
        "Fuel: 0 Kt\n"
+       "Carga casco: 60 Kt\n"
        "Carga: 0 Kt\n"
+       "Fuel+Cargo: 0 Kt\n"
        "MCs: {MC}\n"
        "Duranium: {Du} Kt\n"
        "Tritanium: {Tri} Kt\n"
@@ -141,8 +147,13 @@ TEST_F(ShipTextTest, CopiesTheSheetWithTheArithmeticsFigures) {
        "Motores: 3 x Engine 1, Tec Level 1, {EM} MC\n"
        "Cañones: 2 x Beam 1, Tec Level 1, {BM} MC\n"
        "Launchers: 3 x Torp 2, Tec Level 2, {TM} MC\n"
+       "Masa: 150 Kt\n"
+       "Dotación: 90\n"
+       "Fuel casco: 300 Kt\n"
        "Fuel: 5 Kt\n"
+       "Carga casco: 100 Kt\n"
        "Carga: 7 Kt\n"
+       "Fuel+Cargo: 22 Kt\n"
        "Torpedoes: 10, {LMCX} MC\n"
        "Minfield size: {Minas} Minas, {LY} LY\n"
        "MCs: {MC}\n"
@@ -156,8 +167,13 @@ TEST_F(ShipTextTest, CopiesTheSheetWithTheArithmeticsFigures) {
        "Motores: 3 x Engine 1, Tec Level 1, {EM} MC\n"
        "Cañones: 2 x Beam 1, Tec Level 1, {BM} MC\n"
        "Launchers: 0 x Torp 1, Tec Level 1, {TM} MC\n"
+       "Masa: 150 Kt\n"
+       "Dotación: 90\n"
+       "Fuel casco: 300 Kt\n"
        "Fuel: 0 Kt\n"
+       "Carga casco: 100 Kt\n"
        "Carga: 0 Kt\n"
+       "Fuel+Cargo: 0 Kt\n"
        "MCs: {MC}\n"
        "Duranium: {Du} Kt\n"
        "Tritanium: {Tri} Kt\n"
@@ -168,8 +184,14 @@ TEST_F(ShipTextTest, CopiesTheSheetWithTheArithmeticsFigures) {
        "Casco: Tec Level 5, 300 MC\n"
        "Motores: 4 x Engine 1, Tec Level 1, {EM} MC\n"
        "Fighter Bays: 6, 0 MC\n"
+       "Masa: 300 Kt\n"
+       "Dotación: 200\n"
+       "Fuel casco: 400 Kt\n"
        "Fuel: 0 Kt\n"
+       "Carga casco: 120 Kt\n"
        "Carga: 20 Kt\n"
+       "Fuel+Cargo: 30 Kt\n"
+       "Misiones Especials: Calienta planetas hasta los 50ºC\n"
        "Fighters: 10, {LMCX} MC\n"
        "MCs: {MC}\n"
        "Duranium: {Du} Kt\n"
@@ -199,6 +221,35 @@ TEST_F(ShipTextTest, CopiesTheSheetWithTheArithmeticsFigures) {
     loadout.cargo = c.cargo;
     Action("CopiarFicha")->trigger();
     EXPECT_EQ(Clipboard(), Filled(QString::fromUtf8(c.text), loadout));
+  }
+}
+
+// Every caption and value the sheet shows stands in the copy, on each kind of hull; only
+// the pictures' placeholders and the headings with nothing under them are left out (the
+// mineral lines carry their own captions; a hull without special abilities shows none).
+TEST_F(ShipTextTest, TheCopyCarriesEveryLabelTheSheetShows) {
+  sheet->show();
+  const QList<const TLabel*> omitted = {sheet->Label19, sheet->Label20, sheet->Label21,
+                                        sheet->Label22, sheet->Label23, sheet->Label24,
+                                        sheet->Label5};
+  for (int hull : {kBeamShip, kTorpShip, kCarrier}) {
+    SCOPED_TRACE(hull);
+    GoTo(hull);
+    sheet->SpinEFuel->setValue(3);
+    sheet->SpinFighTorps->setValue(4);
+    Action("CopiarFicha")->trigger();
+    const QString copy = Clipboard();
+    int labels = 0;
+    for (const TLabel* label : sheet->findChildren<TLabel*>()) {
+      if (!label->isVisibleTo(sheet.get()) || omitted.contains(label)) continue;
+      if (label == sheet->Label15 && !sheet->LSpecial1->isVisibleTo(sheet.get())) continue;
+      QString text = TrimName(label->text()).trimmed();
+      if (text.endsWith(':')) text.chop(1);
+      EXPECT_TRUE(copy.contains(text))
+          << label->objectName().toStdString() << ": " << text.toStdString();
+      ++labels;
+    }
+    EXPECT_GT(labels, 25);
   }
 }
 
@@ -233,10 +284,11 @@ TEST_F(ShipTextTest, ContextMenuOffersBothWithTheirShortcuts) {
   EXPECT_EQ(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
 }
 
-TEST_F(ShipTextTest, NothingIsCopiedWithoutADataSet) {
+// Without a data set the copy says so, in the hull table's words.
+TEST_F(ShipTextTest, WithoutADataSetTheCopySaysSo) {
   ReleaseDataSet();
   Action("CopiarFicha")->trigger();
-  EXPECT_EQ(Clipboard(), "before");
+  EXPECT_EQ(Clipboard(), SinDatosTexto() + "\n");
 }
 
 TEST(ShipText, NamesLoseTrailingBlanksAndFillBytes) {

@@ -6,7 +6,10 @@
 # stop), else with the prefix made read-only. The main window must show with no warning
 # or error box and carry the icon, Ctrl+F1 must open the Solar Federation window (the
 # sample data set is loaded), brennic.ini must appear in that user's configuration
-# directory, and nothing under the prefix may change.
+# directory, and nothing under the prefix may change. Before that, the installed command
+# answers --help and --version without a display, and started offscreen by the present
+# user, who may write the prefix (the superuser, or its owner), keeps brennic.ini in that
+# user's configuration directory and writes nothing under the prefix.
 # Usage: install_smoke.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -22,8 +25,9 @@ work=$(mktemp -d)
 chmod 755 "$work"  # the other user reaches the prefix through it
 prefix=$work/prefix
 home=$work/home
-viewer="" xvfb=""
+viewer="" xvfb="" owner=""
 cleanup() {
+  [ -n "$owner" ] && kill "$owner" 2>/dev/null
   [ -n "$viewer" ] && kill "$viewer" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   chmod -R u+w "$work" 2>/dev/null
@@ -48,9 +52,14 @@ expected="./bin
 ./lib/brennic20/HULLSPEC.DAT
 ./lib/brennic20/TORPSPEC.DAT
 ./lib/brennic20/TRUEHULL.DAT
+./lib/brennic20/brennic20.installed
 ./share
 ./share/applications
 ./share/applications/org.brennic.brennic20.desktop
+./share/doc
+./share/doc/brennic20
+./share/doc/brennic20/changelog.gz
+./share/doc/brennic20/copyright
 ./share/icons
 ./share/icons/hicolor
 ./share/icons/hicolor/128x128
@@ -62,6 +71,9 @@ expected="./bin
 ./share/icons/hicolor/48x48
 ./share/icons/hicolor/48x48/apps
 ./share/icons/hicolor/48x48/apps/brennic20.png
+./share/man
+./share/man/man1
+./share/man/man1/brennic20.1.gz
 ./share/metainfo
 ./share/metainfo/org.brennic.brennic20.metainfo.xml"
 diff <(echo "$expected") <(echo "$others") || fail "installed files differ from the layout"
@@ -83,6 +95,38 @@ desktop-file-validate "$prefix/share/applications/org.brennic.brennic20.desktop"
 echo "== appstreamcli validate --no-net"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.brennic.brennic20.metainfo.xml"
 
+snapshot() { find "$prefix" -printf '%p %y %s %m %T@\n' | sort; }
+
+echo "== --help and --version of the installed command, with no display"
+no_display=(env -i PATH=/usr/bin:/bin HOME="$work/nohome" QT_QPA_PLATFORM=xcb)
+"${no_display[@]}" "$prefix/bin/brennic20" --help | grep -q '^Usage: brennic20 \[options\]$' ||
+  fail "--help"
+[ "$("${no_display[@]}" "$prefix/bin/brennic20" --version)" = "brennic20 2.0" ] || fail "--version"
+
+# The installed copy keeps its settings per user even for a user who could write beside
+# it: the superuser (as the test command runs on a build machine) or the prefix's owner.
+echo "== start as $(id -un), who can write the prefix"
+own=$work/own
+mkdir -p "$own/tmp" "$own/runtime"
+chmod 700 "$own/runtime"
+test -w "$prefix/lib/brennic20" || fail "$(id -un) cannot write the program directory"
+before=$(snapshot)
+env -i PATH=/usr/bin:/bin HOME="$own" XDG_CONFIG_HOME="$own/.config" \
+  XDG_RUNTIME_DIR="$own/runtime" TMPDIR="$own/tmp" QT_QPA_PLATFORM=offscreen \
+  "$prefix/bin/brennic20" >"$work/own.log" 2>&1 &
+owner=$!
+own_ini=$own/.config/BRENNIC20/brennic.ini
+for _ in $(seq 200); do
+  grep -qs '^BitMaps=' "$own_ini" && break
+  kill -0 "$owner" 2>/dev/null || { cat "$work/own.log" >&2; fail "the program ended"; }
+  sleep 0.1
+done
+grep -qx "DirData=$prefix/lib/brennic20" "$own_ini" || { cat "$work/own.log" >&2; fail "no $own_ini"; }
+kill "$owner"
+wait "$owner" 2>/dev/null || true
+owner=""
+[ "$(snapshot)" = "$before" ] || { diff <(echo "$before") <(snapshot) >&2; fail "the prefix changed"; }
+
 echo "== start as a user who cannot write the prefix"
 mkdir -p "$home/tmp" "$home/runtime"
 chmod 700 "$home/runtime"
@@ -97,7 +141,6 @@ fi
 for dir in "$prefix" "$prefix/lib/brennic20"; do
   ! "${as_user[@]}" test -w "$dir" || fail "the user can write $dir"
 done
-snapshot() { find "$prefix" -printf '%p %y %s %m %T@\n' | sort; }
 before=$(snapshot)
 
 source "$(dirname "$0")/../../scripts/xvfb.sh"

@@ -1,0 +1,213 @@
+// Stacking as the window manager keeps it, with all eleven sheets and a hull table open:
+// every modal box stands above every window of the program whatever window was active,
+// the windows keep their order after it closes, and a pinned info window is never under
+// a hull table. Read from the window manager's stacking order and the frames' geometry
+// on the X server, so these tests run only on xcb under a window manager.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+
+#include "Fixture.h"
+#include "ModalAnswer.h"
+#include "info/UTecInfo.h"
+#include "sheet/UHullTable.h"
+#include "sheet/URaceTable.h"
+#include "sheet/URbase.h"
+#include "shell/UBrennic20.h"
+#include "shell/UDialogs.h"
+
+namespace {
+
+QString Output(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(10000)) return {};
+  return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+QString Hex(WId id) {
+  return QStringLiteral("0x") + QString::number(id, 16);
+}
+
+// The managed windows, bottom to top, as the window manager stacks them.
+QList<WId> Stacking() {
+  QList<WId> ids;
+  const QString text = Output("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+  for (const QRegularExpressionMatch& m : QRegularExpression("0x[0-9a-f]+").globalMatch(text)) {
+    ids << m.captured().toULongLong(nullptr, 16);
+  }
+  return ids;
+}
+
+// A window's frame on the screen: its place and size on the X server and the frame's
+// extents the window manager announces.
+QRect Frame(WId id) {
+  const QString info = Output("xwininfo", {"-id", Hex(id)});
+  auto field = [&](const char* name) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QString::fromLatin1(name) + ":\\s*(-?\\d+)").match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+  };
+  int extents[4] = {0, 0, 0, 0};  // left, right, top, bottom
+  const QString frame = Output("xprop", {"-id", Hex(id), "_NET_FRAME_EXTENTS"});
+  int i = 0;
+  for (const QRegularExpressionMatch& m :
+       QRegularExpression("\\d+").globalMatch(frame.mid(frame.indexOf('=') + 1))) {
+    if (frame.contains('=') && i < 4) extents[i++] = m.captured().toInt();
+  }
+  return QRect(field("Absolute upper-left X") - extents[0],
+               field("Absolute upper-left Y") - extents[2],
+               field("Width") + extents[0] + extents[1], field("Height") + extents[2] + extents[3]);
+}
+
+// The program's visible windows.
+QList<WId> ProgramWindows() {
+  QList<WId> ids;
+  for (const QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible()) ids << widget->winId();
+  }
+  return ids;
+}
+
+// The program's windows the window manager stacks above window that overlap its frame;
+// empty when the window is not stacked yet.
+QStringList CoveredBy(WId window) {
+  const QList<WId> order = Stacking();
+  const qsizetype at = order.indexOf(window);
+  if (at < 0) return {QStringLiteral("(not stacked)")};
+  const QList<WId> program = ProgramWindows();
+  const QRect frame = Frame(window);
+  QStringList covering;
+  for (qsizetype above = at + 1; above < order.size(); ++above) {
+    if (!program.contains(order[above]) || !Frame(order[above]).intersects(frame)) continue;
+    const QWidget* widget = QWidget::find(order[above]);
+    covering << (widget ? widget->windowTitle() : Hex(order[above]));
+  }
+  return covering;
+}
+
+// The program's windows in the window manager's order, the given one left out.
+QList<WId> ProgramOrder(WId without = 0) {
+  const QList<WId> program = ProgramWindows();
+  QList<WId> order;
+  for (WId id : Stacking()) {
+    if (id != without && program.contains(id)) order << id;
+  }
+  return order;
+}
+
+bool UnderWindowManager() {
+  return QGuiApplication::platformName() == "xcb" &&
+         Output("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+}
+
+// The whole program on a data set whose Federation hulls fill the hull table, with the
+// eleven sheets open and the Federation's hull table beside its sheet.
+class StackingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!UnderWindowManager()) GTEST_SKIP() << "needs an X server with a window manager";
+    WriteSmallDataSet(program);
+    program.Write("HULLSPEC.DAT",
+                  Concat({HullRecord("Lancet", {1, 0, 1, 1, 1, 200, 5, 1, 10, 1, 50, 0, 0, 2, 9}),
+                          HullRecord("Warden", {2, 0, 1, 1, 1, 300, 5, 1, 10, 2, 50, 0, 2, 0, 9}),
+                          HullRecord("Hive", {3, 0, 1, 1, 1, 300, 5, 1, 10, 3, 50, 4, 0, 0, 9})}));
+    program.Write("TRUEHULL.DAT", TrueHull({{1, 2, 3}}));
+    window = std::make_unique<TFBrennic20>(QString::fromStdString(program.Path()));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (int race = 0; race < kRaceCount; ++race) {
+      window->RaceItems[race]->trigger();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(window->RaceWindow(race)));
+    }
+    sheet = window->RaceWindow(0);
+    table = MostrarTablaCascos(sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(table));
+  }
+  void TearDown() override { window.reset(); }
+
+  TTempDir program;
+  std::unique_ptr<TFBrennic20> window;
+  TFFichaBase* sheet = nullptr;
+  TFTablaCascos* table = nullptr;
+};
+
+TEST_F(StackingTest, ModalBoxesStandAboveEveryWindowAndLeaveTheOrderAsItWas) {
+  const struct {
+    const char* name;
+    void (*open)();
+  } boxes[] = {
+      {"warning", [] { Dialogs().Warning(QStringLiteral("No hay una lista seleccionada.")); }},
+      {"error", [] { Dialogs().Error(QStringLiteral("Unable to write to /nowhere")); }},
+      {"file dialog",
+       [] {
+         TOpenFileRequest request{QStringLiteral("Directories"),
+                                  QStringLiteral("List Files (*.DAT *.BMP)"), QString(),
+                                  QStringLiteral("HULLSPEC.DAT")};
+         Dialogs().OpenFile(request);
+       }},
+  };
+  QWidget* const actives[] = {window.get(), window->RaceWindow(kRaceCount - 1), table};
+  for (QWidget* active : actives) {
+    for (const auto& box : boxes) {
+      SCOPED_TRACE(std::string(box.name) + " over " + active->windowTitle().toStdString());
+      active->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(active));
+      // The window manager raises the activated window; wait until it has.
+      ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QList<WId> order = ProgramOrder();
+        return !order.isEmpty() && (order.back() == active->winId() || active == window.get());
+      }));
+      const QList<WId> before = ProgramOrder();
+      QStringList covering{QStringLiteral("(never opened)")};
+      WId box_id = 0;
+      AnswerNextModal([&](QDialog& dialog) {
+        box_id = dialog.winId();
+        static_cast<void>(
+            QTest::qWaitFor([&] { return (covering = CoveredBy(box_id)).isEmpty(); }, 5000));
+      });
+      box.open();
+      EXPECT_TRUE(covering.isEmpty()) << "covered by " << covering.join(", ").toStdString();
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !Stacking().contains(box_id); }));
+      EXPECT_EQ(ProgramOrder(), before);
+    }
+  }
+}
+
+TEST_F(StackingTest, APinnedInfoWindowStaysAboveTheHullTableAfterAClickOnARow) {
+  window->Engines1->trigger();
+  sheet->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+  sheet->SpinEFuel->setValue(1);  // a recomputation shows the pinned window
+  TFInfoTec* engine = window->InfoWindow(TInfoKind::Engine);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(engine));
+  // A real click through the X server, so that the window manager raises the table.
+  QTableView& view = *table->Tabla;
+  // A cell of the second row in sight and clear of the engine window.
+  QPoint at;
+  for (int column = view.model()->columnCount() - 1; column >= 0 && at.isNull(); --column) {
+    const QPoint center = view.visualRect(view.model()->index(1, column)).center();
+    const QPoint global = view.viewport()->mapToGlobal(center);
+    if (view.viewport()->rect().contains(center) && !engine->frameGeometry().contains(global)) {
+      at = global;
+    }
+  }
+  ASSERT_FALSE(at.isNull());
+  Output("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view.currentIndex().row() == 1; }));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(table));
+  QStringList covering;
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return (covering = CoveredBy(engine->winId())).isEmpty(); }, 3000))
+      << "covered by " << covering.join(", ").toStdString();
+  EXPECT_TRUE(engine->isVisible());
+}
+
+}  // namespace
