@@ -120,7 +120,8 @@ int RemoveEntry(const char* path, const struct stat*, int, FTW*) {
 class TFreshState {
  public:
   TFreshState() {
-    std::string pattern = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = tmp != nullptr ? tmp : "/tmp";
     pattern += "/startup-race-XXXXXX";
     if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
   }
