@@ -2,7 +2,7 @@
 # Sourced by the run and test scripts.
 packages=(
   g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libsimpleini-dev libicu-dev
-  libgtest-dev libbenchmark-dev time clang libclang-rt-14-dev
+  libgtest-dev libbenchmark-dev libxcb1-dev time clang libclang-rt-14-dev
   xvfb xauth x11-utils xdotool openbox imagemagick fonts-dejavu-core fonts-liberation2
   weston xwayland qt6-wayland xclip qt6-translations-l10n
   dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0

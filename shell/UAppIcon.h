@@ -1,17 +1,12 @@
 #pragma once
-// The program's icon: a ship before a ringed planet on a dark rounded tile. It is drawn in
-// code, so that the icons installed in the desktop's theme and the icon the windows carry
-// are one picture, and a copy run from its build tree carries it too.
+// The program's icon. The build draws it (desktop/UAppIconPicture.h) into the desktop's
+// icon theme at the large sizes, from which the desktop's menus and launchers take it,
+// and at the small sizes the windows carry, which are built into the program as raw
+// pixels: a start decodes nothing and loads no image reader for them.
 
 #include <QIcon>
-#include <QImage>
-#include <array>
 
-// The sizes installed in the icon theme, in pixels.
-inline constexpr std::array<int, 3> kAppIconSizes = {48, 128, 256};
+#include "desktop/UAppIconPicture.h"
 
-// The icon drawn at size x size pixels; transparent outside its tile.
-QImage DrawAppIcon(int size);
-
-// The icon at each installed size, for the windows. Needs a running QGuiApplication.
+// The icon at the windows' sizes. Needs a running QGuiApplication.
 QIcon AppIcon();

@@ -6,6 +6,9 @@
 #include "catalogues/UFileLookup.h"
 
 #define SI_CONVERT_ICU  // the converter the packaged library was built with
+// Built from the header here rather than loaded from the packaged library: one library
+// less for every start to load.
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 namespace {

@@ -3,16 +3,22 @@
 // local socket; a later start finds it, sends it the message 0x1400 and ends. The
 // running instance reads at most a few bytes of what arrives and ignores them. The
 // check and the listen happen under a lock file beside the socket, so of two starts at
-// the same moment exactly one goes on.
+// the same moment exactly one goes on. Plain local sockets: a start loads no network
+// library for this.
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 #include <functional>
 
+class QSocketNotifier;
+
 class TSingleInstance : public QObject {
  public:
+  // serverName: the socket's path, or a name for a socket in the temporary directory.
   explicit TSingleInstance(QString serverName = DefaultServerName());
+  ~TSingleInstance() override;
+  TSingleInstance(const TSingleInstance&) = delete;
+  TSingleInstance& operator=(const TSingleInstance&) = delete;
 
   // True when this start is the one instance and listens. False when another instance
   // answered (it has been sent 0x1400) or another start holds the lock: this one ends.
@@ -29,7 +35,8 @@ class TSingleInstance : public QObject {
   bool Listen();
   void AcceptConnection();
 
-  QString serverName_;
-  QLocalServer server_;
+  QString socketPath_;
+  int listener_ = -1;
+  QSocketNotifier* listening_ = nullptr;
   std::function<void()> beforeListen_;
 };

@@ -1,9 +1,11 @@
 // The real program as a process: one instance per user, a stale socket left by a
 // crashed run, and a second start that ends at once; two starts at the same moment; the
-// command line answered with no display; where a copy keeps brennic.ini.
+// socket's access, its end, and what the running instance reads; the command line answered
+// with no display; where a copy keeps brennic.ini.
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -183,6 +185,43 @@ TEST(SingleInstance, OfTwoStartsAtTheSameMomentExactlyOneGoesOn) {
   EXPECT_FALSE(secondGoesOn);
   TSingleInstance later(name);
   EXPECT_FALSE(later.Claim());  // it finds the first one listening
+}
+
+TEST(SingleInstance, ItsSocketServesOnlyItsUserAndGoesWithIt) {
+  TTempDir sockets;
+  const std::string path = sockets.File("instance");
+  {
+    TSingleInstance instance(QString::fromStdString(path));
+    ASSERT_TRUE(instance.Claim());
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISSOCK(status.st_mode));
+    EXPECT_EQ(status.st_mode & 077, 0u);
+  }
+  EXPECT_FALSE(fs::exists(path));
+  TSingleInstance later(QString::fromStdString(path));
+  EXPECT_TRUE(later.Claim());
+}
+
+TEST(SingleInstance, ALockFileLeftByAnEndedStartDoesNotStopTheNext) {
+  TTempDir sockets;
+  const std::string path = sockets.File("instance");
+  sockets.Write("instance.lock", {'1', '\n'});
+  TSingleInstance instance(QString::fromStdString(path));
+  EXPECT_TRUE(instance.Claim());
+}
+
+TEST(SingleInstance, ReadsAFewBytesOfWhatArrivesAndHangsUp) {
+  TTempDir sockets;
+  const QString name = QString::fromStdString(sockets.File("instance"));
+  TSingleInstance instance(name);
+  ASSERT_TRUE(instance.Claim());
+  QLocalSocket sender;
+  sender.connectToServer(name);
+  ASSERT_TRUE(sender.waitForConnected(1000));
+  sender.write(QByteArray(1 << 20, 'x'));  // far more than the message
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return sender.state() == QLocalSocket::UnconnectedState; }, 20000));
 }
 
 }  // namespace

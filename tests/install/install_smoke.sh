@@ -171,14 +171,15 @@ no_message_box() {
 
 window_named "Zendra 3.5 Brennic V2.0 B"
 no_message_box
-# The X platform leaves out icon sizes above 128 to keep the window property small.
+# Windows carry the small sizes only; the desktop takes the large ones from the theme.
 has_icon() {
   local window icons
   window=$(xdotool search --name "$1" | head -n 1)
   icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
-  for size in 48 128; do
+  for size in 16 32 48; do
     grep -q "Icon ($size x $size)" <<<"$icons" || fail "\"$1\" lacks the $size icon: $icons"
   done
+  [ "$(wc -l <<<"$icons")" -eq 3 ] || fail "\"$1\" carries more icon sizes: $icons"
 }
 has_icon "Zendra 3.5 Brennic V2.0 B"
 main=$(xdotool search --name "Zendra 3.5 Brennic V2.0 B" | head -n 1)

@@ -23,7 +23,7 @@ echo "== $(basename "$deb"): $(stat -c %s "$deb") bytes"
 dpkg-deb -I "$deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 \
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
   qt6-qpa-plugins qt6-translations-l10n fonts-liberation2; do
   grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
