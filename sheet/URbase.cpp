@@ -368,6 +368,7 @@ void TFFichaBase::FormActivate() {
   FollowComponents();
   NewShip();
   Verinfo();
+  if (trasActivar_) std::exchange(trasActivar_, nullptr)();
 }
 
 void TFFichaBase::Cambio() {

@@ -1,0 +1,311 @@
+#include "UBiblioteca.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QSet>
+#include <QStandardPaths>
+#include <memory>
+
+#include "catalogues/USpec.h"
+
+namespace {
+
+const QString kFormat = QStringLiteral("brennic20-designs");
+
+QJsonObject ComponentJson(const TComponente& part) {
+  return {{QStringLiteral("name"), part.name}, {QStringLiteral("index"), part.index}};
+}
+
+QString Date(const QDateTime& date) {
+  return date.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QJsonObject DesignJson(const TDiseno& design) {
+  return {{QStringLiteral("name"), design.name},
+          {QStringLiteral("race"), design.race},
+          {QStringLiteral("hull"), design.hull},
+          {QStringLiteral("hullNumber"), design.hullNumber},
+          {QStringLiteral("engine"), ComponentJson(design.engine)},
+          {QStringLiteral("beam"), ComponentJson(design.beam)},
+          {QStringLiteral("torpedo"), ComponentJson(design.torpedo)},
+          {QStringLiteral("beams"), static_cast<qint64>(design.beams)},
+          {QStringLiteral("launchers"), static_cast<qint64>(design.launchers)},
+          {QStringLiteral("ordnance"), static_cast<qint64>(design.ordnance)},
+          {QStringLiteral("fuel"), static_cast<qint64>(design.fuel)},
+          {QStringLiteral("cargo"), static_cast<qint64>(design.cargo)},
+          {QStringLiteral("note"), design.note},
+          {QStringLiteral("created"), Date(design.created)},
+          {QStringLiteral("changed"), Date(design.changed)}};
+}
+
+// Reads one field of the kind wanted; false when it is missing or of another kind.
+bool Text(const QJsonObject& object, const char* key, QString& out) {
+  const QJsonValue value = object.value(QLatin1String(key));
+  if (!value.isString()) return false;
+  out = value.toString();
+  return true;
+}
+
+template <typename Int>
+bool Integer(const QJsonObject& object, const char* key, Int& out) {
+  const QJsonValue value = object.value(QLatin1String(key));
+  if (!value.isDouble()) return false;
+  const double number = value.toDouble();
+  if (number != static_cast<double>(static_cast<qint64>(number)) || number < -1e9 || number > 1e9) {
+    return false;
+  }
+  out = static_cast<Int>(number);
+  return true;
+}
+
+bool Component(const QJsonObject& object, const char* key, TComponente& out) {
+  const QJsonValue value = object.value(QLatin1String(key));
+  return value.isObject() && Text(value.toObject(), "name", out.name) &&
+         Integer(value.toObject(), "index", out.index) && out.index >= -1;
+}
+
+bool Moment(const QJsonObject& object, const char* key, QDateTime& out) {
+  QString text;
+  if (!Text(object, key, text)) return false;
+  out = QDateTime::fromString(text, Qt::ISODateWithMs);
+  return out.isValid();
+}
+
+bool DesignFrom(const QJsonObject& object, TDiseno& design) {
+  return Text(object, "name", design.name) && !design.name.trimmed().isEmpty() &&
+         Integer(object, "race", design.race) && design.race >= 0 && design.race <= 10 &&
+         Text(object, "hull", design.hull) && Integer(object, "hullNumber", design.hullNumber) &&
+         Component(object, "engine", design.engine) && Component(object, "beam", design.beam) &&
+         Component(object, "torpedo", design.torpedo) && Integer(object, "beams", design.beams) &&
+         Integer(object, "launchers", design.launchers) &&
+         Integer(object, "ordnance", design.ordnance) && Integer(object, "fuel", design.fuel) &&
+         Integer(object, "cargo", design.cargo) && Text(object, "note", design.note) &&
+         Moment(object, "created", design.created) && Moment(object, "changed", design.changed);
+}
+
+std::unique_ptr<TBiblioteca>& Program() {
+  static std::unique_ptr<TBiblioteca> library;
+  return library;
+}
+QString& ProgramFile() {
+  static QString file;
+  return file;
+}
+
+}  // namespace
+
+QByteArray JsonDisenos(const std::vector<TDiseno>& designs) {
+  QJsonArray list;
+  for (const TDiseno& design : designs) list.append(DesignJson(design));
+  const QJsonObject root{{QStringLiteral("format"), kFormat},
+                         {QStringLiteral("version"), kVersionDisenos},
+                         {QStringLiteral("designs"), list}};
+  return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+bool LeerJsonDisenos(const QByteArray& json, std::vector<TDiseno>& designs, QString& why) {
+  designs.clear();
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+  if (error.error != QJsonParseError::NoError || !document.isObject()) {
+    why = QStringLiteral("dañado o incompleto");
+    return false;
+  }
+  const QJsonObject root = document.object();
+  int version = 0;
+  if (root.value(QStringLiteral("format")).toString() != kFormat ||
+      !Integer(root, "version", version) || version < 1) {
+    why = QStringLiteral("no es un archivo de diseños");
+    return false;
+  }
+  if (version > kVersionDisenos) {
+    why = QStringLiteral("escrito por una versión más nueva (%1)").arg(version);
+    return false;
+  }
+  const QJsonValue list = root.value(QStringLiteral("designs"));
+  if (!list.isArray()) {
+    why = QStringLiteral("dañado o incompleto");
+    return false;
+  }
+  QSet<QString> names;
+  for (const QJsonValue& value : list.toArray()) {
+    TDiseno design;
+    if (!value.isObject() || !DesignFrom(value.toObject(), design) || names.contains(design.name)) {
+      why = QStringLiteral("dañado: un diseño no se puede leer");
+      designs.clear();
+      return false;
+    }
+    names.insert(design.name);
+    designs.push_back(std::move(design));
+  }
+  return true;
+}
+
+TBiblioteca::TBiblioteca(QString fileName) : fileName_(std::move(fileName)) {}
+
+const std::vector<TDiseno>& TBiblioteca::Disenos() {
+  Leer();
+  return designs_;
+}
+
+const TDiseno* TBiblioteca::Buscar(const QString& name) {
+  Leer();
+  const auto found = byName_.constFind(name);
+  return found == byName_.constEnd() ? nullptr : &designs_[*found];
+}
+
+QString TBiblioteca::NombreLibre(const QString& name) {
+  Leer();
+  if (!byName_.contains(name)) return name;
+  for (int number = 2;; ++number) {
+    const QString candidate = QStringLiteral("%1 (%2)").arg(name).arg(number);
+    if (!byName_.contains(candidate)) return candidate;
+  }
+}
+
+void TBiblioteca::Guardar(TDiseno design) {
+  Leer();
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  design.changed = now;
+  const auto found = byName_.constFind(design.name);
+  if (found != byName_.constEnd()) {
+    design.created = designs_[*found].created;
+    designs_[*found] = std::move(design);
+  } else {
+    if (!design.created.isValid()) design.created = now;
+    byName_.insert(design.name, designs_.size());
+    designs_.push_back(std::move(design));
+  }
+  Escribir();
+}
+
+void TBiblioteca::Anadir(std::vector<TDiseno> designs) {
+  Leer();
+  for (TDiseno& design : designs) {
+    if (byName_.contains(design.name)) continue;
+    byName_.insert(design.name, designs_.size());
+    designs_.push_back(std::move(design));
+  }
+  Escribir();
+}
+
+bool TBiblioteca::Renombrar(const QString& from, const QString& to) {
+  Leer();
+  const auto found = byName_.constFind(from);
+  if (found == byName_.constEnd() || to.trimmed().isEmpty() || byName_.contains(to)) return false;
+  TDiseno& design = designs_[*found];
+  design.name = to;
+  design.changed = QDateTime::currentDateTimeUtc();
+  Indexar();
+  Escribir();
+  return true;
+}
+
+void TBiblioteca::Borrar(const QStringList& names) {
+  Leer();
+  std::erase_if(designs_, [&names](const TDiseno& design) { return names.contains(design.name); });
+  Indexar();
+  Escribir();
+}
+
+void TBiblioteca::Indexar() {
+  byName_.clear();
+  for (std::size_t at = 0; at < designs_.size(); ++at) byName_.insert(designs_[at].name, at);
+}
+
+void TBiblioteca::Avisar(const QString& text) {
+  if (aviso_) {
+    aviso_(text);
+  } else {
+    ShowWarning(text.toStdString());
+  }
+}
+
+void TBiblioteca::Leer() {
+  if (std::exchange(read_, true)) return;
+  QFile file(fileName_);
+  if (!file.exists()) return;
+  if (!file.open(QIODevice::ReadOnly)) {
+    // Unreadable where it stands: it stays as it is and is never replaced in this run.
+    writable_ = false;
+    Avisar(QStringLiteral("No se puede leer el archivo de diseños %1. No se toca; los "
+                          "diseños de esta sesión solo se guardan en memoria.")
+               .arg(QDir::toNativeSeparators(fileName_)));
+    return;
+  }
+  const QByteArray json = file.readAll();
+  file.close();
+  QString why;
+  std::vector<TDiseno> designs;
+  if (!LeerJsonDisenos(json, designs, why)) {
+    PonerAparte(why);
+    return;
+  }
+  designs_ = std::move(designs);
+  Indexar();
+}
+
+void TBiblioteca::PonerAparte(const QString& why) {
+  const QFileInfo info(fileName_);
+  const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString aside = info.dir().filePath(
+      QStringLiteral("%1-%2.%3").arg(info.completeBaseName(), stamp, info.suffix()));
+  for (int number = 2; QFileInfo::exists(aside); ++number) {
+    aside = info.dir().filePath(QStringLiteral("%1-%2-%3.%4")
+                                    .arg(info.completeBaseName(), stamp)
+                                    .arg(number)
+                                    .arg(info.suffix()));
+  }
+  if (QFile::rename(fileName_, aside)) {
+    Avisar(QStringLiteral("El archivo de diseños estaba %1. Se ha guardado aparte en %2 y la "
+                          "biblioteca empieza vacía.")
+               .arg(why, QDir::toNativeSeparators(aside)));
+  } else {
+    writable_ = false;
+    Avisar(QStringLiteral("El archivo de diseños %1 estaba %2 y no se puede apartar. No se toca; "
+                          "los diseños de esta sesión solo se guardan en memoria.")
+               .arg(QDir::toNativeSeparators(fileName_), why));
+  }
+}
+
+void TBiblioteca::Escribir() {
+  if (!writable_) return;
+  const bool made = QDir().mkpath(QFileInfo(fileName_).absolutePath());
+  QSaveFile file(fileName_);
+  bool written = made && file.open(QIODevice::WriteOnly);
+  if (written) {
+    const QByteArray json = JsonDisenos(designs_);
+    written = file.write(json) == json.size();
+    if (beforeCommit_) beforeCommit_();
+    written = written && file.commit();
+  }
+  if (!written && !std::exchange(toldWrite_, true)) {
+    Avisar(QStringLiteral("No se pueden guardar los diseños en %1. Los diseños de esta sesión "
+                          "se guardan en memoria; lo que ya estaba guardado no se pierde.")
+               .arg(QDir::toNativeSeparators(fileName_)));
+  }
+}
+
+TBiblioteca& Biblioteca() {
+  std::unique_ptr<TBiblioteca>& library = Program();
+  if (!library) {
+    QString file = ProgramFile();
+    if (file.isEmpty()) {
+      file = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                 .filePath(QStringLiteral("designs.json"));
+    }
+    library = std::make_unique<TBiblioteca>(file);
+  }
+  return *library;
+}
+
+void UsarBiblioteca(const QString& fileName) {
+  ProgramFile() = fileName;
+  Program().reset();
+}

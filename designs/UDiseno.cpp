@@ -1,0 +1,147 @@
+#include "UDiseno.h"
+
+#include "catalogues/UCatalogues.h"
+#include "catalogues/UGameText.h"
+
+namespace {
+
+// The record of a component: at its place when the name agrees there, else the first of
+// that name; -1 when the catalogue has none.
+int FindComponent(const TComponentSpecs& specs, const TComponente& part) {
+  if (part.index >= 0 && part.index < specs.Count() &&
+      MismoNombre(NombreDeDatos(specs.NameAt(part.index)), part.name)) {
+    return part.index;
+  }
+  for (int index = 0; index < specs.Count(); ++index) {
+    if (MismoNombre(NombreDeDatos(specs.NameAt(index)), part.name)) return index;
+  }
+  return -1;
+}
+
+TResources Part(const TComponentSpecs& specs, int index, std::int64_t cost, bool hasMass) {
+  if (index < 0) return {};
+  return {cost, specs.FieldAt(index, kTritanium), specs.FieldAt(index, kDuranium),
+          specs.FieldAt(index, kMolybdenum), hasMass ? specs.FieldAt(index, kMass) : 0};
+}
+
+}  // namespace
+
+bool MismoNombre(const QString& a, const QString& b) {
+  return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+QString NombreDeDatos(const std::string& bytes) {
+  QString name = QString::fromStdString(Cp1252ToUtf8(bytes));
+  qsizetype end = name.size();
+  while (end > 0 && (name.at(end - 1).isSpace() || name.at(end - 1).isNull() ||
+                     name.at(end - 1).category() == QChar::Other_Control)) {
+    --end;
+  }
+  return name.left(end).trimmed();
+}
+
+TDisenoResuelto ResolverDiseno(const TDiseno& design) {
+  TDisenoResuelto where;
+  if (!CataloguesAlive()) {
+    where.missing = QStringLiteral("no hay datos cargados");
+    return where;
+  }
+  for (int entry = 0; entry < HullSpecs->Count(); ++entry) {
+    const THullEntry& hull = HullSpecs->Entry(entry);
+    if (hull.race == design.race && hull.hullNumber == design.hullNumber &&
+        MismoNombre(NombreDeDatos(HullSpecs->EntryName(entry)), design.hull)) {
+      where.hullEntry = entry;
+      break;
+    }
+  }
+  QStringList missing;
+  if (where.hullEntry < 0) {
+    missing << QStringLiteral("falta el casco %1 (n.º %2)").arg(design.hull).arg(design.hullNumber);
+  }
+  auto component = [&missing](const TComponentSpecs& specs, const TComponente& part,
+                              const char* what) {
+    if (part.index < 0 && part.name.isEmpty()) return -1;
+    const int index = FindComponent(specs, part);
+    if (index < 0) missing << QStringLiteral("falta %1 %2").arg(QLatin1String(what), part.name);
+    return index;
+  };
+  where.engine = component(*EngSpecs, design.engine, "el motor");
+  where.beam = component(*BeamSpecs, design.beam, "el cañón");
+  where.torpedo = component(*TorpSpecs, design.torpedo, "el torpedo");
+  where.missing = missing.join(QStringLiteral("; "));
+  return where;
+}
+
+QString ExcesoDiseno(const TDiseno& design, int hullEntry) {
+  auto field = [hullEntry](int code) -> std::int64_t {
+    return HullSpecs->EntryField(hullEntry, code);
+  };
+  struct {
+    std::int64_t value;
+    std::int64_t limit;
+    const char* what;
+  } const checks[] = {
+      {design.beams, field(kBeamMounts), "cañones"},
+      {design.launchers,
+       field(kFighterBays) > 0 ? field(kFighterBays)
+                               : std::max<std::int64_t>(field(kTorpLaunchers), 0),
+       "lanzadores"},
+      // Ordnance only where the sheet shows its box: bays, or launchers fitted.
+      {design.ordnance,
+       field(kFighterBays) > 0 || (field(kTorpLaunchers) > 0 && design.launchers > 0)
+           ? field(kCargo)
+           : 0,
+       "torpedos o cazas"},
+      {design.fuel, field(kFuel), "Kt de fuel"},
+      {design.cargo, field(kCargo), "Kt de carga"},
+      {design.ordnance + design.cargo, field(kCargo), "Kt de carga y munición"},
+  };
+  for (const auto& check : checks) {
+    if (check.value < 0 || check.value > std::max<std::int64_t>(check.limit, 0)) {
+      return QStringLiteral("%1 %2: el casco admite %3")
+          .arg(check.value)
+          .arg(QLatin1String(check.what))
+          .arg(std::max<std::int64_t>(check.limit, 0));
+    }
+  }
+  return {};
+}
+
+TCifrasDiseno CifrasDiseno(const TDiseno& design, const TDisenoResuelto& where) {
+  TCifrasDiseno figures;
+  if (!CataloguesAlive() || where.hullEntry < 0) return figures;
+  const int entry = where.hullEntry;
+  auto code = [entry](int field) -> std::int64_t { return HullSpecs->EntryField(entry, field); };
+  TLoadout& loadout = figures.loadout;
+  loadout.hull.part = {code(kCost), code(kTritanium), code(kDuranium), code(kMolybdenum),
+                       code(kMass)};
+  loadout.hull.engines = code(kEngines);
+  loadout.hull.beamMounts = code(kBeamMounts);
+  loadout.hull.launchers = code(kTorpLaunchers);
+  loadout.hull.fighterBays = code(kFighterBays);
+  loadout.engine = Part(*EngSpecs, where.engine,
+                        where.engine < 0 ? 0 : EngSpecs->FieldAt(where.engine, kCost), false);
+  loadout.beam = Part(*BeamSpecs, where.beam,
+                      where.beam < 0 ? 0 : BeamSpecs->FieldAt(where.beam, kCost), true);
+  loadout.torpedo.launcher =
+      Part(*TorpSpecs, where.torpedo,
+           where.torpedo < 0 ? 0 : TorpSpecs->FieldAt(where.torpedo, kLauncherCost), true);
+  if (where.torpedo >= 0) {
+    loadout.torpedo.torpedoCost = TorpSpecs->FieldAt(where.torpedo, kCost);
+    loadout.torpedo.techLevel = TorpSpecs->FieldAt(where.torpedo, kTechLevel);
+  }
+  // As the sheet holds them: counts cut to the mounts, a carrier's count its bays.
+  loadout.beams = std::min(design.beams, std::max<std::int64_t>(loadout.hull.beamMounts, 0));
+  loadout.launchers =
+      loadout.hull.fighterBays > 0
+          ? loadout.hull.fighterBays
+          : std::min(design.launchers, std::max<std::int64_t>(loadout.hull.launchers, 0));
+  loadout.ordnance = design.ordnance;
+  loadout.fuel = design.fuel;
+  loadout.cargo = design.cargo;
+  loadout.race = design.race;
+  figures.torpedoShip = loadout.hull.launchers > 0 && loadout.hull.fighterBays <= 0;
+  figures.totals = ComputeTotals(loadout);
+  figures.field = Minefield(loadout.ordnance, loadout.torpedo, design.race);
+  return figures;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// TDiseno: a fitted ship kept under a name: race, hull, components, counts, ordnance,
+// fuel, cargo and a note. Its figures are not kept: they are computed from the data set
+// loaded now (TCifrasDiseno), so they follow the data set. Qt Core only.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+#include "sheet/ULoadout.h"
+
+// A component by its name (as shown, trimmed) and its place in its file (-1: none given).
+struct TComponente {
+  QString name;
+  int index = -1;
+  friend bool operator==(const TComponente&, const TComponente&) = default;
+};
+
+struct TDiseno {
+  QString name;  // unique in the library
+  int race = 0;  // 0 to 10
+  QString hull;  // the hull's name as shown, trimmed
+  int hullNumber = 0;
+  TComponente engine;
+  TComponente beam;
+  TComponente torpedo;
+  std::int64_t beams = 0;      // beams fitted
+  std::int64_t launchers = 0;  // launchers fitted; on a carrier its bays
+  std::int64_t ordnance = 0;   // torpedoes or fighters carried
+  std::int64_t fuel = 0;
+  std::int64_t cargo = 0;
+  QString note;
+  QDateTime created;
+  QDateTime changed;
+  friend bool operator==(const TDiseno&, const TDiseno&) = default;
+};
+
+// Where a design stands in the data set loaded now: the hull's entry and each
+// component's record, or why it cannot be shown.
+struct TDisenoResuelto {
+  int hullEntry = -1;
+  int engine = -1;
+  int beam = -1;
+  int torpedo = -1;
+  QString missing;  // empty when every part is in the data set
+  bool Ok() const { return missing.isEmpty(); }
+};
+
+// The design's figures on the data set loaded now.
+struct TCifrasDiseno {
+  TLoadout loadout;
+  TLoadoutTotals totals;
+  TMinefield field;
+  bool torpedoShip = false;  // launchers, no fighter bays: the minefield applies
+};
+
+// Two names alike once trimmed, without regard to case.
+bool MismoNombre(const QString& a, const QString& b);
+// A name from the game's files (Windows-1252 bytes) as shown, trimmed.
+QString NombreDeDatos(const std::string& bytes);
+
+// The design's parts in the loaded catalogues: the race's hull of that number and name,
+// each component at its place when the name agrees there, else by name. Without a data
+// set, or with a part missing, says which.
+TDisenoResuelto ResolverDiseno(const TDiseno& design);
+// What keeps the counts from fitting the hull, or empty.
+QString ExcesoDiseno(const TDiseno& design, int hullEntry);
+// The figures of a resolved design, as the sheet would show them for it.
+TCifrasDiseno CifrasDiseno(const TDiseno& design, const TDisenoResuelto& where);
