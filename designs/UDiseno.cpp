@@ -7,15 +7,23 @@ namespace {
 
 // The record of a component: at its place when the name agrees there, else the first of
 // that name; -1 when the catalogue has none.
-int FindComponent(const TComponentSpecs& specs, const TComponente& part) {
-  if (part.index >= 0 && part.index < specs.Count() &&
-      MismoNombre(NombreDeDatos(specs.NameAt(part.index)), part.name)) {
+int FindComponent(const std::vector<QString>& names, const TComponente& part) {
+  const int count = static_cast<int>(names.size());
+  if (part.index >= 0 && part.index < count &&
+      MismoNombre(names[static_cast<std::size_t>(part.index)], part.name)) {
     return part.index;
   }
-  for (int index = 0; index < specs.Count(); ++index) {
-    if (MismoNombre(NombreDeDatos(specs.NameAt(index)), part.name)) return index;
+  for (int index = 0; index < count; ++index) {
+    if (MismoNombre(names[static_cast<std::size_t>(index)], part.name)) return index;
   }
   return -1;
+}
+
+std::vector<QString> Names(const TComponentSpecs& specs) {
+  std::vector<QString> names;
+  for (int index = 0; index < specs.Count(); ++index)
+    names.push_back(NombreDeDatos(specs.NameAt(index)));
+  return names;
 }
 
 TResources Part(const TComponentSpecs& specs, int index, std::int64_t cost, bool hasMass) {
@@ -40,16 +48,32 @@ QString NombreDeDatos(const std::string& bytes) {
   return name.left(end).trimmed();
 }
 
+TIndiceDatos IndiceDatos() {
+  TIndiceDatos names;
+  if (!CataloguesAlive()) return names;
+  for (int entry = 0; entry < HullSpecs->Count(); ++entry) {
+    names.hulls.push_back(NombreDeDatos(HullSpecs->EntryName(entry)));
+  }
+  names.engines = Names(*EngSpecs);
+  names.beams = Names(*BeamSpecs);
+  names.torpedoes = Names(*TorpSpecs);
+  return names;
+}
+
 TDisenoResuelto ResolverDiseno(const TDiseno& design) {
+  return ResolverDiseno(design, IndiceDatos());
+}
+
+TDisenoResuelto ResolverDiseno(const TDiseno& design, const TIndiceDatos& names) {
   TDisenoResuelto where;
-  if (!CataloguesAlive()) {
+  if (!CataloguesAlive() || names.hulls.size() != static_cast<std::size_t>(HullSpecs->Count())) {
     where.missing = QStringLiteral("no hay datos cargados");
     return where;
   }
   for (int entry = 0; entry < HullSpecs->Count(); ++entry) {
     const THullEntry& hull = HullSpecs->Entry(entry);
     if (hull.race == design.race && hull.hullNumber == design.hullNumber &&
-        MismoNombre(NombreDeDatos(HullSpecs->EntryName(entry)), design.hull)) {
+        MismoNombre(names.hulls[static_cast<std::size_t>(entry)], design.hull)) {
       where.hullEntry = entry;
       break;
     }
@@ -58,16 +82,16 @@ TDisenoResuelto ResolverDiseno(const TDiseno& design) {
   if (where.hullEntry < 0) {
     missing << QStringLiteral("falta el casco %1 (n.º %2)").arg(design.hull).arg(design.hullNumber);
   }
-  auto component = [&missing](const TComponentSpecs& specs, const TComponente& part,
+  auto component = [&missing](const std::vector<QString>& records, const TComponente& part,
                               const char* what) {
     if (part.index < 0 && part.name.isEmpty()) return -1;
-    const int index = FindComponent(specs, part);
+    const int index = FindComponent(records, part);
     if (index < 0) missing << QStringLiteral("falta %1 %2").arg(QLatin1String(what), part.name);
     return index;
   };
-  where.engine = component(*EngSpecs, design.engine, "el motor");
-  where.beam = component(*BeamSpecs, design.beam, "el cañón");
-  where.torpedo = component(*TorpSpecs, design.torpedo, "el torpedo");
+  where.engine = component(names.engines, design.engine, "el motor");
+  where.beam = component(names.beams, design.beam, "el cañón");
+  where.torpedo = component(names.torpedoes, design.torpedo, "el torpedo");
   where.missing = missing.join(QStringLiteral("; "));
   return where;
 }

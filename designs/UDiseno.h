@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 #include "sheet/ULoadout.h"
 
@@ -55,6 +56,17 @@ struct TCifrasDiseno {
   bool torpedoShip = false;  // launchers, no fighter bays: the minefield applies
 };
 
+// The names of the loaded data set as shown, trimmed: hulls by entry, components by
+// record. Built once for resolving many designs.
+struct TIndiceDatos {
+  std::vector<QString> hulls;
+  std::vector<QString> engines;
+  std::vector<QString> beams;
+  std::vector<QString> torpedoes;
+};
+// Empty without a data set.
+TIndiceDatos IndiceDatos();
+
 // Two names alike once trimmed, without regard to case.
 bool MismoNombre(const QString& a, const QString& b);
 // A name from the game's files (Windows-1252 bytes) as shown, trimmed.
@@ -64,6 +76,7 @@ QString NombreDeDatos(const std::string& bytes);
 // each component at its place when the name agrees there, else by name. Without a data
 // set, or with a part missing, says which.
 TDisenoResuelto ResolverDiseno(const TDiseno& design);
+TDisenoResuelto ResolverDiseno(const TDiseno& design, const TIndiceDatos& names);
 // What keeps the counts from fitting the hull, or empty.
 QString ExcesoDiseno(const TDiseno& design, int hullEntry);
 // The figures of a resolved design, as the sheet would show them for it.

@@ -52,9 +52,11 @@ TDiseno DisenoDeFicha(const TFFichaBase& sheet) {
     return specs.Count() == 0 ? TComponente{}
                               : TComponente{NombreDeDatos(specs.GetName()), specs.Cursor()};
   };
+  // Only the components the hull shows, as its copied text carries them.
   design.engine = component(*EngSpecs);
-  design.beam = component(*BeamSpecs);
-  design.torpedo = component(*TorpSpecs);
+  if (HullSpecs->GetHullField(sheet.Raza, kBeamMounts) > 0) design.beam = component(*BeamSpecs);
+  if (HullSpecs->GetHullField(sheet.Raza, kTorpLaunchers) > 0)
+    design.torpedo = component(*TorpSpecs);
   const TLoadout loadout = sheet.Loadout();
   design.beams = loadout.beams;
   design.launchers = loadout.launchers;

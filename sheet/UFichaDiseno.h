@@ -13,7 +13,8 @@ class TFFichaBase;
 // The races' full names as the sheets show them, in race order.
 QStringList Imperios();
 
-// The fit the sheet shows, without a name; only while a data set is loaded.
+// The fit the sheet shows, without a name: the components its hull shows, the counts,
+// ordnance, fuel and cargo. Only while a data set is loaded.
 TDiseno DisenoDeFicha(const TFFichaBase& sheet);
 
 // Sets the sheet to the design: hull, components, counts, ordnance, fuel and cargo. On a

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <memory>
 
+#include "DesignPrint.h"
 #include "FakeDialogs.h"
 #include "Fixture.h"
 #include "catalogues/UCatalogues.h"

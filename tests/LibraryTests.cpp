@@ -1,0 +1,305 @@
+// The design library through its windows on the offscreen platform: the Diseños menu,
+// the table with its filter, search and sorting, opening, renaming, deleting,
+// duplicating, greyed designs, comparing, and export then import.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+
+#include "DesignPrint.h"
+#include "FakeDialogs.h"
+#include "Fixture.h"
+#include "catalogues/UCatalogues.h"
+#include "designs/UBiblioteca.h"
+#include "designs/UTextoFicha.h"
+#include "library/UComparar.h"
+#include "library/UDisenos.h"
+#include "sheet/Generica.h"
+#include "sheet/UFichaAcciones.h"
+#include "sheet/UFichaDiseno.h"
+#include "sheet/URaceTable.h"
+#include "sheet/URbase.h"
+#include "shell/UBrennic20.h"
+#include "shell/UDataSet.h"
+
+namespace {
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+class LibraryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    startDir = QDir::currentPath();
+    for (const char* name :
+         {"HULLSPEC.DAT", "TRUEHULL.DAT", "ENGSPEC.DAT", "BEAMSPEC.DAT", "TORPSPEC.DAT"}) {
+      ASSERT_TRUE(
+          QFile::copy(QStringLiteral(BRENNIC_SAMPLE_DIR "/") + name, Q(program.File(name))));
+    }
+    UsarBiblioteca(Q(store.File("designs.json")));
+    window = std::make_unique<TFBrennic20>(Q(program.Path()));
+    ASSERT_TRUE(window->DataLoaded());
+  }
+  void TearDown() override {
+    window.reset();
+    UsarBiblioteca(QString());
+    QDir::setCurrent(startDir);
+  }
+  // A design of the race's n-th hull, fitted from its sheet.
+  TDiseno Design(const QString& name, int race, int hullStep, int fuel) {
+    window->OpenRaceWindow(race);
+    TFFichaBase* sheet = window->RaceWindow(race);
+    for (int step = 0; step < hullStep; ++step) sheet->SpeedButton1Click();
+    sheet->SpinEFuel->setValue(fuel);
+    TDiseno design = DisenoDeFicha(*sheet);
+    design.name = name;
+    design.note = QStringLiteral("nota de ") + name;
+    return design;
+  }
+  TFDisenos& Library() {
+    window->Library1->trigger();
+    TFDisenos* library = window->DesignsWindow();
+    EXPECT_NE(library, nullptr);
+    // Its shortcuts answer while it is the active window.
+    QApplication::setActiveWindow(library);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(library));
+    return *library;
+  }
+  static QStringList Names(const TFDisenos& library) {
+    QStringList names;
+    for (int row = 0; row < library.Orden->rowCount(); ++row) {
+      names << library.Orden->index(row, 0).data().toString();
+    }
+    return names;
+  }
+  static void Select(TFDisenos& library, const QStringList& names) {
+    library.Tabla->clearSelection();
+    for (int row = 0; row < library.Orden->rowCount(); ++row) {
+      if (names.contains(library.Orden->index(row, 0).data().toString())) {
+        library.Tabla->selectionModel()->select(
+            library.Orden->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        library.Tabla->selectionModel()->setCurrentIndex(library.Orden->index(row, 0),
+                                                         QItemSelectionModel::NoUpdate);
+      }
+    }
+  }
+  void SaveThree() {
+    Biblioteca().Guardar(Design(QStringLiteral("Alfa"), 0, 1, 10));
+    Biblioteca().Guardar(Design(QStringLiteral("Beta"), 0, 4, 0));
+    Biblioteca().Guardar(Design(QStringLiteral("Gamma"), 6, 2, 3));
+  }
+
+  QString startDir;
+  TTempDir program, store;
+  TFakeDialogs dialogs;
+  std::unique_ptr<TFBrennic20> window;
+};
+
+TEST_F(LibraryTest, TheDisenosMenuStandsAfterOpcionesAndTheLibraryIsReadOnFirstUse) {
+  QStringList menus;
+  for (QAction* menu : window->menuBar()->actions()) menus << menu->text();
+  EXPECT_EQ(menus, QStringList({"&Archivo", "&Razas", "&Opciones", "&Diseños"}));
+  QStringList items;
+  for (QAction* item : window->Designs1->actions()) items << item->text();
+  EXPECT_EQ(items, QStringList(
+                       {"Biblioteca de diseños...", "Importar diseños...", "Exportar diseños..."}));
+  EXPECT_EQ(window->Library1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+  EXPECT_FALSE(Biblioteca().Leida());  // start-up does not pay for it
+  TFDisenos& library = Library();
+  EXPECT_TRUE(Biblioteca().Leida());
+  EXPECT_TRUE(library.isVisible());
+  EXPECT_EQ(library.windowTitle(), QStringLiteral("Diseños"));
+}
+
+TEST_F(LibraryTest, TheTableFiltersSearchesAndSorts) {
+  SaveThree();
+  TFDisenos& library = Library();
+  ASSERT_EQ(library.Orden->rowCount(), 3);
+  EXPECT_EQ(library.Orden->columnCount(), kColumnasDisenos);
+  library.Raza->setCurrentIndex(7);  // Crystals
+  EXPECT_EQ(Names(library), QStringList({"Gamma"}));
+  library.Raza->setCurrentIndex(0);
+  QTest::keyClicks(library.Buscar, QStringLiteral("NOTA DE B"));
+  EXPECT_EQ(Names(library), QStringList({"Beta"}));
+  library.Buscar->clear();
+  // MC as numbers, both ways.
+  library.Tabla->sortByColumn(9, Qt::AscendingOrder);
+  std::vector<qlonglong> costs;
+  for (int row = 0; row < 3; ++row)
+    costs.push_back(library.Orden->index(row, 9).data().toLongLong());
+  EXPECT_TRUE(std::is_sorted(costs.begin(), costs.end()));
+  EXPECT_EQ(costs.front(), library.Orden->index(0, 9).data().toLongLong());
+  library.Tabla->sortByColumn(9, Qt::DescendingOrder);
+  EXPECT_EQ(library.Orden->index(2, 9).data().toLongLong(), costs.front());
+}
+
+TEST_F(LibraryTest, EnterOpensADesignOnItsRacesSheet) {
+  SaveThree();
+  const TDiseno gamma = *Biblioteca().Buscar(QStringLiteral("Gamma"));
+  window->RaceWindow(6)->close();
+  QApplication::processEvents();
+  TFDisenos& library = Library();
+  Select(library, {QStringLiteral("Gamma")});
+  QTest::keyClick(library.Tabla, Qt::Key_Return);
+  QApplication::processEvents();
+  TFFichaBase* sheet = window->RaceWindow(6);
+  ASSERT_NE(sheet, nullptr);
+  CopiarFicha(*sheet);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), TextoFicha(gamma, Imperios()));
+  EXPECT_EQ(sheet->SpinEFuel->value(), 3);
+  EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join('\n').toStdString();
+}
+
+TEST_F(LibraryTest, RenameDeleteAndDuplicate) {
+  SaveThree();
+  TFDisenos& library = Library();
+  Select(library, {QStringLiteral("Alfa")});
+  dialogs.texts = {QStringLiteral("Beta"), QStringLiteral("Delta")};
+  QTest::keyClick(library.Tabla, Qt::Key_F2);  // taken: refused
+  ASSERT_EQ(dialogs.warnings.size(), 1);
+  Select(library, {QStringLiteral("Alfa")});
+  QTest::keyClick(library.Tabla, Qt::Key_F2);
+  EXPECT_NE(Biblioteca().Buscar(QStringLiteral("Delta")), nullptr);
+  EXPECT_EQ(Biblioteca().Buscar(QStringLiteral("Alfa")), nullptr);
+
+  Select(library, {QStringLiteral("Delta")});
+  dialogs.texts = {std::nullopt};
+  library.BotonDuplicar->click();
+  EXPECT_EQ(dialogs.asked.last(),
+            QStringLiteral("Duplicar diseño | Nombre de la copia: | Delta (2)"));
+  dialogs.texts = {QStringLiteral("Delta (2)")};
+  library.BotonDuplicar->click();
+  TDiseno copy = *Biblioteca().Buscar(QStringLiteral("Delta (2)"));
+  const TDiseno original = *Biblioteca().Buscar(QStringLiteral("Delta"));
+  EXPECT_EQ(copy.fuel, original.fuel);
+  EXPECT_EQ(copy.hullNumber, original.hullNumber);
+
+  Select(library, {QStringLiteral("Delta"), QStringLiteral("Delta (2)")});
+  dialogs.replies = {false, true};
+  QTest::keyClick(library.Tabla, Qt::Key_Delete);
+  EXPECT_EQ(library.Orden->rowCount(), 4);
+  QTest::keyClick(library.Tabla, Qt::Key_Delete);
+  EXPECT_EQ(dialogs.questions.size(), 2);
+  EXPECT_TRUE(dialogs.questions.last().contains(QStringLiteral("2 diseños")));
+  EXPECT_EQ(Names(library), QStringList({"Beta", "Gamma"}));
+  UsarBiblioteca(Q(store.File("designs.json")));
+  EXPECT_EQ(Biblioteca().Disenos().size(), 2u);
+}
+
+TEST_F(LibraryTest, ADesignMissingFromTheDataSetIsGreyedKeptAndNotOpened) {
+  TDiseno lost = Design(QStringLiteral("Perdido"), 0, 0, 0);
+  lost.hullNumber = 999;
+  Biblioteca().Guardar(lost);
+  TFDisenos& library = Library();
+  ASSERT_EQ(library.Orden->rowCount(), 1);
+  const QModelIndex row = library.Orden->index(0, 0);
+  EXPECT_EQ(row.data(Qt::ForegroundRole).value<QColor>(),
+            QApplication::palette().color(QPalette::Disabled, QPalette::Text));
+  EXPECT_TRUE(library.Orden->index(0, kColumnasDisenos - 1).data().toString().contains("999"));
+  Select(library, {QStringLiteral("Perdido")});
+  QTest::keyClick(library.Tabla, Qt::Key_Return);
+  ASSERT_EQ(dialogs.warnings.size(), 1);
+  EXPECT_TRUE(dialogs.warnings.front().contains(QStringLiteral("Perdido")));
+  library.Refrescar();
+  EXPECT_EQ(library.Orden->rowCount(), 1);
+}
+
+TEST_F(LibraryTest, CompareMarksWhatDiffersFromTheFirstAndCopiesAsText) {
+  SaveThree();
+  TFDisenos& library = Library();
+  Select(library, {QStringLiteral("Alfa")});
+  QTest::keyClick(library.Tabla, Qt::Key_K, Qt::ControlModifier);
+  EXPECT_EQ(dialogs.warnings.size(), 1);  // one design is not a comparison
+  Select(library, {QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gamma")});
+  QTest::keyClick(library.Tabla, Qt::Key_K, Qt::ControlModifier);
+  TFComparar* compare = nullptr;
+  for (QObject* child : library.children()) {
+    if (auto* window = dynamic_cast<TFComparar*>(child)) compare = window;
+  }
+  ASSERT_NE(compare, nullptr);
+  EXPECT_EQ(compare->Tabla->columnCount(), 3);
+  const std::vector<TDiseno> designs = {*Biblioteca().Buscar("Alfa"), *Biblioteca().Buscar("Beta"),
+                                        *Biblioteca().Buscar("Gamma")};
+  const std::vector<TFilaComparar> rows = TablaComparar(designs);
+  // Fuel: 10 Kt, 0 Kt (-10), 3 Kt (-7).
+  const auto fuel = std::find_if(rows.begin(), rows.end(),
+                                 [](const TFilaComparar& row) { return row.caption == "Fuel"; });
+  ASSERT_NE(fuel, rows.end());
+  EXPECT_EQ(fuel->cells[0].text, "10 Kt");
+  EXPECT_FALSE(fuel->cells[0].marked);
+  EXPECT_EQ(fuel->cells[1].text, "0 Kt (-10)");
+  EXPECT_TRUE(fuel->cells[1].marked);
+  EXPECT_EQ(fuel->cells[2].text, "3 Kt (-7)");
+  const auto mc = std::find_if(rows.begin(), rows.end(),
+                               [](const TFilaComparar& row) { return row.caption == "MC"; });
+  ASSERT_NE(mc, rows.end());
+  const TCifrasDiseno a = CifrasDiseno(designs[0], ResolverDiseno(designs[0]));
+  const TCifrasDiseno b = CifrasDiseno(designs[1], ResolverDiseno(designs[1]));
+  const std::int64_t difference = b.totals.total.mc - a.totals.total.mc;
+  EXPECT_EQ(mc->cells[1].text, QStringLiteral("%1 (%2%3)")
+                                   .arg(b.totals.total.mc)
+                                   .arg(difference > 0 ? "+" : "")
+                                   .arg(difference));
+  QApplication::setActiveWindow(compare);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(compare));
+  compare->Tabla->setFocus();
+  QTest::keyClick(compare->Tabla, Qt::Key_C, Qt::ControlModifier);
+  const QString text = QGuiApplication::clipboard()->text();
+  EXPECT_EQ(text, TextoComparar(designs, rows));
+  EXPECT_TRUE(text.startsWith("\tAlfa\tBeta\tGamma\n"));
+  EXPECT_TRUE(text.contains("\nFuel\t10 Kt\t0 Kt (-10)\t3 Kt (-7)\n"));
+}
+
+TEST_F(LibraryTest, ExportThenImportGivesBackEveryField) {
+  SaveThree();
+  TDiseno lost = Design(QStringLiteral("Perdido"), 0, 0, 0);
+  lost.hullNumber = 999;
+  Biblioteca().Guardar(lost);
+  TDiseno noted = *Biblioteca().Buscar(QStringLiteral("Beta"));
+  noted.note = QStringLiteral("dos\nlíneas \\ y barra");
+  Biblioteca().Guardar(noted);
+  const std::vector<TDiseno> saved = Biblioteca().Disenos();
+  const QString file = Q(store.File("fits.txt"));
+  dialogs.saveAnswers = {file};
+  window->Export1->trigger();
+  ASSERT_EQ(dialogs.informations.size(), 1);  // one design could not be written
+  EXPECT_TRUE(dialogs.informations.front().contains(QStringLiteral("2.")) ||
+              dialogs.informations.front().contains(QStringLiteral(": 1")));
+
+  // Into an empty library: every field back, in order.
+  UsarBiblioteca(Q(store.File("other.json")));
+  dialogs.answers = {file};
+  window->Import1->trigger();
+  ASSERT_EQ(dialogs.informations.size(), 2);
+  EXPECT_TRUE(dialogs.informations.last().contains(QStringLiteral("añadidos: 3")));
+  const std::vector<TDiseno>& imported = Biblioteca().Disenos();
+  ASSERT_EQ(imported.size(), 3u);
+  for (std::size_t at = 0; at < 3; ++at) EXPECT_EQ(imported[at], saved[at]) << at;
+
+  // Again, with a block that cannot be read: names taken get a number, the bad one is named.
+  QFile append(file);
+  ASSERT_TRUE(append.open(QIODevice::Append));
+  append.write("\nDiseño: Roto\nThe Solar Federation: Casco Fantasma\nFuel: 0 Kt\n");
+  append.close();
+  dialogs.answers = {file};
+  window->Import1->trigger();
+  const QString report = dialogs.informations.last();
+  EXPECT_TRUE(report.contains(QStringLiteral("añadidos: 3"))) << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("Casco Fantasma"))) << report.toStdString();
+  EXPECT_NE(Biblioteca().Buscar(QStringLiteral("Alfa (2)")), nullptr);
+}
+
+}  // namespace
