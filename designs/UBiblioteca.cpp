@@ -18,30 +18,8 @@ namespace {
 
 const QString kFormat = QStringLiteral("brennic20-designs");
 
-QJsonObject ComponentJson(const TComponente& part) {
-  return {{QStringLiteral("name"), part.name}, {QStringLiteral("index"), part.index}};
-}
-
 QString Date(const QDateTime& date) {
   return date.toUTC().toString(Qt::ISODateWithMs);
-}
-
-QJsonObject DesignJson(const TDiseno& design) {
-  return {{QStringLiteral("name"), design.name},
-          {QStringLiteral("race"), design.race},
-          {QStringLiteral("hull"), design.hull},
-          {QStringLiteral("hullNumber"), design.hullNumber},
-          {QStringLiteral("engine"), ComponentJson(design.engine)},
-          {QStringLiteral("beam"), ComponentJson(design.beam)},
-          {QStringLiteral("torpedo"), ComponentJson(design.torpedo)},
-          {QStringLiteral("beams"), static_cast<qint64>(design.beams)},
-          {QStringLiteral("launchers"), static_cast<qint64>(design.launchers)},
-          {QStringLiteral("ordnance"), static_cast<qint64>(design.ordnance)},
-          {QStringLiteral("fuel"), static_cast<qint64>(design.fuel)},
-          {QStringLiteral("cargo"), static_cast<qint64>(design.cargo)},
-          {QStringLiteral("note"), design.note},
-          {QStringLiteral("created"), Date(design.created)},
-          {QStringLiteral("changed"), Date(design.changed)}};
 }
 
 // Reads one field of the kind wanted; false when it is missing or of another kind.
@@ -101,12 +79,88 @@ QString& ProgramFile() {
 }  // namespace
 
 QByteArray JsonDisenos(const std::vector<TDiseno>& designs) {
-  QJsonArray list;
-  for (const TDiseno& design : designs) list.append(DesignJson(design));
-  const QJsonObject root{{QStringLiteral("format"), kFormat},
-                         {QStringLiteral("version"), kVersionDisenos},
-                         {QStringLiteral("designs"), list}};
-  return QJsonDocument(root).toJson(QJsonDocument::Indented);
+  // Written by hand rather than through QJsonDocument: a library of thousands of designs
+  // is rewritten after every change, and this is several times faster. The reader is
+  // QJsonDocument's.
+  QByteArray out;
+  out.reserve(static_cast<qsizetype>(designs.size()) * 480 + 100);
+  auto text = [&out](const QString& value) {
+    out += '"';
+    for (const char byte : value.toUtf8()) {
+      const auto code = static_cast<unsigned char>(byte);
+      if (byte == '"' || byte == '\\') {
+        out += '\\';
+        out += byte;
+      } else if (code < 0x20) {
+        out += QByteArray("\\u00") + QByteArray::number(code, 16).rightJustified(2, '0');
+      } else {
+        out += byte;
+      }
+    }
+    out += '"';
+  };
+  auto key = [&out](const char* name) {
+    out += '"';
+    out += name;
+    out += "\": ";
+  };
+  auto number = [&out](qint64 value) { out += QByteArray::number(value); };
+  auto component = [&](const char* name, const TComponente& part) {
+    key(name);
+    out += "{\"name\": ";
+    text(part.name);
+    out += ", \"index\": ";
+    number(part.index);
+    out += "},\n";
+  };
+  out += "{\n\"format\": ";
+  text(kFormat);
+  out += ",\n\"version\": ";
+  number(kVersionDisenos);
+  out += ",\n\"designs\": [";
+  for (std::size_t at = 0; at < designs.size(); ++at) {
+    const TDiseno& design = designs[at];
+    out += at == 0 ? "\n{\n" : ",\n{\n";
+    key("name");
+    text(design.name);
+    out += ",\n";
+    key("race");
+    number(design.race);
+    out += ",\n";
+    key("hull");
+    text(design.hull);
+    out += ",\n";
+    key("hullNumber");
+    number(design.hullNumber);
+    out += ",\n";
+    component("engine", design.engine);
+    component("beam", design.beam);
+    component("torpedo", design.torpedo);
+    const struct {
+      const char* name;
+      std::int64_t value;
+    } counts[] = {{"beams", design.beams},
+                  {"launchers", design.launchers},
+                  {"ordnance", design.ordnance},
+                  {"fuel", design.fuel},
+                  {"cargo", design.cargo}};
+    for (const auto& count : counts) {
+      key(count.name);
+      number(count.value);
+      out += ",\n";
+    }
+    key("note");
+    text(design.note);
+    out += ",\n";
+    key("created");
+    text(Date(design.created));
+    out += ",\n";
+    key("changed");
+    text(Date(design.changed));
+    out += "\n}";
+  }
+  out += "\n]\n}\n";
+  return out;
 }
 
 bool LeerJsonDisenos(const QByteArray& json, std::vector<TDiseno>& designs, QString& why) {
