@@ -35,7 +35,9 @@ bool Integer(const QJsonObject& object, const char* key, Int& out) {
   const QJsonValue value = object.value(QLatin1String(key));
   if (!value.isDouble()) return false;
   const double number = value.toDouble();
-  if (number != static_cast<double>(static_cast<qint64>(number)) || number < -1e9 || number > 1e9) {
+  // The range first: converting a double beyond it to an integer is undefined.
+  if (!(number >= -1e9 && number <= 1e9) ||
+      number != static_cast<double>(static_cast<qint64>(number))) {
     return false;
   }
   out = static_cast<Int>(number);

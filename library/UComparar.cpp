@@ -188,7 +188,7 @@ TFComparar::TFComparar(std::vector<TDiseno> designs, QWidget* parent)
   connect(copy, &QAction::triggered, this, [this] { Copiar(); });
   addAction(copy);
   Tabla->addAction(copy);
-  resize(180 + 170 * static_cast<int>(designs_.size()), 460);
+  resize(180 + 170 * static_cast<int>(designs_.size()), 520);
 }
 
 void TFComparar::Copiar() const {

@@ -267,8 +267,17 @@ TFDisenos::TFDisenos(TAbrirRaza abrirRaza, QWidget* parent)
     Refrescar();
   });
   connect(BotonExportar, &QPushButton::clicked, this, [this] { ExportarDisenos(Seleccionados()); });
-  resize(1000, 420);
+  Tabla->setWordWrap(false);
+  // Widths from the first rows only: measuring thousands of rows would slow the opening.
+  Tabla->horizontalHeader()->setResizeContentsPrecision(100);
+  resize(1240, 440);
   Refrescar();
+  Tabla->resizeColumnsToContents();
+  // The keys go to the table, on its first design.
+  Tabla->setFocus();
+  if (Orden->rowCount() > 0) {
+    Tabla->selectionModel()->setCurrentIndex(Orden->index(0, 0), QItemSelectionModel::NoUpdate);
+  }
 }
 
 void TFDisenos::Refrescar() {

@@ -118,6 +118,8 @@ TEST_F(DesignStoreTest, AFileThatCannotBeReadIsKeptAsideAndTheLibraryStartsEmpty
       {"newer version", QByteArray(good).replace("\"version\": 1", "\"version\": 99"), "más nueva"},
       {"a design that cannot be read", QByteArray(good).replace("\"race\": 6", "\"race\": 60"),
        "dañado"},
+      {"a number beyond any integer", QByteArray(good).replace("\"fuel\": 120", "\"fuel\": 2e36"),
+       "dañado"},
   };
   for (const auto& bad : cases) {
     SCOPED_TRACE(bad.what);
