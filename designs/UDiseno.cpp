@@ -35,7 +35,9 @@ TResources Part(const TComponentSpecs& specs, int index, std::int64_t cost, bool
 }  // namespace
 
 bool MismoNombre(const QString& a, const QString& b) {
-  return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+  // Most names compared are trimmed already; the copies are made only where needed.
+  if (a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0) return true;
+  return QStringView(a).trimmed().compare(QStringView(b).trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 QString NombreDeDatos(const std::string& bytes) {

@@ -34,7 +34,8 @@ namespace {
 enum TColumna { kNombre = 0, kRaza, kCasco, kNota = 14, kFalta = 15 };
 
 QString Count(std::int64_t count, const QString& name) {
-  return name.isEmpty() ? QString::number(count) : QStringLiteral("%1 x %2").arg(count).arg(name);
+  return name.isEmpty() ? QString::number(count)
+                        : QString::number(count) + QStringLiteral(" x ") + name;
 }
 
 TOpenFileRequest& FileRequest() {
@@ -50,6 +51,11 @@ std::vector<TFilaDiseno> FilasDisenos(const std::vector<TDiseno>& designs) {
   std::vector<TFilaDiseno> rows;
   rows.reserve(designs.size());
   const TIndiceDatos names = IndiceDatos();
+  std::array<QString, kRaceCount> races;
+  for (int race = 0; race < kRaceCount; ++race) {
+    races.at(static_cast<std::size_t>(race)) =
+        QString::fromUtf8(kRaceTable.at(static_cast<std::size_t>(race)).menuCaption);
+  }
   for (const TDiseno& design : designs) {
     TFilaDiseno row;
     row.design = design;
@@ -90,9 +96,6 @@ std::vector<TFilaDiseno> FilasDisenos(const std::vector<TDiseno>& designs) {
       cells[7] = static_cast<qlonglong>(design.fuel);
       cells[8] = static_cast<qlonglong>(design.cargo);
     }
-    QStringList texts;
-    for (const QVariant& cell : cells) texts << cell.toString();
-    row.search = texts.join(QLatin1Char('\t')).toLower();
     rows.push_back(std::move(row));
   }
   return rows;
@@ -166,10 +169,20 @@ void TFiltroDisenos::SetSearch(const QString& text) {
   invalidateRowsFilter();
 }
 
+const QString& TDisenosModel::Busqueda(int row) const {
+  const TFilaDiseno& fila = Fila(row);
+  if (fila.search.isNull()) {
+    QStringList texts;
+    for (const QVariant& cell : fila.cells) texts << cell.toString();
+    fila.search = texts.join(QLatin1Char('\t')).toLower();
+  }
+  return fila.search;
+}
+
 bool TFiltroDisenos::filterAcceptsRow(int row, const QModelIndex& /*parent*/) const {
-  const TFilaDiseno& fila = static_cast<const TDisenosModel*>(sourceModel())->Fila(row);
-  if (race_ >= 0 && fila.design.race != race_) return false;
-  return search_.isEmpty() || fila.search.contains(search_);
+  const auto* model = static_cast<const TDisenosModel*>(sourceModel());
+  if (race_ >= 0 && model->Fila(row).design.race != race_) return false;
+  return search_.isEmpty() || model->Busqueda(row).contains(search_);
 }
 
 TFDisenos::TFDisenos(TAbrirRaza abrirRaza, QWidget* parent)
@@ -269,7 +282,7 @@ TFDisenos::TFDisenos(TAbrirRaza abrirRaza, QWidget* parent)
   connect(BotonExportar, &QPushButton::clicked, this, [this] { ExportarDisenos(Seleccionados()); });
   Tabla->setWordWrap(false);
   // Widths from the first rows only: measuring thousands of rows would slow the opening.
-  Tabla->horizontalHeader()->setResizeContentsPrecision(100);
+  Tabla->verticalHeader()->setResizeContentsPrecision(100);
   resize(1240, 440);
   Refrescar();
   Tabla->resizeColumnsToContents();
@@ -283,7 +296,7 @@ TFDisenos::TFDisenos(TAbrirRaza abrirRaza, QWidget* parent)
 void TFDisenos::Refrescar() {
   const QStringList selected = Seleccionados();
   Modelo->Refresh();
-  for (int row = 0; row < Orden->rowCount(); ++row) {
+  for (int row = 0; !selected.isEmpty() && row < Orden->rowCount(); ++row) {
     if (selected.contains(Orden->index(row, kNombre).data().toString())) {
       Tabla->selectionModel()->select(Orden->index(row, 0),
                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);

@@ -29,7 +29,8 @@ struct TFilaDiseno {
   TDiseno design;
   QString reason;  // empty when the data set can show it
   std::array<QVariant, kColumnasDisenos> cells;
-  QString search;  // every cell's text, lower case, for the search field
+  // Every cell's text, lower case, for the search field; made when first searched.
+  mutable QString search;
 };
 
 // The rows of these designs on the loaded data set.
@@ -41,6 +42,8 @@ class TDisenosModel : public QAbstractTableModel {
   // Reads the library again and recomputes every figure.
   void Refresh();
   const TFilaDiseno& Fila(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
+  // The row's text for the search field.
+  const QString& Busqueda(int row) const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
