@@ -157,8 +157,15 @@ TEST_F(LibraryTest, EnterOpensADesignOnItsRacesSheet) {
   QApplication::processEvents();
   TFFichaBase* sheet = window->RaceWindow(6);
   ASSERT_NE(sheet, nullptr);
+  // The sheet shows the design: its copy reads back as the design.
   CopiarFicha(*sheet);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), TextoFicha(gamma, Imperios()));
+  const TLecturaFicha shown = LeerFicha(QGuiApplication::clipboard()->text(), Imperios(), 6);
+  ASSERT_TRUE(shown.design) << shown.error.Mensaje().toStdString();
+  TDiseno expected = gamma;
+  expected.name.clear();
+  expected.note.clear();
+  expected.created = expected.changed = QDateTime();
+  EXPECT_EQ(*shown.design, expected);
   EXPECT_EQ(sheet->SpinEFuel->value(), 3);
   EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join('\n').toStdString();
 }

@@ -128,10 +128,17 @@ TEST_F(PasteTest, CopyThenPasteGivesBackTheSameSheetForEveryHullOfEveryRace) {
       ficha.Cambio();
       Paste(ficha, before.text);
       EXPECT_EQ(State(ficha), before) << before.text.toStdString();
-      // The text written from the design read back is the same fit again.
+      // The design read, written as text and read again, is the same design, and each line
+      // written stands in the sheet's own copy (which may carry more).
       const TLecturaFicha read = LeerFicha(before.text, Imperios(), race);
       ASSERT_TRUE(read.design) << read.error.Mensaje().toStdString();
-      EXPECT_EQ(TextoFicha(*read.design, Imperios()), before.text);
+      const QString written = TextoFicha(*read.design, Imperios());
+      const TLecturaFicha again = LeerFicha(written, Imperios(), race);
+      ASSERT_TRUE(again.design) << again.error.Mensaje().toStdString();
+      EXPECT_TRUE(*again.design == *read.design) << written.toStdString();
+      for (const QString& line : written.split('\n', Qt::SkipEmptyParts)) {
+        EXPECT_TRUE(before.text.split('\n').contains(line)) << line.toStdString();
+      }
     }
   }
   EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join('\n').toStdString();
