@@ -42,9 +42,12 @@ class TComponentSpecs : public TSpecs {
   // Fills and shows this catalogue's info window through the info-view seam; activate
   // as in TInfoView::Show.
   void ShowInfo(bool activate = true) const;
+  // The same for any record by its place in the file, without moving the cursor.
+  std::int16_t FieldAt(int index, int code) const;
+  std::string NameAt(int index) const;
 
  private:
-  const std::uint8_t* CurrentRecord() const;
+  const std::uint8_t* RecordAt(int index) const;
 
   const TComponentLayout& layout_;
   std::vector<std::uint8_t> records_;  // Count() records of layout_.recordSize bytes

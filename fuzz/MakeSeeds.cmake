@@ -1,6 +1,6 @@
 # Lays seed inputs for each fuzz target from the sample data set in BIN.
 foreach(dir fuzz_hulls fuzz_beams fuzz_torps fuzz_engines fuzz_loadout fuzz_pictures
-            fuzz_sheet)
+            fuzz_sheet fuzz_fit_text fuzz_designs_file)
   file(MAKE_DIRECTORY ${SEEDS}/${dir})
 endforeach()
 file(COPY_FILE ${BIN}/BEAMSPEC.DAT ${SEEDS}/fuzz_beams/sample)
@@ -11,4 +11,7 @@ file(COPY_FILE ${BIN}/zendra83.bmp ${SEEDS}/fuzz_pictures/sample)
 # The hull target reads TRUEHULL.DAT followed by HULLSPEC.DAT.
 execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${BIN}/TRUEHULL.DAT ${BIN}/HULLSPEC.DAT
                 OUTPUT_FILE ${SEEDS}/fuzz_hulls/sample)
+# The design readers start from a copied fit with an exported design, and a designs file.
+file(COPY_FILE ${CMAKE_CURRENT_LIST_DIR}/seeds/fit.txt ${SEEDS}/fuzz_fit_text/sample)
+file(COPY_FILE ${CMAKE_CURRENT_LIST_DIR}/seeds/designs.json ${SEEDS}/fuzz_designs_file/sample)
 file(TOUCH ${SEEDS}/stamp)

@@ -12,9 +12,9 @@
 
 #include "URaceTable.h"
 #include "URbase.h"
-#include "UShipText.h"
 #include "catalogues/UCatalogues.h"
 #include "catalogues/UFieldCodes.h"
+#include "designs/UShipText.h"
 #include "widgets/UDisplayText.h"
 
 // The bare hull's figures: "casco" marks those the sheet shows as the fitted ship's totals

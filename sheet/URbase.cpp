@@ -378,6 +378,7 @@ void TFFichaBase::FormActivate() {
   FollowComponents();
   NewShip();
   Verinfo();
+  if (afterActivation_) std::exchange(afterActivation_, nullptr)();
 }
 
 void TFFichaBase::Cambio() {

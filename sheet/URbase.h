@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "loadout/ULoadout.h"
@@ -76,6 +77,9 @@ class TFFichaBase : public QWidget {
   // Makes the hull catalogue's entry the current hull, as stepping to it would; an entry
   // of another race is ignored.
   void ChooseHull(int entry);
+  // A step run once after the next activation's fresh start: a design set on a sheet that
+  // is not yet active is set again once the activation has reset the loadout.
+  void AfterActivation(std::function<void()> step) { afterActivation_ = std::move(step); }
 
   // Number of full recomputations (VerNave runs) so far, for measurements.
   std::int64_t Recomputations() const { return recomputations_; }
@@ -159,4 +163,5 @@ class TFFichaBase : public QWidget {
   TLoadout loadout_;
   TLoadoutTotals totals_;
   bool showingLevel_ = false;
+  std::function<void()> afterActivation_;
 };

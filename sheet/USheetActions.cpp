@@ -11,7 +11,9 @@
 
 #include "UHullTable.h"
 #include "URbase.h"
+#include "USheetDesign.h"
 #include "catalogues/UCatalogues.h"
+#include "designs/UFitText.h"
 
 namespace {
 
@@ -22,7 +24,9 @@ const QLineEdit* EditOf(const QObject* box) {
 }
 
 // Ctrl+C in a box that holds selected text copies the selection, as in any box; in any
-// other box it is left to the sheet's action, which copies the sheet.
+// other box it is left to the sheet's action, which copies the sheet. Ctrl+V likewise: a
+// box pastes where it holds selected text or the clipboard holds no fit; otherwise the
+// sheet's action pastes the fit.
 class TCopyKeyFilter : public QObject {
  public:
   // Watches every box of the sheet; owned by the sheet.
@@ -38,9 +42,12 @@ class TCopyKeyFilter : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::ShortcutOverride) return false;
-    if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool paste = key->matches(QKeySequence::Paste);
+    if (!key->matches(QKeySequence::Copy) && !paste) return false;
     const QLineEdit* edit = EditOf(watched);
     if (edit == nullptr || edit->hasSelectedText()) return false;
+    if (paste && !IsFit(QGuiApplication::clipboard()->text())) return false;
     event->ignore();
     return true;
   }
@@ -73,8 +80,18 @@ void AddSheetActions(TFFichaBase* sheet) {
   table->setObjectName(QStringLiteral("TablaCascos"));
   table->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   QObject::connect(table, &QAction::triggered, sheet, [sheet] { ShowHullTable(sheet); });
+  auto* paste = new QAction(QStringLiteral("Pegar ficha"), sheet);
+  paste->setObjectName(QStringLiteral("PegarFicha"));
+  paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+  QObject::connect(paste, &QAction::triggered, sheet, [sheet] { PasteFit(*sheet); });
+  auto* save = new QAction(QStringLiteral("Guardar diseño"), sheet);
+  save->setObjectName(QStringLiteral("GuardarDiseno"));
+  save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  QObject::connect(save, &QAction::triggered, sheet, [sheet] { SaveDesign(*sheet); });
   sheet->addAction(copy);
   sheet->addAction(table);
+  sheet->addAction(paste);
+  sheet->addAction(save);
   sheet->setContextMenuPolicy(Qt::ActionsContextMenu);
 
   new TCopyKeyFilter(sheet);

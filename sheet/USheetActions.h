@@ -1,13 +1,15 @@
 #pragma once
-// The ship sheet's two commands beyond its own controls: copying the fitted ship as text
-// (Ctrl+C) and opening the race's hull table (Ctrl+T). Both are actions of the sheet with
-// their shortcuts, offered again by the sheet's context menu.
+// The ship sheet's commands beyond its own controls: copying the fitted ship as text
+// (Ctrl+C), opening the race's hull table (Ctrl+T), pasting a copied fit (Ctrl+V) and
+// saving the fit as a design (Ctrl+S). All are actions of the sheet with their shortcuts,
+// offered again by the sheet's context menu.
 
-#include "UShipText.h"
+#include "designs/UShipText.h"
 
 class TFFichaBase;
 
-// Adds the actions "Copiar ficha" and "Tabla de cascos" to the sheet and its context menu.
+// Adds the actions "Copiar ficha", "Tabla de cascos", "Pegar ficha" and "Guardar diseño"
+// to the sheet and its context menu.
 void AddSheetActions(TFFichaBase* sheet);
 
 // What the sheet shows, as the copied text's parts; rows the sheet hides are left out.

@@ -11,6 +11,7 @@
 #include "UIniPlace.h"
 #include "catalogues/USpec.h"
 #include "info/UTecInfo.h"
+#include "library/UDesignLibrary.h"
 #include "sheet/Generica.h"
 #include "sheet/UHullTable.h"
 #include "sheet/URaceTable.h"
@@ -136,6 +137,37 @@ void TFBrennic20::CreateMenus() {
   Options1->addSeparator();
   BitMaps1 = checkable(Options1->addAction(QStringLiteral("&BitMaps")));
   guarded(BitMaps1, &TFBrennic20::BitMaps1Click);
+
+  Designs1 = menuBar()->addMenu(QStringLiteral("&Diseños"));
+  Library1 = Designs1->addAction(QStringLiteral("Biblioteca de diseños..."));
+  Library1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  Library1->setShortcutContext(Qt::ApplicationShortcut);
+  Import1 = Designs1->addAction(QStringLiteral("Importar diseños..."));
+  Export1 = Designs1->addAction(QStringLiteral("Exportar diseños..."));
+  guarded(Library1, &TFBrennic20::Library1Click);
+  connect(Import1, &QAction::triggered, this, [this] {
+    Guarded([] { ImportDesigns(); });
+    if (designs_) designs_->Refrescar();
+  });
+  connect(Export1, &QAction::triggered, this, [] { Guarded([] { ExportDesigns(); }); });
+}
+
+TFDesignLibrary* TFBrennic20::DesignsWindow() const {
+  return designs_;
+}
+
+void TFBrennic20::Library1Click() {
+  if (!designs_) {
+    designs_ = new TFDesignLibrary(
+        [this](int race) -> TFFichaBase* {
+          OpenRaceWindow(race);
+          return RaceWindow(race);
+        },
+        this);
+  }
+  designs_->show();
+  designs_->raise();
+  designs_->activateWindow();
 }
 
 void TFBrennic20::FormCreate() {

@@ -10,15 +10,16 @@
 #include <array>
 #include <memory>
 
-#include "UDialogs.h"
 #include "UIniFile.h"
 #include "catalogues/UHulSpec.h"
 #include "catalogues/UInfoView.h"
 #include "info/UInfoWindows.h"
 #include "widgets/UControls.h"
+#include "widgets/UDialogs.h"
 
 class QAction;
 class QMenu;
+class TFDesignLibrary;
 class TFFichaBase;
 
 // The three data-set warnings, kind 1 to 3; any other kind gives an empty text.
@@ -39,6 +40,10 @@ class TFBrennic20 : public QMainWindow {
   void HideBackground1Click();
   void BitMaps1Click();
   void CheckMenu();
+  // "Biblioteca de diseños...": the design library window, created on first use.
+  void Library1Click();
+  // The design library window while it is open, else null.
+  TFDesignLibrary* DesignsWindow() const;
   void SwitchPictures(bool on);
   void ShowDataMessage(int kind);
 
@@ -58,9 +63,9 @@ class TFBrennic20 : public QMainWindow {
   TFInfoTec* InfoWindow(TInfoKind kind) { return &infoWindows_.Window(kind); }
 
   // Menu items, named as the handlers refer to them.
-  QMenu *File1, *Races1, *Options1, *See1;
+  QMenu *File1, *Races1, *Options1, *See1, *Designs1;
   QAction *NewList1, *Exit1, *HideBackground1, *Engines1, *Beams1, *Torpedoes1, *Fighters1,
-      *BitMaps1;
+      *BitMaps1, *Library1, *Import1, *Export1;
   std::array<QAction*, kRaceCount> RaceItems;
 
  protected:
@@ -77,6 +82,7 @@ class TFBrennic20 : public QMainWindow {
 
   TImage* imagenFondo_ = nullptr;
   TOpenFileRequest openLists_{QStringLiteral("Directories"), {}, {}, {}};
+  QPointer<TFDesignLibrary> designs_;
   TInfoWindows infoWindows_;
 
   bool dataLoaded_ = false;

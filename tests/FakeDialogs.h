@@ -6,7 +6,7 @@
 #include <deque>
 #include <optional>
 
-#include "shell/UDialogs.h"
+#include "widgets/UDialogs.h"
 
 class TFakeDialogs final : public TDialogs {
  public:
@@ -24,9 +24,47 @@ class TFakeDialogs final : public TDialogs {
     return confirmed ? std::optional<QString>(path) : std::nullopt;
   }
 
+  std::optional<QString> AskText(const QString& title, const QString& prompt,
+                                 const QString& proposed) override {
+    asked << title + QStringLiteral(" | ") + prompt + QStringLiteral(" | ") + proposed;
+    return Next(texts);
+  }
+  bool Question(const QString& title, const QString& text) override {
+    questions << title + QStringLiteral(" | ") + text;
+    if (replies.empty()) return false;
+    const bool reply = replies.front();
+    replies.pop_front();
+    return reply;
+  }
+  void Information(const QString& title, const QString& text) override {
+    informations << title + QStringLiteral(" | ") + text;
+  }
+  std::optional<QString> SaveFile(TOpenFileRequest& request) override {
+    saveRequests.push_back(request);
+    return Next(saveAnswers);
+  }
+
+  // The next answer of a queue: a text, or nothing for a cancel (also once it runs out).
+  static std::optional<QString> Next(std::deque<std::optional<QString>>& queue) {
+    if (queue.empty()) return std::nullopt;
+    const bool confirmed = queue.front().has_value();
+    const QString text = queue.front().value_or(QString());
+    queue.pop_front();
+    return confirmed ? std::optional<QString>(text) : std::nullopt;
+  }
+
   QStringList warnings;
   QStringList errors;
   std::vector<TOpenFileRequest> requests;
   // What the next file dialogs answer: a path, or nothing for a cancel.
   std::deque<std::optional<QString>> answers;
+  // Text boxes asked ("title | prompt | proposed") and what the next ones answer.
+  QStringList asked;
+  std::deque<std::optional<QString>> texts;
+  // Questions asked ("title | text") and the next replies (No once they run out).
+  QStringList questions;
+  std::deque<bool> replies;
+  QStringList informations;  // "title | text"
+  std::vector<TOpenFileRequest> saveRequests;
+  std::deque<std::optional<QString>> saveAnswers;
 };

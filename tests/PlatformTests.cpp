@@ -15,9 +15,9 @@
 
 #include "ModalAnswer.h"
 #include "sheet/URbase.h"
-#include "shell/UDialogs.h"
 #include "shell/UPlatform.h"
 #include "shell/UToolkitText.h"
+#include "widgets/UDialogs.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 #include "Fixture.h"
 #include "catalogues/UCatalogues.h"
+#include "designs/UShipText.h"
 #include "loadout/ULoadout.h"
 #include "sheet/Generica.h"
 #include "sheet/UFeds.h"
@@ -20,7 +21,6 @@
 #include "sheet/URaceTable.h"
 #include "sheet/URaceWindows.h"
 #include "sheet/USheetActions.h"
-#include "sheet/UShipText.h"
 #include "shell/UDataSet.h"
 
 namespace {
@@ -275,14 +275,21 @@ TEST_F(ShipTextTest, CtrlCCopiesTheSheetOrABoxsSelection) {
   EXPECT_TRUE(Clipboard().startsWith("The Solar Federation: Lancet\n"));
 }
 
-TEST_F(ShipTextTest, ContextMenuOffersBothWithTheirShortcuts) {
+TEST_F(ShipTextTest, ContextMenuOffersEachWithItsShortcut) {
   EXPECT_EQ(sheet->contextMenuPolicy(), Qt::ActionsContextMenu);
+  const struct {
+    const char* text;
+    Qt::Key key;
+  } expected[] = {{"Copiar ficha", Qt::Key_C},
+                  {"Tabla de cascos", Qt::Key_T},
+                  {"Pegar ficha", Qt::Key_V},
+                  {"Guardar diseño", Qt::Key_S}};
   const QList<QAction*> actions = sheet->actions();
-  ASSERT_EQ(actions.size(), 2);
-  EXPECT_EQ(actions[0]->text(), "Copiar ficha");
-  EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-  EXPECT_EQ(actions[1]->text(), "Tabla de cascos");
-  EXPECT_EQ(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+  ASSERT_EQ(actions.size(), std::size(expected));
+  for (std::size_t at = 0; at < std::size(expected); ++at) {
+    EXPECT_EQ(actions[at]->text(), QString::fromUtf8(expected[at].text));
+    EXPECT_EQ(actions[at]->shortcut(), QKeySequence(Qt::CTRL | expected[at].key));
+  }
 }
 
 // Without a data set the copy says so, in the hull table's words.

@@ -21,7 +21,7 @@
 #include "sheet/URaceTable.h"
 #include "sheet/URbase.h"
 #include "shell/UBrennic20.h"
-#include "shell/UDialogs.h"
+#include "widgets/UDialogs.h"
 
 namespace {
 

@@ -1,8 +1,11 @@
 #include "UDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -58,6 +61,33 @@ class TModalDialogs final : public TDialogs {
       return std::nullopt;
     }
     const QString chosen = dialog.selectedFiles().constFirst();
+    request.initialDir = QFileInfo(chosen).absolutePath();
+    request.fileName = QFileInfo(chosen).fileName();
+    return chosen;
+  }
+
+  std::optional<QString> AskText(const QString& title, const QString& prompt,
+                                 const QString& proposed) override {
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
+                                               QLineEdit::Normal, proposed, &ok);
+    return ok ? std::optional<QString>(text) : std::nullopt;
+  }
+
+  bool Question(const QString& title, const QString& text) override {
+    return QMessageBox::question(QApplication::activeWindow(), title, ForDisplay(text),
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  }
+
+  void Information(const QString& title, const QString& text) override {
+    QMessageBox::information(QApplication::activeWindow(), title, ForDisplay(text));
+  }
+
+  std::optional<QString> SaveFile(TOpenFileRequest& request) override {
+    const QString chosen = QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), request.title,
+        QDir(request.initialDir).filePath(request.fileName), request.filter);
+    if (chosen.isEmpty()) return std::nullopt;
     request.initialDir = QFileInfo(chosen).absolutePath();
     request.fileName = QFileInfo(chosen).fileName();
     return chosen;

@@ -24,6 +24,16 @@ class TDialogs {
   virtual void Error(const QString& text) = 0;
   // Modal file-open dialog: the chosen file's full path, or nothing when cancelled.
   virtual std::optional<QString> OpenFile(TOpenFileRequest& request) = 0;
+  // Modal one-line text box with its title, prompt and proposed text: the text
+  // confirmed, or nothing when cancelled.
+  virtual std::optional<QString> AskText(const QString& title, const QString& prompt,
+                                         const QString& proposed) = 0;
+  // Modal question with Sí and No: true for Sí.
+  virtual bool Question(const QString& title, const QString& text) = 0;
+  // Modal information box with its title and one OK button.
+  virtual void Information(const QString& title, const QString& text) = 0;
+  // Modal file-save dialog: the chosen path, or nothing when cancelled.
+  virtual std::optional<QString> SaveFile(TOpenFileRequest& request) = 0;
 };
 
 // The dialogs in use: the installed ones, or the real modal dialogs.

@@ -1,0 +1,115 @@
+// The design library at scale: with 10,000 designs the library window opens, filters as
+// the player types and sorts each column; saving one design rewrites the whole file.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTableView>
+#include <memory>
+
+#include "catalogues/UCatalogues.h"
+#include "designs/UDesignStore.h"
+#include "library/UDesignLibrary.h"
+#include "shell/UDataSet.h"
+
+namespace {
+
+constexpr int kDesigns = 10000;
+
+// A library of kDesigns designs over every hull of the sample data set, in a file of its
+// own; the data set stays loaded while the benchmark runs.
+class TBigLibrary {
+ public:
+  TBigLibrary() {
+    LoadDataSet(BRENNIC_BIN_DIR);
+    file_ = QDir::temp().filePath(QStringLiteral("brennic-bench-designs.json"));
+    QFile::remove(file_);
+    std::vector<TDesign> designs;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int n = 0; n < kDesigns; ++n) {
+      const int entry = n % HullSpecs->Count();
+      TDesign design;
+      design.name = QStringLiteral("Diseño %1").arg(n);
+      design.race = HullSpecs->Entry(entry).race;
+      design.hull = DataSetName(HullSpecs->EntryName(entry));
+      design.hullNumber = HullSpecs->Entry(entry).hullNumber;
+      const int engine = n % EngSpecs->Count();
+      design.engine = {DataSetName(EngSpecs->NameAt(engine)), engine};
+      design.fuel = n % 7;
+      design.note = QStringLiteral("nota %1").arg(n % 97);
+      design.created = design.changed = now;
+      designs.push_back(design);
+    }
+    UseDesignStore(file_);
+    DesignStore().Anadir(designs);
+    UseDesignStore(file_);  // read afresh when first used, as in a new run
+  }
+  ~TBigLibrary() {
+    UseDesignStore(QString());
+    QFile::remove(file_);
+    ReleaseDataSet();
+  }
+
+ private:
+  QString file_;
+};
+
+void BM_Library_Open10000(benchmark::State& state) {
+  TBigLibrary library;
+  for (auto _ : state) {
+    TFDesignLibrary window(nullptr);
+    window.show();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_Library_Open10000)->Unit(benchmark::kMillisecond);
+
+// One key typed into the search field, and the one that clears it again.
+void BM_Library_SearchKey10000(benchmark::State& state) {
+  TBigLibrary library;
+  TFDesignLibrary window(nullptr);
+  window.show();
+  QCoreApplication::processEvents();
+  int n = 0;
+  for (auto _ : state) {
+    window.Find->setText(QString::number(n++ % 10));
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    window.Find->clear();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Library_SearchKey10000)->Unit(benchmark::kMillisecond);
+
+// Sorting by each column in turn; the figure is per column.
+void BM_Library_SortColumn10000(benchmark::State& state) {
+  TBigLibrary library;
+  TFDesignLibrary window(nullptr);
+  window.show();
+  QCoreApplication::processEvents();
+  int column = 0;
+  for (auto _ : state) {
+    window.Table->sortByColumn(column % kDesignColumns, column / kDesignColumns % 2
+                                                            ? Qt::DescendingOrder
+                                                            : Qt::AscendingOrder);
+    QCoreApplication::processEvents();
+    ++column;
+  }
+}
+BENCHMARK(BM_Library_SortColumn10000)->Unit(benchmark::kMillisecond);
+
+void BM_Library_SaveOneWith10000(benchmark::State& state) {
+  TBigLibrary library;
+  TDesign design = DesignStore().Designs().front();
+  design.name = QStringLiteral("Uno más");
+  for (auto _ : state) {
+    ++design.fuel;
+    DesignStore().Save(design);
+  }
+}
+BENCHMARK(BM_Library_SaveOneWith10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

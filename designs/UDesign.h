@@ -1,0 +1,83 @@
+#pragma once
+// TDesign: a fitted ship kept under a name: race, hull, components, counts, ordnance,
+// fuel, cargo and a note. Its figures are not kept: they are computed from the data set
+// loaded now (TCifrasDiseno), so they follow the data set. Qt Core only.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+#include "loadout/ULoadout.h"
+
+// A component by its name (as shown, trimmed) and its place in its file (-1: none given).
+struct TComponente {
+  QString name;
+  int index = -1;
+  friend bool operator==(const TComponente&, const TComponente&) = default;
+};
+
+struct TDesign {
+  QString name;  // unique in the library
+  int race = 0;  // 0 to 10
+  QString hull;  // the hull's name as shown, trimmed
+  int hullNumber = 0;
+  TComponente engine;
+  TComponente beam;
+  TComponente torpedo;
+  std::int64_t beams = 0;      // beams fitted
+  std::int64_t launchers = 0;  // launchers fitted; on a carrier its bays
+  std::int64_t ordnance = 0;   // torpedoes or fighters carried
+  std::int64_t fuel = 0;
+  std::int64_t cargo = 0;
+  QString note;
+  QDateTime created;
+  QDateTime changed;
+  friend bool operator==(const TDesign&, const TDesign&) = default;
+};
+
+// Where a design stands in the data set loaded now: the hull's entry and each
+// component's record, or why it cannot be shown.
+struct TResolvedDesign {
+  int hullEntry = -1;
+  int engine = -1;
+  int beam = -1;
+  int torpedo = -1;
+  QString missing;  // empty when every part is in the data set
+  bool Ok() const { return missing.isEmpty(); }
+};
+
+// The design's figures on the data set loaded now.
+struct TDesignFigures {
+  TLoadout loadout;
+  TLoadoutTotals totals;
+  TMinefield field;
+  bool torpedoShip = false;  // launchers, no fighter bays: the minefield applies
+};
+
+// The names of the loaded data set as shown, trimmed: hulls by entry, components by
+// record. Built once for resolving many designs.
+struct TDataSetIndex {
+  std::vector<QString> hulls;
+  std::vector<QString> engines;
+  std::vector<QString> beams;
+  std::vector<QString> torpedoes;
+};
+// Empty without a data set.
+TDataSetIndex DataSetIndex();
+
+// Two names alike once trimmed, without regard to case.
+bool SameName(const QString& a, const QString& b);
+// A name from the game's files (Windows-1252 bytes) as shown, trimmed.
+QString DataSetName(const std::string& bytes);
+
+// The design's parts in the loaded catalogues: the race's hull of that number and name,
+// each component at its place when the name agrees there, else by name. Without a data
+// set, or with a part missing, says which.
+TResolvedDesign ResolveDesign(const TDesign& design);
+TResolvedDesign ResolveDesign(const TDesign& design, const TDataSetIndex& names);
+// What keeps the counts from fitting the hull, or empty.
+QString DesignExcess(const TDesign& design, int hullEntry);
+// The figures of a resolved design, as the sheet would show them for it.
+TDesignFigures DesignFigures(const TDesign& design, const TResolvedDesign& where);

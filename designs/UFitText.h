@@ -1,0 +1,39 @@
+#pragma once
+// A fitted ship as text, in the form the sheet's Ctrl+C writes: read back into a design
+// (ReadFit) and written from one (FitText). Lines are found by their caption, so
+// lines the reader does not need (the figures the sheet recomputes, the hull's own data)
+// may stand anywhere and are passed over. Qt Core only; reads the loaded catalogues.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "UDesign.h"
+
+// The first line that could not be used and why; line 0 is the text as a whole.
+struct TFitError {
+  int line = 0;
+  QString text;  // the line as it stood
+  QString why;
+  // "Línea 3 («Motores: ...»): why", or the reason alone for the text as a whole.
+  QString Mensaje() const;
+};
+
+struct TFitReading {
+  std::optional<TDesign> design;  // the fit, with its parts' places in the data set
+  TFitError error;                // when there is none
+};
+
+// Whether a text can be a fit at all: two lines or more that are not blank. A single line
+// (a number copied from a box) is no fit.
+bool IsFit(const QString& text);
+
+// Reads a fit. empires are the races' full names (index: race); with race >= 0 a fit of
+// another race is refused. Lines are numbered from firstLine. The design has no name, note
+// or dates.
+TFitReading ReadFit(const QString& text, const QStringList& empires, int race = -1,
+                    int firstLine = 1);
+
+// The text of a design on the loaded data set, as the sheet would copy it; empty when the
+// design's parts are not all there.
+QString FitText(const TDesign& design, const QStringList& empires);

@@ -1,0 +1,37 @@
+// Fuzzes the reader of a copied fit and of an exported designs file against the sample
+// data set: any text is read without fault, and a fit it reads, written again, reads back
+// as the same design.
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "catalogues/USpec.h"
+#include "designs/UDesignExport.h"
+#include "designs/UFitText.h"
+#include "sheet/USheetDesign.h"
+#include "shell/UDataSet.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const QStringList empires = [] {
+    SetWarningHandler([](const std::string&) {});
+    if (!LoadDataSet(BRENNIC_SAMPLE_DIR)) std::abort();
+    return Imperios();
+  }();
+  const QString text =
+      QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  const TFitReading read = ReadFit(text, empires);
+  if (read.design) {
+    const QString again = FitText(*read.design, empires);
+    const TFitReading reread = ReadFit(again, empires);
+    if (!reread.design || !(*reread.design == *read.design)) std::abort();
+  } else if (read.error.why.isEmpty()) {
+    std::abort();  // a refusal always says why
+  }
+  const TImport imported = ReadImport(text, empires, [](const QString&) { return false; });
+  for (const TDesign& design : imported.designs) {
+    if (design.name.isEmpty()) std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,196 @@
+#include "UDesignCompare.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "catalogues/UCatalogues.h"
+
+namespace {
+
+// A figure of one design: its text, and its number where it is one.
+struct TValor {
+  QString text;
+  std::optional<std::int64_t> number;
+};
+
+TValor Number(std::int64_t value, const char* suffix = "") {
+  return {QString::number(value) + QString::fromUtf8(suffix), value};
+}
+
+TValor Part(std::int64_t count, const QString& name) {
+  return {name.isEmpty() ? QString::number(count) : QStringLiteral("%1 x %2").arg(count).arg(name),
+          count};
+}
+
+struct TColumn {
+  bool ok = false;
+  TDesign design;
+  TDesignFigures figures;
+};
+
+using TLectura = TValor (*)(const TColumn&);
+
+struct TFigura {
+  const char* caption;
+  TLectura read;
+  bool minefield;
+};
+
+const TFigura kFiguras[] = {
+    {"Casco",
+     [](const TColumn& c) {
+       return TValor{c.design.hull, std::nullopt};
+     },
+     false},
+    {"Motores",
+     [](const TColumn& c) { return Part(c.figures.loadout.hull.engines, c.design.engine.name); },
+     false},
+    {"Cañones",
+     [](const TColumn& c) {
+       return c.figures.loadout.hull.beamMounts > 0
+                  ? Part(c.figures.loadout.beams, c.design.beam.name)
+                  : TValor{};
+     },
+     false},
+    {"Lanzadores o hangares",
+     [](const TColumn& c) {
+       const TLoadout& l = c.figures.loadout;
+       if (l.hull.fighterBays > 0) {
+         return TValor{QStringLiteral("%1 hangares").arg(l.hull.fighterBays), l.hull.fighterBays};
+       }
+       return l.hull.launchers > 0 ? Part(l.launchers, c.design.torpedo.name) : TValor{};
+     },
+     false},
+    {"Munición",
+     [](const TColumn& c) {
+       const TLoadout& l = c.figures.loadout;
+       const char* what = l.hull.fighterBays > 0 ? " cazas" : " torpedos";
+       return l.hull.fighterBays > 0 || l.hull.launchers > 0 ? Number(l.ordnance, what) : TValor{};
+     },
+     false},
+    {"Fuel", [](const TColumn& c) { return Number(c.figures.loadout.fuel, " Kt"); }, false},
+    {"Carga", [](const TColumn& c) { return Number(c.figures.loadout.cargo, " Kt"); }, false},
+    {"MC", [](const TColumn& c) { return Number(c.figures.totals.total.mc); }, false},
+    {"Duranium", [](const TColumn& c) { return Number(c.figures.totals.total.duranium, " Kt"); },
+     false},
+    {"Tritanium", [](const TColumn& c) { return Number(c.figures.totals.total.tritanium, " Kt"); },
+     false},
+    {"Molybdenium",
+     [](const TColumn& c) { return Number(c.figures.totals.total.molybdenum, " Kt"); }, false},
+    {"Masa", [](const TColumn& c) { return Number(c.figures.totals.total.mass, " Kt"); }, false},
+    {"Minfield size",
+     [](const TColumn& c) {
+       return c.figures.torpedoShip ? Number(c.figures.field.mines, " Minas") : TValor{};
+     },
+     true},
+    {"Radio",
+     [](const TColumn& c) {
+       return c.figures.torpedoShip ? Number(c.figures.field.radius, " LY") : TValor{};
+     },
+     true},
+};
+
+}  // namespace
+
+std::vector<TCompareRow> CompareTable(const std::vector<TDesign>& designs) {
+  std::vector<TColumn> columns;
+  bool torpedoes = false;
+  for (const TDesign& design : designs) {
+    TColumn column;
+    column.design = design;
+    const TResolvedDesign where = ResolveDesign(design);
+    column.ok = where.Ok();
+    if (column.ok) column.figures = DesignFigures(design, where);
+    torpedoes = torpedoes || (column.ok && column.figures.torpedoShip);
+    columns.push_back(column);
+  }
+  std::vector<TCompareRow> rows;
+  for (const TFigura& figure : kFiguras) {
+    if (figure.minefield && !torpedoes) continue;
+    TCompareRow row{QString::fromUtf8(figure.caption), {}};
+    std::optional<TValor> first;
+    for (const TColumn& column : columns) {
+      const TValor value = column.ok || figure.read == kFiguras[0].read
+                               ? figure.read(column)
+                               : TValor{QStringLiteral("?"), {}};
+      TCompareCell cell{value.text, false};
+      if (!first) {
+        first = value;
+      } else if (value.text != first->text) {
+        cell.marked = true;
+        if (value.number && first->number) {
+          const std::int64_t difference = *value.number - *first->number;
+          cell.text += QStringLiteral(" (%1%2)")
+                           .arg(difference > 0 ? QStringLiteral("+") : QString())
+                           .arg(difference);
+        }
+      }
+      row.cells.push_back(cell);
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+QString CompareText(const std::vector<TDesign>& designs, const std::vector<TCompareRow>& rows) {
+  QStringList lines;
+  QStringList names{QString()};
+  for (const TDesign& design : designs) names << design.name;
+  lines << names.join(QLatin1Char('\t'));
+  for (const TCompareRow& row : rows) {
+    QStringList cells{row.caption};
+    for (const TCompareCell& cell : row.cells) cells << cell.text;
+    lines << cells.join(QLatin1Char('\t'));
+  }
+  return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+TFDesignCompare::TFDesignCompare(std::vector<TDesign> designs, QWidget* parent)
+    : QWidget(parent, Qt::Window), designs_(std::move(designs)), rows_(CompareTable(designs_)) {
+  setObjectName(QStringLiteral("Comparar"));
+  setWindowTitle(QStringLiteral("Comparar diseños"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  Table = new QTableWidget(static_cast<int>(rows_.size()), static_cast<int>(designs_.size()), this);
+  Table->setObjectName(QStringLiteral("Tabla"));
+  Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  QStringList names;
+  for (const TDesign& design : designs_) names << design.name;
+  Table->setHorizontalHeaderLabels(names);
+  QStringList captions;
+  for (const TCompareRow& row : rows_) captions << row.caption;
+  Table->setVerticalHeaderLabels(captions);
+  const QColor mark = palette().color(QPalette::Highlight).lighter(170);
+  for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
+    const TCompareRow& row = rows_[static_cast<std::size_t>(r)];
+    for (int c = 0; c < static_cast<int>(row.cells.size()); ++c) {
+      const TCompareCell& cell = row.cells[static_cast<std::size_t>(c)];
+      auto* item = new QTableWidgetItem(cell.text);
+      if (cell.marked) {
+        item->setBackground(mark);
+        QFont bold = item->font();
+        bold.setBold(true);
+        item->setFont(bold);
+        item->setToolTip(QStringLiteral("Distinto del primero"));
+      }
+      Table->setItem(r, c, item);
+    }
+  }
+  Table->resizeColumnsToContents();
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Table);
+  auto* copy = new QAction(QStringLiteral("Copiar"), this);
+  copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  copy->setShortcutContext(Qt::WindowShortcut);
+  connect(copy, &QAction::triggered, this, [this] { Copiar(); });
+  addAction(copy);
+  Table->addAction(copy);
+  resize(180 + 170 * static_cast<int>(designs_.size()), 520);
+}
+
+void TFDesignCompare::Copiar() const {
+  QGuiApplication::clipboard()->setText(CompareText(designs_, rows_));
+}

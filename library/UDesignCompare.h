@@ -1,0 +1,42 @@
+#pragma once
+// The comparison of two to five designs: one column per design, one row per figure.
+// Cells that differ from the first design's are marked, with the signed difference where
+// the figure is a number. Ctrl+C copies the table as tab-separated text.
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "designs/UDesign.h"
+
+class QTableWidget;
+
+struct TCompareCell {
+  QString text;  // as shown, with the difference where marked
+  bool marked = false;
+};
+
+struct TCompareRow {
+  QString caption;
+  std::vector<TCompareCell> cells;  // one per design
+};
+
+// The rows for these designs on the loaded data set; the minefield rows only where a
+// design carries torpedoes.
+std::vector<TCompareRow> CompareTable(const std::vector<TDesign>& designs);
+// The table as text: a line of names, then a line per row, cells separated by tabs.
+QString CompareText(const std::vector<TDesign>& designs, const std::vector<TCompareRow>& rows);
+
+class TFDesignCompare : public QWidget {
+ public:
+  TFDesignCompare(std::vector<TDesign> designs, QWidget* parent = nullptr);
+  // Puts the table on the clipboard as tab-separated text.
+  void Copiar() const;
+
+  QTableWidget* Table;
+
+ private:
+  std::vector<TDesign> designs_;
+  std::vector<TCompareRow> rows_;
+};

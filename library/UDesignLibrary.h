@@ -1,0 +1,112 @@
+#pragma once
+// The design library window "Diseños": every saved design in a sortable table with its
+// figures on the loaded data set, a race filter and a search over every column. It opens a
+// design on its race's sheet, renames, deletes, duplicates, compares, imports and exports.
+// A design the data set cannot show stays, greyed, with the reason in its row.
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QSortFilterProxyModel>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "designs/UDesign.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class TFFichaBase;
+
+inline constexpr int kDesignColumns = 16;
+// Column captions, in order; the last holds why a design cannot be shown.
+extern const std::array<const char*, kDesignColumns> kDesignColumn;
+
+// One design as the table shows it.
+struct TDesignRow {
+  TDesign design;
+  QString reason;  // empty when the data set can show it
+  std::array<QVariant, kDesignColumns> cells;
+  // Every cell's text, lower case, for the search field; made when first searched.
+  mutable QString search;
+};
+
+// The rows of these designs on the loaded data set.
+std::vector<TDesignRow> DesignRows(const std::vector<TDesign>& designs);
+
+class TDesignsModel : public QAbstractTableModel {
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+  // Reads the library again and recomputes every figure.
+  void Refresh();
+  const TDesignRow& Row(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
+  // The row's text for the search field.
+  const QString& Busqueda(int row) const;
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // The note is edited in place and saved at once.
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+ private:
+  std::vector<TDesignRow> rows_;
+};
+
+// Keeps the rows of the race chosen (-1: all) that hold the search text in any column.
+class TDesignFilter : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+  void SetRace(int race);
+  void SetSearch(const QString& text);
+
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex& parent) const override;
+
+ private:
+  int race_ = -1;
+  QString search_;
+};
+
+class TFDesignLibrary : public QWidget {
+ public:
+  // Opens a race's sheet (creating it if needed) and gives it, or null.
+  using TOpenRace = std::function<TFFichaBase*(int race)>;
+  explicit TFDesignLibrary(TOpenRace openRace, QWidget* parent = nullptr);
+
+  void Refrescar();
+  // Names of the selected designs, in the table's order.
+  QStringList Seleccionados() const;
+  void Open();       // Enter or double click: the current design on its race's sheet
+  void Rename();     // F2
+  void Remove();     // Delete, after one confirmation
+  void Duplicate();  // a copy under a new name
+  void Compare();    // Ctrl+K: two to five selected designs side by side
+
+  QComboBox* Raza;
+  QLineEdit* Find;
+  QTableView* Table;
+  QPushButton *OpenButton, *DuplicateButton, *CompareButton, *ImportButton, *ExportButton;
+  TDesignsModel* Model;
+  TDesignFilter* Sorting;
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  const TDesignRow* Actual() const;
+  TOpenRace openRace_;
+};
+
+// Sets a race's sheet to the design, opening the sheet; says why where it cannot.
+void OpenDesign(const TDesign& design, const TFDesignLibrary::TOpenRace& openRace);
+// "Importar diseños...": reads a file and reports in one box what it added and refused.
+void ImportDesigns();
+// "Exportar diseños...": writes these designs (all when none is named) to a file.
+void ExportDesigns(const QStringList& names = {});

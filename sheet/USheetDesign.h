@@ -1,0 +1,31 @@
+#pragma once
+// A sheet and the saved designs: the design a sheet shows, setting a sheet to a design,
+// and the sheet's commands that save it ("Guardar diseño") and paste a copied fit onto it
+// ("Pegar ficha").
+
+#include <QString>
+#include <QStringList>
+
+#include "designs/UDesign.h"
+
+class TFFichaBase;
+
+// The races' full names as the sheets show them, in race order.
+QStringList Imperios();
+
+// The fit the sheet shows, without a name: the components its hull shows, the counts,
+// ordnance, fuel and cargo. Only while a data set is loaded.
+TDesign DesignOfSheet(const TFFichaBase& sheet);
+
+// Sets the sheet to the design: hull, components, counts, ordnance, fuel and cargo. On a
+// design it cannot show (another race, a part missing, a count beyond the hull) it
+// changes nothing and says why; empty on success.
+QString SetDesign(TFFichaBase& sheet, const TDesign& design);
+
+// Ctrl+V: a copied fit sets the sheet, after a box that names the first line it could not
+// use when it cannot; text that is no fit is pasted into the box with the focus.
+void PasteFit(TFFichaBase& sheet);
+
+// Ctrl+S: asks for a name (the hull's proposed) and saves the sheet's fit in the library;
+// a name already there is replaced only when the player says so.
+void SaveDesign(const TFFichaBase& sheet);

@@ -1,0 +1,313 @@
+// The design library through its windows on the offscreen platform: the Diseños menu,
+// the table with its filter, search and sorting, opening, renaming, deleting,
+// duplicating, greyed designs, comparing, and export then import.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+
+#include "DesignPrint.h"
+#include "FakeDialogs.h"
+#include "Fixture.h"
+#include "catalogues/UCatalogues.h"
+#include "designs/UDesignStore.h"
+#include "designs/UFitText.h"
+#include "library/UDesignCompare.h"
+#include "library/UDesignLibrary.h"
+#include "sheet/Generica.h"
+#include "sheet/URaceTable.h"
+#include "sheet/URbase.h"
+#include "sheet/USheetActions.h"
+#include "sheet/USheetDesign.h"
+#include "shell/UBrennic20.h"
+#include "shell/UDataSet.h"
+
+namespace {
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+class LibraryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    startDir = QDir::currentPath();
+    for (const char* name :
+         {"HULLSPEC.DAT", "TRUEHULL.DAT", "ENGSPEC.DAT", "BEAMSPEC.DAT", "TORPSPEC.DAT"}) {
+      ASSERT_TRUE(
+          QFile::copy(QStringLiteral(BRENNIC_SAMPLE_DIR "/") + name, Q(program.File(name))));
+    }
+    UseDesignStore(Q(store.File("designs.json")));
+    window = std::make_unique<TFBrennic20>(Q(program.Path()));
+    ASSERT_TRUE(window->DataLoaded());
+  }
+  void TearDown() override {
+    window.reset();
+    UseDesignStore(QString());
+    QDir::setCurrent(startDir);
+  }
+  // A design of the race's n-th hull, fitted from its sheet.
+  TDesign Design(const QString& name, int race, int hullStep, int fuel) {
+    window->OpenRaceWindow(race);
+    TFFichaBase* sheet = window->RaceWindow(race);
+    for (int step = 0; step < hullStep; ++step) sheet->SpeedButton1Click();
+    sheet->SpinEFuel->setValue(fuel);
+    TDesign design = DesignOfSheet(*sheet);
+    design.name = name;
+    design.note = QStringLiteral("nota de ") + name;
+    return design;
+  }
+  TFDesignLibrary& Library() {
+    window->Library1->trigger();
+    TFDesignLibrary* library = window->DesignsWindow();
+    EXPECT_NE(library, nullptr);
+    // Its shortcuts answer while it is the active window.
+    QApplication::setActiveWindow(library);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(library));
+    return *library;
+  }
+  static QStringList Names(const TFDesignLibrary& library) {
+    QStringList names;
+    for (int row = 0; row < library.Sorting->rowCount(); ++row) {
+      names << library.Sorting->index(row, 0).data().toString();
+    }
+    return names;
+  }
+  static void Select(TFDesignLibrary& library, const QStringList& names) {
+    library.Table->clearSelection();
+    for (int row = 0; row < library.Sorting->rowCount(); ++row) {
+      if (names.contains(library.Sorting->index(row, 0).data().toString())) {
+        library.Table->selectionModel()->select(
+            library.Sorting->index(row, 0),
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        library.Table->selectionModel()->setCurrentIndex(library.Sorting->index(row, 0),
+                                                         QItemSelectionModel::NoUpdate);
+      }
+    }
+  }
+  void SaveThree() {
+    DesignStore().Save(Design(QStringLiteral("Alfa"), 0, 1, 10));
+    DesignStore().Save(Design(QStringLiteral("Beta"), 0, 4, 0));
+    DesignStore().Save(Design(QStringLiteral("Gamma"), 6, 2, 3));
+  }
+
+  QString startDir;
+  TTempDir program, store;
+  TFakeDialogs dialogs;
+  std::unique_ptr<TFBrennic20> window;
+};
+
+TEST_F(LibraryTest, TheDisenosMenuStandsAfterOpcionesAndTheLibraryIsReadOnFirstUse) {
+  QStringList menus;
+  for (QAction* menu : window->menuBar()->actions()) menus << menu->text();
+  EXPECT_EQ(menus, QStringList({"&Archivo", "&Razas", "&Opciones", "&Diseños"}));
+  QStringList items;
+  for (QAction* item : window->Designs1->actions()) items << item->text();
+  EXPECT_EQ(items, QStringList(
+                       {"Biblioteca de diseños...", "Importar diseños...", "Exportar diseños..."}));
+  EXPECT_EQ(window->Library1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+  EXPECT_FALSE(DesignStore().Leida());  // start-up does not pay for it
+  TFDesignLibrary& library = Library();
+  EXPECT_TRUE(DesignStore().Leida());
+  EXPECT_TRUE(library.isVisible());
+  EXPECT_EQ(library.windowTitle(), QStringLiteral("Diseños"));
+}
+
+TEST_F(LibraryTest, TheTableFiltersSearchesAndSorts) {
+  SaveThree();
+  TFDesignLibrary& library = Library();
+  ASSERT_EQ(library.Sorting->rowCount(), 3);
+  EXPECT_EQ(library.Sorting->columnCount(), kDesignColumns);
+  library.Raza->setCurrentIndex(7);  // Crystals
+  EXPECT_EQ(Names(library), QStringList({"Gamma"}));
+  library.Raza->setCurrentIndex(0);
+  QTest::keyClicks(library.Find, QStringLiteral("NOTA DE B"));
+  EXPECT_EQ(Names(library), QStringList({"Beta"}));
+  library.Find->clear();
+  // MC as numbers, both ways.
+  library.Table->sortByColumn(9, Qt::AscendingOrder);
+  std::vector<qlonglong> costs;
+  for (int row = 0; row < 3; ++row)
+    costs.push_back(library.Sorting->index(row, 9).data().toLongLong());
+  EXPECT_TRUE(std::is_sorted(costs.begin(), costs.end()));
+  EXPECT_EQ(costs.front(), library.Sorting->index(0, 9).data().toLongLong());
+  library.Table->sortByColumn(9, Qt::DescendingOrder);
+  EXPECT_EQ(library.Sorting->index(2, 9).data().toLongLong(), costs.front());
+}
+
+TEST_F(LibraryTest, EnterOpensADesignOnItsRacesSheet) {
+  SaveThree();
+  const TDesign gamma = *DesignStore().Find(QStringLiteral("Gamma"));
+  window->RaceWindow(6)->close();
+  QApplication::processEvents();
+  TFDesignLibrary& library = Library();
+  Select(library, {QStringLiteral("Gamma")});
+  QTest::keyClick(library.Table, Qt::Key_Return);
+  QApplication::processEvents();
+  TFFichaBase* sheet = window->RaceWindow(6);
+  ASSERT_NE(sheet, nullptr);
+  // The sheet shows the design: its copy reads back as the design.
+  CopySheet(*sheet);
+  const TFitReading shown = ReadFit(QGuiApplication::clipboard()->text(), Imperios(), 6);
+  ASSERT_TRUE(shown.design) << shown.error.Mensaje().toStdString();
+  TDesign expected = gamma;
+  expected.name.clear();
+  expected.note.clear();
+  expected.created = expected.changed = QDateTime();
+  EXPECT_EQ(*shown.design, expected);
+  EXPECT_EQ(sheet->SpinEFuel->value(), 3);
+  EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join('\n').toStdString();
+}
+
+TEST_F(LibraryTest, RenameDeleteAndDuplicate) {
+  SaveThree();
+  TFDesignLibrary& library = Library();
+  Select(library, {QStringLiteral("Alfa")});
+  dialogs.texts = {QStringLiteral("Beta"), QStringLiteral("Delta")};
+  QTest::keyClick(library.Table, Qt::Key_F2);  // taken: refused
+  ASSERT_EQ(dialogs.warnings.size(), 1);
+  Select(library, {QStringLiteral("Alfa")});
+  QTest::keyClick(library.Table, Qt::Key_F2);
+  EXPECT_NE(DesignStore().Find(QStringLiteral("Delta")), nullptr);
+  EXPECT_EQ(DesignStore().Find(QStringLiteral("Alfa")), nullptr);
+
+  Select(library, {QStringLiteral("Delta")});
+  dialogs.texts = {std::nullopt};
+  library.DuplicateButton->click();
+  EXPECT_EQ(dialogs.asked.last(),
+            QStringLiteral("Duplicar diseño | Nombre de la copia: | Delta (2)"));
+  dialogs.texts = {QStringLiteral("Delta (2)")};
+  library.DuplicateButton->click();
+  TDesign copy = *DesignStore().Find(QStringLiteral("Delta (2)"));
+  const TDesign original = *DesignStore().Find(QStringLiteral("Delta"));
+  EXPECT_EQ(copy.fuel, original.fuel);
+  EXPECT_EQ(copy.hullNumber, original.hullNumber);
+
+  Select(library, {QStringLiteral("Delta"), QStringLiteral("Delta (2)")});
+  dialogs.replies = {false, true};
+  QTest::keyClick(library.Table, Qt::Key_Delete);
+  EXPECT_EQ(library.Sorting->rowCount(), 4);
+  QTest::keyClick(library.Table, Qt::Key_Delete);
+  EXPECT_EQ(dialogs.questions.size(), 2);
+  EXPECT_TRUE(dialogs.questions.last().contains(QStringLiteral("2 diseños")));
+  EXPECT_EQ(Names(library), QStringList({"Beta", "Gamma"}));
+  UseDesignStore(Q(store.File("designs.json")));
+  EXPECT_EQ(DesignStore().Designs().size(), 2u);
+}
+
+TEST_F(LibraryTest, ADesignMissingFromTheDataSetIsGreyedKeptAndNotOpened) {
+  TDesign lost = Design(QStringLiteral("Perdido"), 0, 0, 0);
+  lost.hullNumber = 999;
+  DesignStore().Save(lost);
+  TFDesignLibrary& library = Library();
+  ASSERT_EQ(library.Sorting->rowCount(), 1);
+  const QModelIndex row = library.Sorting->index(0, 0);
+  EXPECT_EQ(row.data(Qt::ForegroundRole).value<QColor>(),
+            QApplication::palette().color(QPalette::Disabled, QPalette::Text));
+  EXPECT_TRUE(library.Sorting->index(0, kDesignColumns - 1).data().toString().contains("999"));
+  Select(library, {QStringLiteral("Perdido")});
+  QTest::keyClick(library.Table, Qt::Key_Return);
+  ASSERT_EQ(dialogs.warnings.size(), 1);
+  EXPECT_TRUE(dialogs.warnings.front().contains(QStringLiteral("Perdido")));
+  library.Refrescar();
+  EXPECT_EQ(library.Sorting->rowCount(), 1);
+}
+
+TEST_F(LibraryTest, CompareMarksWhatDiffersFromTheFirstAndCopiesAsText) {
+  SaveThree();
+  TFDesignLibrary& library = Library();
+  Select(library, {QStringLiteral("Alfa")});
+  QTest::keyClick(library.Table, Qt::Key_K, Qt::ControlModifier);
+  EXPECT_EQ(dialogs.warnings.size(), 1);  // one design is not a comparison
+  Select(library, {QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gamma")});
+  QTest::keyClick(library.Table, Qt::Key_K, Qt::ControlModifier);
+  TFDesignCompare* compare = nullptr;
+  for (QObject* child : library.children()) {
+    if (auto* window = dynamic_cast<TFDesignCompare*>(child)) compare = window;
+  }
+  ASSERT_NE(compare, nullptr);
+  EXPECT_EQ(compare->Table->columnCount(), 3);
+  const std::vector<TDesign> designs = {*DesignStore().Find("Alfa"), *DesignStore().Find("Beta"),
+                                        *DesignStore().Find("Gamma")};
+  const std::vector<TCompareRow> rows = CompareTable(designs);
+  // Fuel: 10 Kt, 0 Kt (-10), 3 Kt (-7).
+  const auto fuel = std::find_if(rows.begin(), rows.end(),
+                                 [](const TCompareRow& row) { return row.caption == "Fuel"; });
+  ASSERT_NE(fuel, rows.end());
+  EXPECT_EQ(fuel->cells[0].text, "10 Kt");
+  EXPECT_FALSE(fuel->cells[0].marked);
+  EXPECT_EQ(fuel->cells[1].text, "0 Kt (-10)");
+  EXPECT_TRUE(fuel->cells[1].marked);
+  EXPECT_EQ(fuel->cells[2].text, "3 Kt (-7)");
+  const auto mc = std::find_if(rows.begin(), rows.end(),
+                               [](const TCompareRow& row) { return row.caption == "MC"; });
+  ASSERT_NE(mc, rows.end());
+  const TDesignFigures a = DesignFigures(designs[0], ResolveDesign(designs[0]));
+  const TDesignFigures b = DesignFigures(designs[1], ResolveDesign(designs[1]));
+  const std::int64_t difference = b.totals.total.mc - a.totals.total.mc;
+  EXPECT_EQ(mc->cells[1].text, QStringLiteral("%1 (%2%3)")
+                                   .arg(b.totals.total.mc)
+                                   .arg(difference > 0 ? "+" : "")
+                                   .arg(difference));
+  QApplication::setActiveWindow(compare);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(compare));
+  compare->Table->setFocus();
+  QTest::keyClick(compare->Table, Qt::Key_C, Qt::ControlModifier);
+  const QString text = QGuiApplication::clipboard()->text();
+  EXPECT_EQ(text, CompareText(designs, rows));
+  EXPECT_TRUE(text.startsWith("\tAlfa\tBeta\tGamma\n"));
+  EXPECT_TRUE(text.contains("\nFuel\t10 Kt\t0 Kt (-10)\t3 Kt (-7)\n"));
+}
+
+TEST_F(LibraryTest, ExportThenImportGivesBackEveryField) {
+  SaveThree();
+  TDesign lost = Design(QStringLiteral("Perdido"), 0, 0, 0);
+  lost.hullNumber = 999;
+  DesignStore().Save(lost);
+  TDesign noted = *DesignStore().Find(QStringLiteral("Beta"));
+  noted.note = QStringLiteral("dos\nlíneas \\ y barra");
+  DesignStore().Save(noted);
+  const std::vector<TDesign> saved = DesignStore().Designs();
+  const QString file = Q(store.File("fits.txt"));
+  dialogs.saveAnswers = {file};
+  window->Export1->trigger();
+  ASSERT_EQ(dialogs.informations.size(), 1);  // one design could not be written
+  EXPECT_TRUE(dialogs.informations.front().contains(QStringLiteral("2.")) ||
+              dialogs.informations.front().contains(QStringLiteral(": 1")));
+
+  // Into an empty library: every field back, in order.
+  UseDesignStore(Q(store.File("other.json")));
+  dialogs.answers = {file};
+  window->Import1->trigger();
+  ASSERT_EQ(dialogs.informations.size(), 2);
+  EXPECT_TRUE(dialogs.informations.last().contains(QStringLiteral("añadidos: 3")));
+  const std::vector<TDesign>& imported = DesignStore().Designs();
+  ASSERT_EQ(imported.size(), 3u);
+  for (std::size_t at = 0; at < 3; ++at) EXPECT_EQ(imported[at], saved[at]) << at;
+
+  // Again, with a block that cannot be read: names taken get a number, the bad one is named.
+  QFile append(file);
+  ASSERT_TRUE(append.open(QIODevice::Append));
+  append.write("\nDiseño: Roto\nThe Solar Federation: Casco Fantasma\nFuel: 0 Kt\n");
+  append.close();
+  dialogs.answers = {file};
+  window->Import1->trigger();
+  const QString report = dialogs.informations.last();
+  EXPECT_TRUE(report.contains(QStringLiteral("añadidos: 3"))) << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("Casco Fantasma"))) << report.toStdString();
+  EXPECT_NE(DesignStore().Find(QStringLiteral("Alfa (2)")), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+// Pasting a copied fit onto a sheet: copy then paste gives back the same sheet for every
+// hull of every race of the sample data set; a text the sheet cannot use changes nothing
+// and names its first line that could not be used; text that is no fit goes to the box.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <memory>
+
+#include "FakeDialogs.h"
+#include "catalogues/UCatalogues.h"
+#include "designs/UFitText.h"
+#include "sheet/Generica.h"
+#include "sheet/URaceTable.h"
+#include "sheet/URaceWindows.h"
+#include "sheet/URbase.h"
+#include "sheet/USheetActions.h"
+#include "sheet/USheetDesign.h"
+#include "shell/UDataSet.h"
+
+namespace {
+
+// What a sheet shows: its copied text and the boxes that hold the loadout (-1 or empty
+// where the sheet hides the box).
+struct TSheetState {
+  QString text;
+  QString beams, launchers;
+  int fuel, cargo, ordnance, engineLevel, beamLevel, torpedoLevel, hullLevel;
+  friend bool operator==(const TSheetState&, const TSheetState&) = default;
+  friend void PrintTo(const TSheetState& state, std::ostream* out) {
+    *out << state.text.toStdString() << "boxes " << state.beams.toStdString() << ' '
+         << state.launchers.toStdString() << ' ' << state.fuel << ' ' << state.cargo << ' '
+         << state.ordnance << " levels " << state.engineLevel << ' ' << state.beamLevel << ' '
+         << state.torpedoLevel << ' ' << state.hullLevel;
+  }
+};
+
+TSheetState State(const TFFichaBase& sheet) {
+  CopySheet(sheet);
+  auto value = [&sheet](const QSpinBox* box) {
+    return box->isVisibleTo(&sheet) ? box->value() : -1;
+  };
+  auto text = [&sheet](const QLineEdit* box) {
+    return box->isVisibleTo(&sheet) ? box->text() : QString();
+  };
+  return {QGuiApplication::clipboard()->text(),
+          text(sheet.EBeams),
+          text(sheet.ETorps),
+          value(sheet.SpinEFuel),
+          value(sheet.SpinECargo),
+          value(sheet.SpinFighTorps),
+          value(sheet.SpinLevEng),
+          value(sheet.SpinLevBeam),
+          value(sheet.SpinLevTorp),
+          value(sheet.SpinLevHul)};
+}
+
+void Trigger(TFFichaBase& sheet, const char* action) {
+  sheet.findChild<QAction*>(action)->trigger();
+}
+
+void Paste(TFFichaBase& sheet, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  Trigger(sheet, "PegarFicha");
+}
+
+// A loadout away from the hull's defaults, different from hull to hull.
+void Fit(TFFichaBase& sheet, int seed) {
+  for (int step = 0; step < seed % 5; ++step) EngSpecs->Next();
+  for (int step = 0; step < seed % 7; ++step) BeamSpecs->Next();
+  for (int step = 0; step < seed % 4; ++step) TorpSpecs->Next();
+  sheet.Cambio();
+  const std::int64_t mounts = HullSpecs->GetHullField(sheet.Raza, kBeamMounts);
+  const std::int64_t tubes = HullSpecs->GetHullField(sheet.Raza, kTorpLaunchers);
+  if (mounts > 0) sheet.EBeams->setText(QString::number(seed % (mounts + 1)));
+  if (tubes > 0 && HullSpecs->GetHullField(sheet.Raza, kFighterBays) <= 0) {
+    sheet.ETorps->setText(QString::number(1 + seed % tubes));
+  }
+  sheet.SpinEFuel->setValue(sheet.SpinEFuel->maximum() / 3 + seed % 2);
+  sheet.SpinECargo->setValue(sheet.SpinECargo->maximum() / 4);
+  sheet.Verinfo();
+  if (sheet.SpinFighTorps->isVisibleTo(&sheet)) {
+    sheet.SpinFighTorps->setValue(sheet.SpinFighTorps->maximum() / 5);
+  }
+}
+
+class PasteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DirBitmaps = kNoBitmaps;
+    ASSERT_TRUE(LoadDataSet(BRENNIC_SAMPLE_DIR));
+  }
+  void TearDown() override {
+    sheet.reset();
+    ReleaseDataSet();
+  }
+  TFFichaBase& Open(int race) {
+    sheet.reset(CreateRaceWindow(race, nullptr));
+    SetRaceWindow(race, sheet.get());
+    sheet->Cambio();
+    return *sheet;
+  }
+
+  TFakeDialogs dialogs;
+  std::unique_ptr<TFFichaBase> sheet;
+};
+
+TEST_F(PasteTest, CopyThenPasteGivesBackTheSameSheetForEveryHullOfEveryRace) {
+  int hulls = 0;
+  for (int race = 0; race < kRaceCount; ++race) {
+    TFFichaBase& ficha = Open(race);
+    for (int entry = 0; entry < HullSpecs->Count(); ++entry) {
+      if (HullSpecs->Entry(entry).race != race) continue;
+      ++hulls;
+      ficha.ChooseHull(entry);
+      Fit(ficha, entry);
+      const TSheetState before = State(ficha);
+      // Elsewhere: the next hull, other components, the defaults.
+      ficha.SpeedButton1Click();
+      EngSpecs->Next();
+      BeamSpecs->Previous();
+      TorpSpecs->Next();
+      ficha.Cambio();
+      Paste(ficha, before.text);
+      EXPECT_EQ(State(ficha), before) << before.text.toStdString();
+      // The design read, written as text and read again, is the same design, and each line
+      // written stands in the sheet's own copy (which may carry more).
+      const TFitReading read = ReadFit(before.text, Imperios(), race);
+      ASSERT_TRUE(read.design) << read.error.Mensaje().toStdString();
+      const QString written = FitText(*read.design, Imperios());
+      const TFitReading again = ReadFit(written, Imperios(), race);
+      ASSERT_TRUE(again.design) << again.error.Mensaje().toStdString();
+      EXPECT_TRUE(*again.design == *read.design) << written.toStdString();
+      for (const QString& line : written.split('\n', Qt::SkipEmptyParts)) {
+        EXPECT_TRUE(before.text.split('\n').contains(line)) << line.toStdString();
+      }
+    }
+  }
+  EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join('\n').toStdString();
+  EXPECT_GT(hulls, 50);
+}
+
+TEST_F(PasteTest, ATextThatCannotBeUsedChangesNothingAndNamesItsLine) {
+  TFFichaBase& ficha = Open(0);
+  // A torpedo ship of the Federation, fitted.
+  int entry = 0;
+  while (HullSpecs->Entry(entry).race != 0 || HullSpecs->EntryField(entry, kTorpLaunchers) <= 0 ||
+         HullSpecs->EntryField(entry, kBeamMounts) <= 0) {
+    ++entry;
+  }
+  ficha.ChooseHull(entry);
+  Fit(ficha, 3);
+  const QString good = State(ficha).text;
+  const QStringList lines = good.split('\n');
+  auto lineOf = [&lines](const char* caption) {
+    for (int at = 0; at < lines.size(); ++at) {
+      if (lines.at(at).startsWith(QString::fromUtf8(caption) + ": ")) return at;
+    }
+    return -1;
+  };
+  auto replaced = [&lines](int at, const QString& with) {
+    QStringList copy = lines;
+    copy[at] = with;
+    return copy.join('\n');
+  };
+  const int motores = lineOf("Motores");
+  const int canones = lineOf("Cañones");
+  const int fuel = lineOf("Fuel");
+  const int launchers = lineOf("Launchers");
+  const QString otherEmpire = QString::fromUtf8(kRaceTable[3].empireName);
+  struct {
+    const char* what;
+    QString text;
+    int line;         // 1-based line the box names, 0 for the text as a whole
+    const char* why;  // part of the reason
+  } cases[] = {
+      {"another race", replaced(0, otherEmpire + ": " + lines[0].section(": ", 1)), 1, "no de"},
+      {"a hull the race lacks", replaced(0, lines[0].section(": ", 0, 0) + ": Casco Fantasma"), 1,
+       "Casco Fantasma"},
+      {"an engine the data set lacks",
+       replaced(motores, "Motores: 2 x Motor Fantasma, Tec Level 1, 0 MC"), motores + 1,
+       "Motor Fantasma"},
+      {"beams beyond the mounts",
+       replaced(canones, "Cañones: 99 x " + lines[canones].section(" x ", 1)), canones + 1,
+       "admite"},
+      {"launchers beyond the tubes",
+       replaced(launchers, "Launchers: 99 x " + lines[launchers].section(" x ", 1)), launchers + 1,
+       "admite"},
+      {"fuel beyond the tank", replaced(fuel, "Fuel: 99999 Kt"), fuel + 1, "admite"},
+      {"a line it cannot read", replaced(motores, lines[motores] + "\nesto no es una ficha"),
+       motores + 2, "no se puede leer"},
+      {"a count that is no number", replaced(canones, "Cañones: muchos x Laser, Tec Level 1, 3 MC"),
+       canones + 1, ""},
+      {"a missing engine line", replaced(motores, QString()), 0, "Motores"},
+  };
+  for (const auto& bad : cases) {
+    SCOPED_TRACE(bad.what);
+    dialogs.warnings.clear();
+    const TSheetState before = State(ficha);
+    Paste(ficha, bad.text);
+    EXPECT_EQ(State(ficha), before);
+    ASSERT_EQ(dialogs.warnings.size(), 1);
+    const QString warning = dialogs.warnings.front();
+    if (bad.line > 0) {
+      EXPECT_TRUE(warning.contains(QStringLiteral("Línea %1 ").arg(bad.line)))
+          << warning.toStdString();
+    } else {
+      EXPECT_FALSE(warning.contains(QStringLiteral("Línea"))) << warning.toStdString();
+    }
+    EXPECT_TRUE(warning.contains(QString::fromUtf8(bad.why))) << warning.toStdString();
+  }
+}
+
+TEST_F(PasteTest, DisplayLinesAndNamesInOtherCaseAreAccepted) {
+  TFFichaBase& ficha = Open(0);
+  Fit(ficha, 2);
+  const TSheetState fitted = State(ficha);
+  // The hull's own data as extra lines (tank and hold under the loadout's captions), names
+  // in capitals with blanks around them.
+  QString text = fitted.text;
+  const QString fuelTank = QStringLiteral("Fuel: %1 Kt\n").arg(ficha.SpinEFuel->maximum());
+  const QString hold = QStringLiteral("Carga: %1 Kt\n").arg(ficha.SpinECargo->maximum());
+  text.insert(text.indexOf('\n') + 1,
+              QStringLiteral("Masa: 12 Kt\nDotación: 7\n") + fuelTank + hold);
+  const QString engine = ficha.LEngineName->text().trimmed();
+  text.replace(" x " + engine + ",", " x   " + engine.toUpper() + "  ,");
+  ficha.SpeedButton1Click();
+  Paste(ficha, text);
+  EXPECT_EQ(State(ficha), fitted) << text.toStdString();
+  EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join('\n').toStdString();
+}
+
+TEST_F(PasteTest, TextThatIsNoFitGoesToTheBoxWithTheFocus) {
+  TFFichaBase& ficha = Open(0);
+  ficha.show();
+  QApplication::setActiveWindow(&ficha);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ficha));
+  const QString fit = State(ficha).text;
+  auto* fuel = ficha.SpinEFuel->findChild<QLineEdit*>();
+  ficha.SpinEFuel->setFocus();
+  fuel->clear();
+  QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+  QTest::keyClick(fuel, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(fuel->text(), QStringLiteral("12"));
+  // A fit while the box holds selected text: the box pastes it (and keeps what it can).
+  ficha.SpeedButton1Click();
+  const QString other = State(ficha).text;
+  fuel->selectAll();
+  QGuiApplication::clipboard()->setText(fit);
+  QTest::keyClick(fuel, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(State(ficha).text, other);
+  // The same fit with nothing selected: the sheet takes it.
+  fuel->deselect();
+  QGuiApplication::clipboard()->setText(fit);
+  QTest::keyClick(fuel, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(State(ficha).text, fit);
+  EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join('\n').toStdString();
+}
+
+}  // namespace
