@@ -1,6 +1,7 @@
-# Lays seed inputs for each fuzz target from the sample data set in BIN.
-foreach(dir fuzz_hulls fuzz_beams fuzz_torps fuzz_engines fuzz_loadout fuzz_pictures
-            fuzz_sheet fuzz_fit_text fuzz_designs_file)
+# Lays seed inputs for each fuzz target (TARGETS, separated by commas) from the sample data
+# set in BIN.
+string(REPLACE "," ";" TARGETS "${TARGETS}")
+foreach(dir ${TARGETS})
   file(MAKE_DIRECTORY ${SEEDS}/${dir})
 endforeach()
 file(COPY_FILE ${BIN}/BEAMSPEC.DAT ${SEEDS}/fuzz_beams/sample)

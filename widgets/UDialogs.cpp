@@ -1,11 +1,9 @@
 #include "UDialogs.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -68,26 +66,38 @@ class TModalDialogs final : public TDialogs {
 
   std::optional<QString> AskText(const QString& title, const QString& prompt,
                                  const QString& proposed) override {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                               QLineEdit::Normal, proposed, &ok);
-    return ok ? std::optional<QString>(text) : std::nullopt;
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(proposed);
+    if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
   }
 
   bool Question(const QString& title, const QString& text) override {
-    return QMessageBox::question(QApplication::activeWindow(), title, ForDisplay(text),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox box(QApplication::activeWindow());
+    Prepare(box, QMessageBox::Question, title, text);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    return RunModal(box) == QMessageBox::Yes;
   }
 
   void Information(const QString& title, const QString& text) override {
-    QMessageBox::information(QApplication::activeWindow(), title, ForDisplay(text));
+    QMessageBox box(QApplication::activeWindow());
+    Prepare(box, QMessageBox::Information, title, text);
+    box.setStandardButtons(QMessageBox::Ok);
+    RunModal(box);
   }
 
   std::optional<QString> SaveFile(TOpenFileRequest& request) override {
-    const QString chosen = QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), request.title,
-        QDir(request.initialDir).filePath(request.fileName), request.filter);
-    if (chosen.isEmpty()) return std::nullopt;
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir,
+                       request.filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(request.fileName);
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+      return std::nullopt;
+    }
+    const QString chosen = dialog.selectedFiles().constFirst();
     request.initialDir = QFileInfo(chosen).absolutePath();
     request.fileName = QFileInfo(chosen).fileName();
     return chosen;
