@@ -43,7 +43,7 @@ class TBigLibrary {
       designs.push_back(design);
     }
     UseDesignStore(file_);
-    DesignStore().Anadir(designs);
+    DesignStore().Add(designs);
     UseDesignStore(file_);  // read afresh when first used, as in a new run
   }
   ~TBigLibrary() {

@@ -7,7 +7,7 @@ namespace {
 
 // The record of a component: at its place when the name agrees there, else the first of
 // that name; -1 when the catalogue has none.
-int FindComponent(const std::vector<QString>& names, const TComponente& part) {
+int FindComponent(const std::vector<QString>& names, const TComponentPart& part) {
   const int count = static_cast<int>(names.size());
   if (part.index >= 0 && part.index < count &&
       SameName(names[static_cast<std::size_t>(part.index)], part.name)) {
@@ -84,7 +84,7 @@ TResolvedDesign ResolveDesign(const TDesign& design, const TDataSetIndex& names)
   if (where.hullEntry < 0) {
     missing << QStringLiteral("falta el casco %1 (n.º %2)").arg(design.hull).arg(design.hullNumber);
   }
-  auto component = [&missing](const std::vector<QString>& records, const TComponente& part,
+  auto component = [&missing](const std::vector<QString>& records, const TComponentPart& part,
                               const char* what) {
     if (part.index < 0 && part.name.isEmpty()) return -1;
     const int index = FindComponent(records, part);

@@ -12,10 +12,10 @@
 #include "loadout/ULoadout.h"
 
 // A component by its name (as shown, trimmed) and its place in its file (-1: none given).
-struct TComponente {
+struct TComponentPart {
   QString name;
   int index = -1;
-  friend bool operator==(const TComponente&, const TComponente&) = default;
+  friend bool operator==(const TComponentPart&, const TComponentPart&) = default;
 };
 
 struct TDesign {
@@ -23,9 +23,9 @@ struct TDesign {
   int race = 0;  // 0 to 10
   QString hull;  // the hull's name as shown, trimmed
   int hullNumber = 0;
-  TComponente engine;
-  TComponente beam;
-  TComponente torpedo;
+  TComponentPart engine;
+  TComponentPart beam;
+  TComponentPart torpedo;
   std::int64_t beams = 0;      // beams fitted
   std::int64_t launchers = 0;  // launchers fitted; on a carrier its bays
   std::int64_t ordnance = 0;   // torpedoes or fighters carried

@@ -100,7 +100,7 @@ TImport ReadImport(const QString& text, const QStringList& empires,
         error.line = static_cast<int>(first) + 1;
         error.text = lines.at(first);
       }
-      result.refused << error.Mensaje();
+      result.refused << error.Message();
       continue;
     }
     TDesign design = *read.design;

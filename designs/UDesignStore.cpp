@@ -44,7 +44,7 @@ bool Integer(const QJsonObject& object, const char* key, Int& out) {
   return true;
 }
 
-bool Component(const QJsonObject& object, const char* key, TComponente& out) {
+bool Component(const QJsonObject& object, const char* key, TComponentPart& out) {
   const QJsonValue value = object.value(QLatin1String(key));
   return value.isObject() && Text(value.toObject(), "name", out.name) &&
          Integer(value.toObject(), "index", out.index) && out.index >= -1;
@@ -107,7 +107,7 @@ QByteArray DesignsJson(const std::vector<TDesign>& designs) {
     out += "\": ";
   };
   auto number = [&out](qint64 value) { out += QByteArray::number(value); };
-  auto component = [&](const char* name, const TComponente& part) {
+  auto component = [&](const char* name, const TComponentPart& part) {
     key(name);
     out += "{\"name\": ";
     text(part.name);
@@ -241,7 +241,7 @@ void TDesignStore::Save(TDesign design) {
   Write();
 }
 
-void TDesignStore::Anadir(std::vector<TDesign> designs) {
+void TDesignStore::Add(std::vector<TDesign> designs) {
   Read();
   for (TDesign& design : designs) {
     if (byName_.contains(design.name)) continue;
@@ -258,7 +258,7 @@ bool TDesignStore::Rename(const QString& from, const QString& to) {
   TDesign& design = designs_[*found];
   design.name = to;
   design.changed = QDateTime::currentDateTimeUtc();
-  Indexar();
+  Index();
   Write();
   return true;
 }
@@ -266,18 +266,18 @@ bool TDesignStore::Rename(const QString& from, const QString& to) {
 void TDesignStore::Remove(const QStringList& names) {
   Read();
   std::erase_if(designs_, [&names](const TDesign& design) { return names.contains(design.name); });
-  Indexar();
+  Index();
   Write();
 }
 
-void TDesignStore::Indexar() {
+void TDesignStore::Index() {
   byName_.clear();
   for (std::size_t at = 0; at < designs_.size(); ++at) byName_.insert(designs_[at].name, at);
 }
 
-void TDesignStore::Avisar(const QString& text) {
-  if (aviso_) {
-    aviso_(text);
+void TDesignStore::Notify(const QString& text) {
+  if (notice_) {
+    notice_(text);
   } else {
     ShowWarning(text.toStdString());
   }
@@ -290,7 +290,7 @@ void TDesignStore::Read() {
   if (!file.open(QIODevice::ReadOnly)) {
     // Unreadable where it stands: it stays as it is and is never replaced in this run.
     writable_ = false;
-    Avisar(QStringLiteral("No se puede leer el archivo de diseños %1. No se toca; los "
+    Notify(QStringLiteral("No se puede leer el archivo de diseños %1. No se toca; los "
                           "diseños de esta sesión solo se guardan en memoria.")
                .arg(QDir::toNativeSeparators(fileName_)));
     return;
@@ -304,7 +304,7 @@ void TDesignStore::Read() {
     return;
   }
   designs_ = std::move(designs);
-  Indexar();
+  Index();
 }
 
 void TDesignStore::SetAside(const QString& why) {
@@ -319,12 +319,12 @@ void TDesignStore::SetAside(const QString& why) {
                                     .arg(info.suffix()));
   }
   if (QFile::rename(fileName_, aside)) {
-    Avisar(QStringLiteral("El archivo de diseños estaba %1. Se ha guardado aparte en %2 y la "
+    Notify(QStringLiteral("El archivo de diseños estaba %1. Se ha guardado aparte en %2 y la "
                           "biblioteca empieza vacía.")
                .arg(why, QDir::toNativeSeparators(aside)));
   } else {
     writable_ = false;
-    Avisar(QStringLiteral("El archivo de diseños %1 estaba %2 y no se puede apartar. No se toca; "
+    Notify(QStringLiteral("El archivo de diseños %1 estaba %2 y no se puede apartar. No se toca; "
                           "los diseños de esta sesión solo se guardan en memoria.")
                .arg(QDir::toNativeSeparators(fileName_), why));
   }
@@ -342,7 +342,7 @@ void TDesignStore::Write() {
     written = written && file.commit();
   }
   if (!written && !std::exchange(toldWrite_, true)) {
-    Avisar(QStringLiteral("No se pueden guardar los diseños en %1. Los diseños de esta sesión "
+    Notify(QStringLiteral("No se pueden guardar los diseños en %1. Los diseños de esta sesión "
                           "se guardan en memoria; lo que ya estaba guardado no se pierde.")
                .arg(QDir::toNativeSeparators(fileName_)));
   }

@@ -26,28 +26,28 @@ class TDesignStore {
   // Adds the design, or replaces the one of its name (which keeps its creation date).
   void Save(TDesign design);
   // Adds several at once (one write); each name must be free.
-  void Anadir(std::vector<TDesign> designs);
+  void Add(std::vector<TDesign> designs);
   // False when the old name is missing or the new one taken.
   bool Rename(const QString& from, const QString& to);
   void Remove(const QStringList& names);
   // The name itself when free, else the name with the first free number appended.
   QString FreeName(const QString& name);
   // Whether the file was read (the library is in use).
-  bool Leida() const { return read_; }
+  bool WasRead() const { return read_; }
 
   // Tells the player something once (where a damaged file went, that nothing can be
   // written); without a handler it is the catalogues' warning (a warning box).
   using TNotice = std::function<void(const QString&)>;
-  void SetNotice(TNotice aviso) { aviso_ = std::move(aviso); }
+  void SetNotice(TNotice notice) { notice_ = std::move(notice); }
   // For tests: runs between writing the new file and putting it in place.
-  void SetAntesDeConfirmar(std::function<void()> hook) { beforeCommit_ = std::move(hook); }
+  void SetBeforeCommit(std::function<void()> hook) { beforeCommit_ = std::move(hook); }
 
  private:
   void Read();
   void Write();
-  void Avisar(const QString& text);
+  void Notify(const QString& text);
   void SetAside(const QString& why);
-  void Indexar();
+  void Index();
 
   QString fileName_;
   bool read_ = false;
@@ -55,7 +55,7 @@ class TDesignStore {
   bool toldWrite_ = false;  // the player was told that nothing can be written
   std::vector<TDesign> designs_;
   QHash<QString, std::size_t> byName_;
-  TNotice aviso_;
+  TNotice notice_;
   std::function<void()> beforeCommit_;
 };
 

@@ -324,7 +324,7 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
   design.hull = DataSetName(HullSpecs->EntryName(entry));
   design.hullNumber = HullSpecs->Entry(entry).hullNumber;
   auto component = [](const TComponentSpecs& specs, int index) {
-    return index < 0 ? TComponente{} : TComponente{DataSetName(specs.NameAt(index)), index};
+    return index < 0 ? TComponentPart{} : TComponentPart{DataSetName(specs.NameAt(index)), index};
   };
 
   if (const std::optional<TRowRead> engines = row(kCapMotores)) {
@@ -425,7 +425,7 @@ QString Level(std::int64_t level, std::int64_t lowest) {
 
 }  // namespace
 
-QString TFitError::Mensaje() const {
+QString TFitError::Message() const {
   if (line == 0) return why;
   return QStringLiteral("Línea %1 («%2»): %3").arg(line).arg(text, why);
 }

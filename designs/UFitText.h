@@ -16,7 +16,7 @@ struct TFitError {
   QString text;  // the line as it stood
   QString why;
   // "Línea 3 («Motores: ...»): why", or the reason alone for the text as a whole.
-  QString Mensaje() const;
+  QString Message() const;
 };
 
 struct TFitReading {

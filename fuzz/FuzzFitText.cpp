@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const QStringList empires = [] {
     SetWarningHandler([](const std::string&) {});
     if (!LoadDataSet(BRENNIC_SAMPLE_DIR)) std::abort();
-    return Imperios();
+    return EmpireNames();
   }();
   const QString text =
       QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -12,16 +12,16 @@
 namespace {
 
 // A figure of one design: its text, and its number where it is one.
-struct TValor {
+struct TValue {
   QString text;
   std::optional<std::int64_t> number;
 };
 
-TValor Number(std::int64_t value, const char* suffix = "") {
+TValue Number(std::int64_t value, const char* suffix = "") {
   return {QString::number(value) + QString::fromUtf8(suffix), value};
 }
 
-TValor Part(std::int64_t count, const QString& name) {
+TValue Part(std::int64_t count, const QString& name) {
   return {name.isEmpty() ? QString::number(count) : QStringLiteral("%1 x %2").arg(count).arg(name),
           count};
 }
@@ -32,18 +32,18 @@ struct TColumn {
   TDesignFigures figures;
 };
 
-using TLectura = TValor (*)(const TColumn&);
+using TReadResult = TValue (*)(const TColumn&);
 
-struct TFigura {
+struct TFigure {
   const char* caption;
-  TLectura read;
+  TReadResult read;
   bool minefield;
 };
 
-const TFigura kFiguras[] = {
+const TFigure kFigures[] = {
     {"Casco",
      [](const TColumn& c) {
-       return TValor{c.design.hull, std::nullopt};
+       return TValue{c.design.hull, std::nullopt};
      },
      false},
     {"Motores",
@@ -53,23 +53,23 @@ const TFigura kFiguras[] = {
      [](const TColumn& c) {
        return c.figures.loadout.hull.beamMounts > 0
                   ? Part(c.figures.loadout.beams, c.design.beam.name)
-                  : TValor{};
+                  : TValue{};
      },
      false},
     {"Lanzadores o hangares",
      [](const TColumn& c) {
        const TLoadout& l = c.figures.loadout;
        if (l.hull.fighterBays > 0) {
-         return TValor{QStringLiteral("%1 hangares").arg(l.hull.fighterBays), l.hull.fighterBays};
+         return TValue{QStringLiteral("%1 hangares").arg(l.hull.fighterBays), l.hull.fighterBays};
        }
-       return l.hull.launchers > 0 ? Part(l.launchers, c.design.torpedo.name) : TValor{};
+       return l.hull.launchers > 0 ? Part(l.launchers, c.design.torpedo.name) : TValue{};
      },
      false},
     {"Munición",
      [](const TColumn& c) {
        const TLoadout& l = c.figures.loadout;
        const char* what = l.hull.fighterBays > 0 ? " cazas" : " torpedos";
-       return l.hull.fighterBays > 0 || l.hull.launchers > 0 ? Number(l.ordnance, what) : TValor{};
+       return l.hull.fighterBays > 0 || l.hull.launchers > 0 ? Number(l.ordnance, what) : TValue{};
      },
      false},
     {"Fuel", [](const TColumn& c) { return Number(c.figures.loadout.fuel, " Kt"); }, false},
@@ -84,12 +84,12 @@ const TFigura kFiguras[] = {
     {"Masa", [](const TColumn& c) { return Number(c.figures.totals.total.mass, " Kt"); }, false},
     {"Minfield size",
      [](const TColumn& c) {
-       return c.figures.torpedoShip ? Number(c.figures.field.mines, " Minas") : TValor{};
+       return c.figures.torpedoShip ? Number(c.figures.field.mines, " Minas") : TValue{};
      },
      true},
     {"Radio",
      [](const TColumn& c) {
-       return c.figures.torpedoShip ? Number(c.figures.field.radius, " LY") : TValor{};
+       return c.figures.torpedoShip ? Number(c.figures.field.radius, " LY") : TValue{};
      },
      true},
 };
@@ -109,14 +109,14 @@ std::vector<TCompareRow> CompareTable(const std::vector<TDesign>& designs) {
     columns.push_back(column);
   }
   std::vector<TCompareRow> rows;
-  for (const TFigura& figure : kFiguras) {
+  for (const TFigure& figure : kFigures) {
     if (figure.minefield && !torpedoes) continue;
     TCompareRow row{QString::fromUtf8(figure.caption), {}};
-    std::optional<TValor> first;
+    std::optional<TValue> first;
     for (const TColumn& column : columns) {
-      const TValor value = column.ok || figure.read == kFiguras[0].read
+      const TValue value = column.ok || figure.read == kFigures[0].read
                                ? figure.read(column)
-                               : TValor{QStringLiteral("?"), {}};
+                               : TValue{QStringLiteral("?"), {}};
       TCompareCell cell{value.text, false};
       if (!first) {
         first = value;
@@ -185,12 +185,12 @@ TFDesignCompare::TFDesignCompare(std::vector<TDesign> designs, QWidget* parent)
   auto* copy = new QAction(QStringLiteral("Copiar"), this);
   copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
   copy->setShortcutContext(Qt::WindowShortcut);
-  connect(copy, &QAction::triggered, this, [this] { Copiar(); });
+  connect(copy, &QAction::triggered, this, [this] { Copy(); });
   addAction(copy);
   Table->addAction(copy);
   resize(180 + 170 * static_cast<int>(designs_.size()), 520);
 }
 
-void TFDesignCompare::Copiar() const {
+void TFDesignCompare::Copy() const {
   QGuiApplication::clipboard()->setText(CompareText(designs_, rows_));
 }

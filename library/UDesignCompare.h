@@ -32,7 +32,7 @@ class TFDesignCompare : public QWidget {
  public:
   TFDesignCompare(std::vector<TDesign> designs, QWidget* parent = nullptr);
   // Puts the table on the clipboard as tab-separated text.
-  void Copiar() const;
+  void Copy() const;
 
   QTableWidget* Table;
 

@@ -169,7 +169,7 @@ void TDesignFilter::SetSearch(const QString& text) {
   invalidateRowsFilter();
 }
 
-const QString& TDesignsModel::Busqueda(int row) const {
+const QString& TDesignsModel::SearchText(int row) const {
   const TDesignRow& fila = Row(row);
   if (fila.search.isNull()) {
     QStringList texts;
@@ -182,7 +182,7 @@ const QString& TDesignsModel::Busqueda(int row) const {
 bool TDesignFilter::filterAcceptsRow(int row, const QModelIndex& /*parent*/) const {
   const auto* model = static_cast<const TDesignsModel*>(sourceModel());
   if (race_ >= 0 && model->Row(row).design.race != race_) return false;
-  return search_.isEmpty() || model->Busqueda(row).contains(search_);
+  return search_.isEmpty() || model->SearchText(row).contains(search_);
 }
 
 TFDesignLibrary::TFDesignLibrary(TOpenRace openRace, QWidget* parent)
@@ -277,14 +277,14 @@ TFDesignLibrary::TFDesignLibrary(TOpenRace openRace, QWidget* parent)
   connect(CompareButton, &QPushButton::clicked, this, [this] { Compare(); });
   connect(ImportButton, &QPushButton::clicked, this, [this] {
     ImportDesigns();
-    Refrescar();
+    Reload();
   });
-  connect(ExportButton, &QPushButton::clicked, this, [this] { ExportDesigns(Seleccionados()); });
+  connect(ExportButton, &QPushButton::clicked, this, [this] { ExportDesigns(SelectedNames()); });
   Table->setWordWrap(false);
   // Widths from the first rows only: measuring thousands of rows would slow the opening.
   Table->verticalHeader()->setResizeContentsPrecision(100);
   resize(1240, 440);
-  Refrescar();
+  Reload();
   Table->resizeColumnsToContents();
   // The keys go to the table, on its first design.
   Table->setFocus();
@@ -293,8 +293,8 @@ TFDesignLibrary::TFDesignLibrary(TOpenRace openRace, QWidget* parent)
   }
 }
 
-void TFDesignLibrary::Refrescar() {
-  const QStringList selected = Seleccionados();
+void TFDesignLibrary::Reload() {
+  const QStringList selected = SelectedNames();
   Model->Refresh();
   for (int row = 0; !selected.isEmpty() && row < Sorting->rowCount(); ++row) {
     if (selected.contains(Sorting->index(row, kName).data().toString())) {
@@ -306,7 +306,7 @@ void TFDesignLibrary::Refrescar() {
 
 bool TFDesignLibrary::event(QEvent* event) {
   // Designs saved from a sheet while the window stood behind are shown when it comes back.
-  if (event->type() == QEvent::WindowActivate) Refrescar();
+  if (event->type() == QEvent::WindowActivate) Reload();
   return QWidget::event(event);
 }
 
@@ -321,7 +321,7 @@ bool TFDesignLibrary::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-QStringList TFDesignLibrary::Seleccionados() const {
+QStringList TFDesignLibrary::SelectedNames() const {
   QStringList names;
   for (int row = 0; row < Sorting->rowCount(); ++row) {
     if (Table->selectionModel()->isRowSelected(row, QModelIndex())) {
@@ -363,18 +363,18 @@ void TFDesignLibrary::Rename() {
     Dialogs().Warning(QStringLiteral("Ya hay un diseño «%1».").arg(to->trimmed()));
     return;
   }
-  Refrescar();
+  Reload();
 }
 
 void TFDesignLibrary::Remove() {
-  const QStringList names = Seleccionados();
+  const QStringList names = SelectedNames();
   if (names.isEmpty()) return;
   const QString text =
       names.size() == 1 ? QStringLiteral("¿Borrar el diseño «%1»?").arg(names.front())
                         : QStringLiteral("¿Borrar los %1 diseños seleccionados?").arg(names.size());
   if (!Dialogs().Question(QStringLiteral("Borrar diseños"), text)) return;
   DesignStore().Remove(names);
-  Refrescar();
+  Reload();
 }
 
 void TFDesignLibrary::Duplicate() {
@@ -392,11 +392,11 @@ void TFDesignLibrary::Duplicate() {
   copy.name = name->trimmed();
   copy.created = QDateTime();
   DesignStore().Save(copy);
-  Refrescar();
+  Reload();
 }
 
 void TFDesignLibrary::Compare() {
-  const QStringList names = Seleccionados();
+  const QStringList names = SelectedNames();
   if (names.size() < 2 || names.size() > 5) {
     Dialogs().Warning(QStringLiteral("Seleccione de 2 a 5 diseños para compararlos."));
     return;
@@ -436,9 +436,9 @@ void ImportDesigns() {
   }
   TDesignStore& library = DesignStore();
   const TImport read =
-      ReadImport(QString::fromUtf8(file.read(16 * 1024 * 1024)), Imperios(),
+      ReadImport(QString::fromUtf8(file.read(16 * 1024 * 1024)), EmpireNames(),
                  [&library](const QString& name) { return library.Find(name) != nullptr; });
-  library.Anadir(read.designs);
+  library.Add(read.designs);
   QString report = QStringLiteral("Diseños añadidos: %1.").arg(read.designs.size());
   if (!read.refused.isEmpty()) {
     report += QStringLiteral("\nRechazados: %1.\n").arg(read.refused.size()) +
@@ -455,7 +455,7 @@ void ExportDesigns(const QStringList& names) {
   const std::optional<QString> path = Dialogs().SaveFile(FileRequest());
   if (!path) return;
   int skipped = 0;
-  const QByteArray text = ExportText(designs, Imperios(), &skipped).toUtf8();
+  const QByteArray text = ExportText(designs, EmpireNames(), &skipped).toUtf8();
   QSaveFile file(*path);
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
     Dialogs().Warning(QStringLiteral("No se puede escribir %1.").arg(*path));

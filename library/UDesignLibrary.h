@@ -43,7 +43,7 @@ class TDesignsModel : public QAbstractTableModel {
   void Refresh();
   const TDesignRow& Row(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
   // The row's text for the search field.
-  const QString& Busqueda(int row) const;
+  const QString& SearchText(int row) const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -79,9 +79,9 @@ class TFDesignLibrary : public QWidget {
   using TOpenRace = std::function<TFFichaBase*(int race)>;
   explicit TFDesignLibrary(TOpenRace openRace, QWidget* parent = nullptr);
 
-  void Refrescar();
+  void Reload();
   // Names of the selected designs, in the table's order.
-  QStringList Seleccionados() const;
+  QStringList SelectedNames() const;
   void Open();       // Enter or double click: the current design on its race's sheet
   void Rename();     // F2
   void Remove();     // Delete, after one confirmation

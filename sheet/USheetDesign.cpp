@@ -33,7 +33,7 @@ QLineEdit* FocusedEdit(const TFFichaBase& sheet) {
 
 }  // namespace
 
-QStringList Imperios() {
+QStringList EmpireNames() {
   QStringList empires;
   for (const TRaceRow& row : kRaceTable) empires << QString::fromUtf8(row.empireName);
   return empires;
@@ -49,8 +49,8 @@ TDesign DesignOfSheet(const TFFichaBase& sheet) {
     design.hullNumber = HullSpecs->Entry(entry).hullNumber;
   }
   auto component = [](const TComponentSpecs& specs) {
-    return specs.Count() == 0 ? TComponente{}
-                              : TComponente{DataSetName(specs.GetName()), specs.Cursor()};
+    return specs.Count() == 0 ? TComponentPart{}
+                              : TComponentPart{DataSetName(specs.GetName()), specs.Cursor()};
   };
   // Only the components the hull shows, as its copied text carries them.
   design.engine = component(*EngSpecs);
@@ -104,8 +104,8 @@ void PasteFit(TFFichaBase& sheet) {
     return;
   }
   if (!CataloguesAlive()) return;
-  const TFitReading read = ReadFit(text, Imperios(), sheet.Raza);
-  QString why = read.design ? SetDesign(sheet, *read.design) : read.error.Mensaje();
+  const TFitReading read = ReadFit(text, EmpireNames(), sheet.Raza);
+  QString why = read.design ? SetDesign(sheet, *read.design) : read.error.Message();
   if (!why.isEmpty()) {
     Dialogs().Warning(QStringLiteral("No se puede pegar la ficha.\r\n") + why);
   }

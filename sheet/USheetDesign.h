@@ -11,7 +11,7 @@
 class TFFichaBase;
 
 // The races' full names as the sheets show them, in race order.
-QStringList Imperios();
+QStringList EmpireNames();
 
 // The fit the sheet shows, without a name: the components its hull shows, the counts,
 // ordnance, fuel and cargo. Only while a data set is loaded.

@@ -147,7 +147,7 @@ void TFBrennic20::CreateMenus() {
   guarded(Library1, &TFBrennic20::Library1Click);
   connect(Import1, &QAction::triggered, this, [this] {
     Guarded([] { ImportDesigns(); });
-    if (designs_) designs_->Refrescar();
+    if (designs_) designs_->Reload();
   });
   connect(Export1, &QAction::triggered, this, [] { Guarded([] { ExportDesigns(); }); });
 }

@@ -84,9 +84,9 @@ TEST_F(DesignStoreTest, EveryFieldIsReadBackAndTheFileIsReadOnFirstUse) {
   const TDesign saved = *DesignStore().Find(QStringLiteral("Uno"));
   EXPECT_TRUE(ReadAll(file).contains("\"version\": 1"));
   TDesignStore& again = Reopen();
-  EXPECT_FALSE(again.Leida());
+  EXPECT_FALSE(again.WasRead());
   ASSERT_EQ(again.Designs().size(), 1u);
-  EXPECT_TRUE(again.Leida());
+  EXPECT_TRUE(again.WasRead());
   EXPECT_EQ(again.Designs().front(), saved);
   EXPECT_EQ(saved.created, Sample(QString()).created);  // a new design keeps its own date
   EXPECT_TRUE(notices.isEmpty());
@@ -173,7 +173,7 @@ TEST_F(DesignStoreTest, AWriteThatDiesBeforeItsCommitLeavesThePreviousFileWhole)
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    DesignStore().SetAntesDeConfirmar([] { _exit(0); });
+    DesignStore().SetBeforeCommit([] { _exit(0); });
     DesignStore().Save(Sample(QStringLiteral("Dos")));
     _exit(1);  // not reached: the write dies before its commit
   }

@@ -118,9 +118,9 @@ TEST_F(LibraryTest, TheDisenosMenuStandsAfterOpcionesAndTheLibraryIsReadOnFirstU
   EXPECT_EQ(items, QStringList(
                        {"Biblioteca de diseños...", "Importar diseños...", "Exportar diseños..."}));
   EXPECT_EQ(window->Library1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
-  EXPECT_FALSE(DesignStore().Leida());  // start-up does not pay for it
+  EXPECT_FALSE(DesignStore().WasRead());  // start-up does not pay for it
   TFDesignLibrary& library = Library();
-  EXPECT_TRUE(DesignStore().Leida());
+  EXPECT_TRUE(DesignStore().WasRead());
   EXPECT_TRUE(library.isVisible());
   EXPECT_EQ(library.windowTitle(), QStringLiteral("Diseños"));
 }
@@ -160,8 +160,8 @@ TEST_F(LibraryTest, EnterOpensADesignOnItsRacesSheet) {
   ASSERT_NE(sheet, nullptr);
   // The sheet shows the design: its copy reads back as the design.
   CopySheet(*sheet);
-  const TFitReading shown = ReadFit(QGuiApplication::clipboard()->text(), Imperios(), 6);
-  ASSERT_TRUE(shown.design) << shown.error.Mensaje().toStdString();
+  const TFitReading shown = ReadFit(QGuiApplication::clipboard()->text(), EmpireNames(), 6);
+  ASSERT_TRUE(shown.design) << shown.error.Message().toStdString();
   TDesign expected = gamma;
   expected.name.clear();
   expected.note.clear();
@@ -221,7 +221,7 @@ TEST_F(LibraryTest, ADesignMissingFromTheDataSetIsGreyedKeptAndNotOpened) {
   QTest::keyClick(library.Table, Qt::Key_Return);
   ASSERT_EQ(dialogs.warnings.size(), 1);
   EXPECT_TRUE(dialogs.warnings.front().contains(QStringLiteral("Perdido")));
-  library.Refrescar();
+  library.Reload();
   EXPECT_EQ(library.Sorting->rowCount(), 1);
 }
 

@@ -113,28 +113,28 @@ class PasteTest : public ::testing::Test {
 TEST_F(PasteTest, CopyThenPasteGivesBackTheSameSheetForEveryHullOfEveryRace) {
   int hulls = 0;
   for (int race = 0; race < kRaceCount; ++race) {
-    TFFichaBase& ficha = Open(race);
+    TFFichaBase& shown = Open(race);
     for (int entry = 0; entry < HullSpecs->Count(); ++entry) {
       if (HullSpecs->Entry(entry).race != race) continue;
       ++hulls;
-      ficha.ChooseHull(entry);
-      Fit(ficha, entry);
-      const TSheetState before = State(ficha);
+      shown.ChooseHull(entry);
+      Fit(shown, entry);
+      const TSheetState before = State(shown);
       // Elsewhere: the next hull, other components, the defaults.
-      ficha.SpeedButton1Click();
+      shown.SpeedButton1Click();
       EngSpecs->Next();
       BeamSpecs->Previous();
       TorpSpecs->Next();
-      ficha.Cambio();
-      Paste(ficha, before.text);
-      EXPECT_EQ(State(ficha), before) << before.text.toStdString();
+      shown.Cambio();
+      Paste(shown, before.text);
+      EXPECT_EQ(State(shown), before) << before.text.toStdString();
       // The design read, written as text and read again, is the same design, and each line
       // written stands in the sheet's own copy (which may carry more).
-      const TFitReading read = ReadFit(before.text, Imperios(), race);
-      ASSERT_TRUE(read.design) << read.error.Mensaje().toStdString();
-      const QString written = FitText(*read.design, Imperios());
-      const TFitReading again = ReadFit(written, Imperios(), race);
-      ASSERT_TRUE(again.design) << again.error.Mensaje().toStdString();
+      const TFitReading read = ReadFit(before.text, EmpireNames(), race);
+      ASSERT_TRUE(read.design) << read.error.Message().toStdString();
+      const QString written = FitText(*read.design, EmpireNames());
+      const TFitReading again = ReadFit(written, EmpireNames(), race);
+      ASSERT_TRUE(again.design) << again.error.Message().toStdString();
       EXPECT_TRUE(*again.design == *read.design) << written.toStdString();
       for (const QString& line : written.split('\n', Qt::SkipEmptyParts)) {
         EXPECT_TRUE(before.text.split('\n').contains(line)) << line.toStdString();
@@ -146,16 +146,16 @@ TEST_F(PasteTest, CopyThenPasteGivesBackTheSameSheetForEveryHullOfEveryRace) {
 }
 
 TEST_F(PasteTest, ATextThatCannotBeUsedChangesNothingAndNamesItsLine) {
-  TFFichaBase& ficha = Open(0);
+  TFFichaBase& shown = Open(0);
   // A torpedo ship of the Federation, fitted.
   int entry = 0;
   while (HullSpecs->Entry(entry).race != 0 || HullSpecs->EntryField(entry, kTorpLaunchers) <= 0 ||
          HullSpecs->EntryField(entry, kBeamMounts) <= 0) {
     ++entry;
   }
-  ficha.ChooseHull(entry);
-  Fit(ficha, 3);
-  const QString good = State(ficha).text;
+  shown.ChooseHull(entry);
+  Fit(shown, 3);
+  const QString good = State(shown).text;
   const QStringList lines = good.split('\n');
   auto lineOf = [&lines](const char* caption) {
     for (int at = 0; at < lines.size(); ++at) {
@@ -201,9 +201,9 @@ TEST_F(PasteTest, ATextThatCannotBeUsedChangesNothingAndNamesItsLine) {
   for (const auto& bad : cases) {
     SCOPED_TRACE(bad.what);
     dialogs.warnings.clear();
-    const TSheetState before = State(ficha);
-    Paste(ficha, bad.text);
-    EXPECT_EQ(State(ficha), before);
+    const TSheetState before = State(shown);
+    Paste(shown, bad.text);
+    EXPECT_EQ(State(shown), before);
     ASSERT_EQ(dialogs.warnings.size(), 1);
     const QString warning = dialogs.warnings.front();
     if (bad.line > 0) {
@@ -217,48 +217,48 @@ TEST_F(PasteTest, ATextThatCannotBeUsedChangesNothingAndNamesItsLine) {
 }
 
 TEST_F(PasteTest, DisplayLinesAndNamesInOtherCaseAreAccepted) {
-  TFFichaBase& ficha = Open(0);
-  Fit(ficha, 2);
-  const TSheetState fitted = State(ficha);
+  TFFichaBase& shown = Open(0);
+  Fit(shown, 2);
+  const TSheetState fitted = State(shown);
   // The hull's own data as extra lines (tank and hold under the loadout's captions), names
   // in capitals with blanks around them.
   QString text = fitted.text;
-  const QString fuelTank = QStringLiteral("Fuel: %1 Kt\n").arg(ficha.SpinEFuel->maximum());
-  const QString hold = QStringLiteral("Carga: %1 Kt\n").arg(ficha.SpinECargo->maximum());
+  const QString fuelTank = QStringLiteral("Fuel: %1 Kt\n").arg(shown.SpinEFuel->maximum());
+  const QString hold = QStringLiteral("Carga: %1 Kt\n").arg(shown.SpinECargo->maximum());
   text.insert(text.indexOf('\n') + 1,
               QStringLiteral("Masa: 12 Kt\nDotación: 7\n") + fuelTank + hold);
-  const QString engine = ficha.LEngineName->text().trimmed();
+  const QString engine = shown.LEngineName->text().trimmed();
   text.replace(" x " + engine + ",", " x   " + engine.toUpper() + "  ,");
-  ficha.SpeedButton1Click();
-  Paste(ficha, text);
-  EXPECT_EQ(State(ficha), fitted) << text.toStdString();
+  shown.SpeedButton1Click();
+  Paste(shown, text);
+  EXPECT_EQ(State(shown), fitted) << text.toStdString();
   EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join('\n').toStdString();
 }
 
 TEST_F(PasteTest, TextThatIsNoFitGoesToTheBoxWithTheFocus) {
-  TFFichaBase& ficha = Open(0);
-  ficha.show();
-  QApplication::setActiveWindow(&ficha);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&ficha));
-  const QString fit = State(ficha).text;
-  auto* fuel = ficha.SpinEFuel->findChild<QLineEdit*>();
-  ficha.SpinEFuel->setFocus();
+  TFFichaBase& shown = Open(0);
+  shown.show();
+  QApplication::setActiveWindow(&shown);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+  const QString fit = State(shown).text;
+  auto* fuel = shown.SpinEFuel->findChild<QLineEdit*>();
+  shown.SpinEFuel->setFocus();
   fuel->clear();
   QGuiApplication::clipboard()->setText(QStringLiteral("12"));
   QTest::keyClick(fuel, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(fuel->text(), QStringLiteral("12"));
   // A fit while the box holds selected text: the box pastes it (and keeps what it can).
-  ficha.SpeedButton1Click();
-  const QString other = State(ficha).text;
+  shown.SpeedButton1Click();
+  const QString other = State(shown).text;
   fuel->selectAll();
   QGuiApplication::clipboard()->setText(fit);
   QTest::keyClick(fuel, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(State(ficha).text, other);
+  EXPECT_EQ(State(shown).text, other);
   // The same fit with nothing selected: the sheet takes it.
   fuel->deselect();
   QGuiApplication::clipboard()->setText(fit);
   QTest::keyClick(fuel, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(State(ficha).text, fit);
+  EXPECT_EQ(State(shown).text, fit);
   EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join('\n').toStdString();
 }
 
