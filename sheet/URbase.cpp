@@ -10,16 +10,18 @@
 //   and ordnance writes nest as below.
 // - Beam count: VerBeams cuts it to the hull's mounts; the nested VerNave finds it within
 //   them and writes nothing.
-// - Launcher count: on a hull with fighter bays, VerCazas writes the bays into it and
-//   VerTorps leaves it alone; were VerTorps to cut it to the launchers as on other hulls,
-//   the two would write each other without end. Otherwise VerTorps cuts it to the
-//   launchers once, as VerBeams does.
+// - Launcher count: a hull with fighter bays is a carrier. VerCazas writes the bays into
+//   the count and VerTorps does not run, so nothing cuts it back to the launchers (the
+//   two would write each other without end); the nested VerNave finds the same text. On
+//   other hulls VerTorps cuts it to the launchers once, as VerBeams does.
 // - Ordnance and cargo: HoldChange sets the other box only when the two overflow the hold,
 //   to exactly what is left; the nested handler finds them fitting and writes nothing.
 //   VerTorps brings the ordnance into its range or to 0; the nested pass finds it there.
 // - Fuel: its handler writes nothing.
-// - IniCarga (from NewShip) and the hull steps' write of an emptied count: each box is
-//   written once, its handler nests as above, and NewShip recomputes once more at the end.
+// - IniCarga (from NewShip), the hull steps' write of an emptied count and a design set on
+//   the sheet (SetDesign, after Cambio): each box is written once, its handler nests as
+//   above, and the operation recomputes once more at the end.
+// - ShowNoDataSet writes while no data set is loaded: every handler returns at once.
 // Every nested handler recomputes from the boxes alone and every outer operation ends with
 // its own recomputation, so the end state does not depend on the nesting.
 
