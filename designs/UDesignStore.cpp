@@ -331,6 +331,7 @@ void TDesignStore::SetAside(const QString& why) {
 }
 
 void TDesignStore::Write() {
+  ++changes_;  // in memory, whether or not it reaches the file
   if (!writable_) return;
   const bool made = QDir().mkpath(QFileInfo(fileName_).absolutePath());
   QSaveFile file(fileName_);

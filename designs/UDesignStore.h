@@ -34,6 +34,8 @@ class TDesignStore {
   QString FreeName(const QString& name);
   // Whether the file was read (the library is in use).
   bool WasRead() const { return read_; }
+  // How many changes were made so far: a view that remembers it can tell it is behind.
+  int Changes() const { return changes_; }
 
   // Tells the player something once (where a damaged file went, that nothing can be
   // written); without a handler it is the catalogues' warning (a warning box).
@@ -53,6 +55,7 @@ class TDesignStore {
   bool read_ = false;
   bool writable_ = true;    // false once the file on disk must not be replaced
   bool toldWrite_ = false;  // the player was told that nothing can be written
+  int changes_ = 0;
   std::vector<TDesign> designs_;
   QHash<QString, std::size_t> byName_;
   TNotice notice_;

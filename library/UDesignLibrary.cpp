@@ -104,7 +104,12 @@ std::vector<TDesignRow> DesignRows(const std::vector<TDesign>& designs) {
 void TDesignsModel::Refresh() {
   beginResetModel();
   rows_ = DesignRows(DesignStore().Designs());
+  changes_ = DesignStore().Changes();
   endResetModel();
+}
+
+bool TDesignsModel::Stale() const {
+  return changes_ != DesignStore().Changes();
 }
 
 int TDesignsModel::rowCount(const QModelIndex& parent) const {
@@ -282,7 +287,7 @@ TFDesignLibrary::TFDesignLibrary(TOpenRace openRace, QWidget* parent)
   connect(ExportButton, &QPushButton::clicked, this, [this] { ExportDesigns(SelectedNames()); });
   Table->setWordWrap(false);
   // Widths from the first rows only: measuring thousands of rows would slow the opening.
-  Table->verticalHeader()->setResizeContentsPrecision(100);
+  Table->horizontalHeader()->setResizeContentsPrecision(100);
   resize(1240, 440);
   Reload();
   Table->resizeColumnsToContents();
@@ -306,7 +311,7 @@ void TFDesignLibrary::Reload() {
 
 bool TFDesignLibrary::event(QEvent* event) {
   // Designs saved from a sheet while the window stood behind are shown when it comes back.
-  if (event->type() == QEvent::WindowActivate) Reload();
+  if (event->type() == QEvent::WindowActivate && Model->Stale()) Reload();
   return QWidget::event(event);
 }
 

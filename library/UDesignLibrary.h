@@ -41,6 +41,8 @@ class TDesignsModel : public QAbstractTableModel {
   using QAbstractTableModel::QAbstractTableModel;
   // Reads the library again and recomputes every figure.
   void Refresh();
+  // Whether the library changed since the rows were made.
+  bool Stale() const;
   const TDesignRow& Row(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
   // The row's text for the search field.
   const QString& SearchText(int row) const;
@@ -56,6 +58,7 @@ class TDesignsModel : public QAbstractTableModel {
 
  private:
   std::vector<TDesignRow> rows_;
+  int changes_ = -1;  // the library's count of changes when the rows were made
 };
 
 // Keeps the rows of the race chosen (-1: all) that hold the search text in any column.

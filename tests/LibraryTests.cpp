@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -43,7 +42,6 @@ QString Q(const std::string& text) {
 class LibraryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    startDir = QDir::currentPath();
     for (const char* name :
          {"HULLSPEC.DAT", "TRUEHULL.DAT", "ENGSPEC.DAT", "BEAMSPEC.DAT", "TORPSPEC.DAT"}) {
       ASSERT_TRUE(
@@ -56,7 +54,6 @@ class LibraryTest : public ::testing::Test {
   void TearDown() override {
     window.reset();
     UseDesignStore(QString());
-    QDir::setCurrent(startDir);
   }
   // A design of the race's n-th hull, fitted from its sheet.
   TDesign Design(const QString& name, int race, int hullStep, int fuel) {
@@ -103,7 +100,6 @@ class LibraryTest : public ::testing::Test {
     DesignStore().Save(Design(QStringLiteral("Gamma"), 6, 2, 3));
   }
 
-  QString startDir;
   TTempDir program, store;
   TFakeDialogs dialogs;
   std::unique_ptr<TFBrennic20> window;
@@ -123,6 +119,18 @@ TEST_F(LibraryTest, TheDisenosMenuStandsAfterOpcionesAndTheLibraryIsReadOnFirstU
   EXPECT_TRUE(DesignStore().WasRead());
   EXPECT_TRUE(library.isVisible());
   EXPECT_EQ(library.windowTitle(), QStringLiteral("Diseños"));
+}
+
+// A design saved from a sheet while the library stood behind shows when it comes back.
+TEST_F(LibraryTest, ADesignSavedWhileTheLibraryStoodBehindShowsWhenItComesBack) {
+  DesignStore().Save(Design(QStringLiteral("Alfa"), 0, 1, 10));
+  TFDesignLibrary& library = Library();
+  ASSERT_EQ(Names(library), QStringList({"Alfa"}));
+  DesignStore().Save(Design(QStringLiteral("Beta"), 0, 2, 0));
+  EXPECT_EQ(Names(library), QStringList({"Alfa"}));
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(&library, &activate);
+  EXPECT_EQ(Names(library), QStringList({"Alfa", "Beta"}));
 }
 
 TEST_F(LibraryTest, TheTableFiltersSearchesAndSorts) {
