@@ -30,6 +30,26 @@ void Prepare(QMessageBox& box, QMessageBox::Icon icon, const QString& caption,
   box.setText(ForDisplay(text));
 }
 
+// The toolkit's own file dialog on every desktop: a desktop's native one can be kept
+// neither above the program's windows nor in the program's language. The request keeps
+// the directory and the name chosen for the next time.
+std::optional<QString> RunFileDialog(TOpenFileRequest& request, QFileDialog::FileMode mode,
+                                     QFileDialog::AcceptMode accept) {
+  QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir,
+                     request.filter);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(mode);
+  dialog.setAcceptMode(accept);
+  dialog.selectFile(request.fileName);
+  if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  const QString chosen = dialog.selectedFiles().constFirst();
+  request.initialDir = QFileInfo(chosen).absolutePath();
+  request.fileName = QFileInfo(chosen).fileName();
+  return chosen;
+}
+
 class TModalDialogs final : public TDialogs {
  public:
   void Warning(const QString& text) override {
@@ -48,20 +68,7 @@ class TModalDialogs final : public TDialogs {
   }
 
   std::optional<QString> OpenFile(TOpenFileRequest& request) override {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir,
-                       request.filter);
-    // The toolkit's own dialog on every desktop: a desktop's native one can be kept
-    // neither above the program's windows nor in the program's language.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.selectFile(request.fileName);
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-      return std::nullopt;
-    }
-    const QString chosen = dialog.selectedFiles().constFirst();
-    request.initialDir = QFileInfo(chosen).absolutePath();
-    request.fileName = QFileInfo(chosen).fileName();
-    return chosen;
+    return RunFileDialog(request, QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
   }
 
   std::optional<QString> AskText(const QString& title, const QString& prompt,
@@ -89,18 +96,7 @@ class TModalDialogs final : public TDialogs {
   }
 
   std::optional<QString> SaveFile(TOpenFileRequest& request) override {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir,
-                       request.filter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.selectFile(request.fileName);
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-      return std::nullopt;
-    }
-    const QString chosen = dialog.selectedFiles().constFirst();
-    request.initialDir = QFileInfo(chosen).absolutePath();
-    request.fileName = QFileInfo(chosen).fileName();
-    return chosen;
+    return RunFileDialog(request, QFileDialog::AnyFile, QFileDialog::AcceptSave);
   }
 };
 
