@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+#include "FloorMenus.h"
 #include "catalogues/UCatalogues.h"
 #include "info/UTecInfo.h"
 #include "sheet/Generica.h"
@@ -225,32 +226,13 @@ void BM_Floor_BareMaximisedWindowWithData(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor_BareMaximisedWindowWithData)->Unit(benchmark::kMicrosecond);
 
-// For reference, the same again with the program's menu tree: four menus, nineteen items
-// (the races' checkable with their shortcuts), two separators. The program needs every
-// one of them, so this is the toolkit's share of its start-up.
+// For reference, the same again with the program's menu tree (FloorMenus.h). The program
+// needs every item of it, so this is the toolkit's share of its start-up.
 void BM_Floor_BareMaximisedWindowWithDataAndMenus(benchmark::State& state) {
   while (state.KeepRunning()) {
     auto window = std::make_unique<QMainWindow>();
     window->setCentralWidget(new QLabel);
-    QMenu* file = window->menuBar()->addMenu(QStringLiteral("&Archivo"));
-    file->addAction(QStringLiteral("&Nueva Lista"));
-    file->addSeparator();
-    file->addAction(QStringLiteral("&Salir"));
-    QMenu* races = window->menuBar()->addMenu(QStringLiteral("&Razas"));
-    for (int race = 0; race < kRaceCount; ++race) {
-      QAction* item = races->addAction(QString::fromLatin1(kRaceTable[race].menuCaption));
-      item->setCheckable(true);
-      item->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_F1 + race)));
-      item->setShortcutContext(Qt::ApplicationShortcut);
-    }
-    QMenu* options = window->menuBar()->addMenu(QStringLiteral("&Opciones"));
-    options->addAction(QStringLiteral("Ocultar Fondo"));
-    QMenu* see = options->addMenu(QStringLiteral("Ver..."));
-    for (const char* caption : {"&Motores", "&Cañones", "&Torpedos", "&Cazas"}) {
-      see->addAction(QString::fromUtf8(caption))->setCheckable(true);
-    }
-    options->addSeparator();
-    options->addAction(QStringLiteral("&BitMaps"))->setCheckable(true);
+    AddFloorMenus(*window->menuBar());
     benchmark::DoNotOptimize(LoadDataSet(kSampleDir));
     window->showMaximized();
     QCoreApplication::processEvents();
