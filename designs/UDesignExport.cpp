@@ -11,11 +11,12 @@ const QString kNote = QStringLiteral("Nota");
 const QString kCreated = QStringLiteral("Creado");
 const QString kChanged = QStringLiteral("Cambiado");
 
-// A note on one line: line breaks and backslashes escaped.
+// A note on one line: line breaks, carriage returns and backslashes escaped.
 QString OneLine(const QString& note) {
   QString line = note;
   line.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-      .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+      .replace(QLatin1Char('\n'), QStringLiteral("\\n"))
+      .replace(QLatin1Char('\r'), QStringLiteral("\\r"));
   return line;
 }
 
@@ -24,7 +25,10 @@ QString Unescaped(const QString& line) {
   for (qsizetype at = 0; at < line.size(); ++at) {
     if (line.at(at) == QLatin1Char('\\') && at + 1 < line.size()) {
       ++at;
-      note += line.at(at) == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : line.at(at);
+      const QChar escaped = line.at(at);
+      note += escaped == QLatin1Char('n')   ? QChar(QLatin1Char('\n'))
+              : escaped == QLatin1Char('r') ? QChar(QLatin1Char('\r'))
+                                            : escaped;
     } else {
       note += line.at(at);
     }
@@ -38,20 +42,14 @@ QString Field(const QString& caption, const QString& value) {
 
 }  // namespace
 
-QString ExportText(const std::vector<TDesign>& designs, const QStringList& empires, int* skipped) {
+QString ExportText(const std::vector<TDesign>& designs, const QStringList& empires) {
   QStringList blocks;
-  int left = 0;
   for (const TDesign& design : designs) {
-    const QString fit = FitText(design, empires);
-    if (fit.isEmpty()) {
-      ++left;
-      continue;
-    }
     blocks << Field(kName, design.name) + Field(kNote, OneLine(design.note)) +
                   Field(kCreated, design.created.toUTC().toString(Qt::ISODateWithMs)) +
-                  Field(kChanged, design.changed.toUTC().toString(Qt::ISODateWithMs)) + fit;
+                  Field(kChanged, design.changed.toUTC().toString(Qt::ISODateWithMs)) +
+                  FitText(design, empires);
   }
-  if (skipped != nullptr) *skipped = left;
   return blocks.join(QLatin1Char('\n'));
 }
 
@@ -92,8 +90,8 @@ TImport ReadImport(const QString& text, const QStringList& empires,
       }
       fit << QString();
     }
-    const TFitReading read =
-        ReadFit(fit.join(QLatin1Char('\n')), empires, -1, static_cast<int>(first) + 1);
+    const TFitReading read = ReadFit(fit.join(QLatin1Char('\n')), empires, -1,
+                                     static_cast<int>(first) + 1, TMissingParts::Kept);
     if (!read.design) {
       TFitError error = read.error;
       if (error.line == 0) {

@@ -9,10 +9,9 @@
 
 #include "UDesign.h"
 
-// The file's text. Designs whose parts the loaded data set lacks cannot be written and
-// are counted in skipped.
-QString ExportText(const std::vector<TDesign>& designs, const QStringList& empires,
-                   int* skipped = nullptr);
+// The file's text, every design in it: those whose parts the loaded data set lacks without
+// their figures, but with what brings them back whole.
+QString ExportText(const std::vector<TDesign>& designs, const QStringList& empires);
 
 struct TImport {
   std::vector<TDesign> designs;  // named, each name free
@@ -20,6 +19,7 @@ struct TImport {
 };
 
 // Reads such a file. A name that taken says is taken (or that an earlier design of the
-// file took) gets the first free number appended.
+// file took) gets the first free number appended. A design whose parts the loaded data set
+// lacks is kept where its text gives their places, as an export writes it.
 TImport ReadImport(const QString& text, const QStringList& empires,
                    const std::function<bool(const QString&)>& taken);

@@ -29,6 +29,8 @@ const QString kCapMolybdenium = QStringLiteral("Molybdenium");
 const QString kCapMasaTotal = QStringLiteral("Masa Total");
 const QString kCapLevel = QStringLiteral("Tec Level");
 const QString kCapCost = QStringLiteral("MC");
+// The place of a part in its file: a hull's number, a component's record counted from 1.
+const QString kCapPlace = QStringLiteral("n.º");
 
 // Captions of figures the sheet shows but recomputes, or of the hull's own data: a copy
 // may carry them, a paste passes them over.
@@ -51,6 +53,12 @@ const QStringList kDisplayOnly = {kCapMinfield,
 
 constexpr std::int64_t kLargest = 1'000'000'000;
 
+// "3 x Name": a row's count and name.
+const QRegularExpression& CountAndName() {
+  static const QRegularExpression pattern(QStringLiteral("^(-?\\d+) x (.*)$"));
+  return pattern;
+}
+
 struct TLine {
   int number = 0;
   QString text;
@@ -58,17 +66,20 @@ struct TLine {
   QString value;
 };
 
-// A row of the component grid: "3 x Name, Tec Level 2, 45 MC", each part optional.
+// A row of the component grid: "3 x Name, Tec Level 2, 45 MC" as the sheet copies it, or
+// "3 x Name, n.º 4" as a design the data set cannot weigh is written; each part optional.
 struct TRowRead {
   const TLine* line = nullptr;
   std::optional<std::int64_t> count;
   QString name;
   std::optional<std::int64_t> level;
+  std::optional<std::int64_t> place;
 };
 
 class TReader {
  public:
-  TReader(const QStringList& empires, int race) : empires_(empires), race_(race) {}
+  TReader(const QStringList& empires, int race, TMissingParts missing)
+      : empires_(empires), race_(race), keepMissing_(missing == TMissingParts::Kept) {}
   TFitReading Read(const QString& text, int firstLine);
 
  private:
@@ -79,13 +90,20 @@ class TReader {
   static std::optional<std::int64_t> Number(const QString& text);
   std::optional<TRowRead> Row(const TLine& line);
   std::optional<std::int64_t> Amount(const TLine& line, const QString& suffix);
-  int Component(const TComponentSpecs& specs, const TRowRead& row, int lowest, const char* what);
+  TComponentPart Component(const TComponentSpecs& specs, const TRowRead& row, int lowest,
+                           const char* what);
   int Hull(int race, const QString& name, const std::optional<TRowRead>& hullRow);
   std::optional<std::int64_t> Load(const std::vector<const TLine*>& lines, const QString& caption,
                                    std::int64_t capacity);
+  void Unweighed(TDesign& design, const std::vector<const TLine*>& fuel,
+                 const std::vector<const TLine*>& cargo, const std::vector<const TLine*>& loose);
+  std::optional<TRowRead> RowOf(const QString& caption);
+  const TLine* LineOf(const QString& caption) const;
 
   const QStringList& empires_;
   int race_;
+  bool keepMissing_;
+  std::map<QString, const TLine*> rows_;  // the component grid's lines by caption
   std::vector<TFitError> errors_;
 };
 
@@ -117,9 +135,17 @@ std::optional<TRowRead> TReader::Row(const TLine& line) {
     }
     parts.removeLast();
   }
+  const QString placePrefix = kCapPlace + QLatin1Char(' ');
+  if (!parts.isEmpty() && parts.last().startsWith(placePrefix)) {
+    row.place = Number(parts.last().mid(placePrefix.size()));
+    if (!row.place) {
+      Fail(&line, QStringLiteral("no se puede leer el número"));
+      return std::nullopt;
+    }
+    parts.removeLast();
+  }
   const QString what = parts.join(QStringLiteral(", ")).trimmed();
-  static const QRegularExpression countAndName(QStringLiteral("^(-?\\d+) x (.*)$"));
-  if (const QRegularExpressionMatch match = countAndName.match(what); match.hasMatch()) {
+  if (const QRegularExpressionMatch match = CountAndName().match(what); match.hasMatch()) {
     row.count = Number(match.captured(1));
     row.name = match.captured(2).trimmed();
   } else if (Number(what)) {
@@ -127,7 +153,7 @@ std::optional<TRowRead> TReader::Row(const TLine& line) {
   } else {
     row.name = what;
   }
-  if (what.isEmpty() && !row.level) {
+  if (what.isEmpty() && !row.level && !row.place) {
     Fail(&line, QStringLiteral("no se puede leer"));
     return std::nullopt;
   }
@@ -142,41 +168,50 @@ std::optional<std::int64_t> TReader::Amount(const TLine& line, const QString& su
   return amount;
 }
 
-// A record of that name; of several, the one whose level the row shows.
-int TReader::Component(const TComponentSpecs& specs, const TRowRead& row, int lowest,
-                       const char* what) {
+// The record the row names: at the place it gives when the name agrees there, else of
+// several of that name the one whose level the row shows. A record the data set lacks is
+// kept as the row gives it only where missing parts are kept and the row gives its place.
+TComponentPart TReader::Component(const TComponentSpecs& specs, const TRowRead& row, int lowest,
+                                  const char* what) {
   if (row.name.isEmpty()) {
     Fail(row.line, QStringLiteral("falta el nombre del %1").arg(QLatin1String(what)));
-    return -1;
+    return {};
   }
+  const int place = row.place && *row.place >= 1 ? static_cast<int>(*row.place - 1) : -1;
+  auto at = [&specs](int index) { return TComponentPart{DataSetName(specs.NameAt(index)), index}; };
+  if (place >= 0 && place < specs.Count() && SameName(at(place).name, row.name)) return at(place);
   int found = -1;
   for (int index = 0; index < specs.Count(); ++index) {
     if (!SameName(DataSetName(specs.NameAt(index)), row.name)) continue;
     const std::int64_t level =
         std::clamp<std::int64_t>(specs.FieldAt(index, kTechLevel), lowest, 10);
     if (found < 0) found = index;
-    if (row.level && *row.level == level) return index;
+    if (row.level && *row.level == level) return at(index);
   }
-  if (found < 0) {
-    Fail(row.line,
-         QStringLiteral("los datos no tienen el %1 «%2»").arg(QLatin1String(what), row.name));
-  }
-  return found;
+  if (found >= 0) return at(found);
+  if (keepMissing_ && place >= 0) return {row.name, place};
+  Fail(row.line,
+       QStringLiteral("los datos no tienen el %1 «%2»").arg(QLatin1String(what), row.name));
+  return {};
 }
 
+// The race's hull of that name and of the number the row gives, if it gives one; of
+// several, the one whose level the row shows, else the first.
 int TReader::Hull(int race, const QString& name, const std::optional<TRowRead>& hullRow) {
-  int found = -1;
+  int byName = -1;
+  int byLevel = -1;
   for (int entry = 0; entry < HullSpecs->Count(); ++entry) {
     if (HullSpecs->Entry(entry).race != race ||
-        !SameName(DataSetName(HullSpecs->EntryName(entry)), name)) {
+        !SameName(DataSetName(HullSpecs->EntryName(entry)), name) ||
+        (hullRow && hullRow->place && *hullRow->place != HullSpecs->Entry(entry).hullNumber)) {
       continue;
     }
-    if (found < 0) found = entry;
+    if (byName < 0) byName = entry;
     const std::int64_t level =
         std::clamp<std::int64_t>(HullSpecs->EntryField(entry, kTechLevel), 1, 10);
-    if (hullRow && hullRow->level && *hullRow->level == level) return entry;
+    if (byLevel < 0 && hullRow && hullRow->level && *hullRow->level == level) byLevel = entry;
   }
-  return found;
+  return byLevel >= 0 ? byLevel : byName;
 }
 
 // Fuel or cargo loaded. A copy that also carries the hull's tank or hold under the same
@@ -215,6 +250,82 @@ std::optional<std::int64_t> TReader::Load(const std::vector<const TLine*>& lines
     return std::nullopt;
   }
   return load;
+}
+
+std::optional<TRowRead> TReader::RowOf(const QString& caption) {
+  const auto found = rows_.find(caption);
+  if (found == rows_.end()) return std::nullopt;
+  return Row(*found->second);
+}
+
+const TLine* TReader::LineOf(const QString& caption) const {
+  const auto found = rows_.find(caption);
+  return found == rows_.end() ? nullptr : found->second;
+}
+
+// A design whose hull the data set lacks, read as its lines give it: nothing can be
+// weighed against the hull, but every line must be readable and every part named must
+// give its place, so that the design finds its parts again on a data set that has them.
+void TReader::Unweighed(TDesign& design, const std::vector<const TLine*>& fuel,
+                        const std::vector<const TLine*>& cargo,
+                        const std::vector<const TLine*>& loose) {
+  for (const TLine* other : loose) Fail(other, QStringLiteral("no se puede leer"));
+  // Of two lines that say the same (launchers or bays, torpedoes or fighters), the later
+  // one is refused.
+  auto either = [this](const QString& first, const QString& second) -> const QString* {
+    const TLine* a = LineOf(first);
+    const TLine* b = LineOf(second);
+    if (a != nullptr && b != nullptr)
+      Fail(a->number > b->number ? a : b, QStringLiteral("línea repetida"));
+    return a != nullptr ? &first : (b != nullptr ? &second : nullptr);
+  };
+  auto part = [this](const std::optional<TRowRead>& read) -> TComponentPart {
+    if (!read || read->name.isEmpty()) return {};
+    if (!read->place || *read->place < 1) {
+      Fail(read->line, QStringLiteral("falta el número del registro («%1 1»)").arg(kCapPlace));
+      return {};
+    }
+    return {read->name, static_cast<int>(*read->place - 1)};
+  };
+  auto count = [this](const std::optional<TRowRead>& read) -> std::int64_t {
+    if (!read) return 0;
+    if (!read->count || *read->count < 0) {
+      Fail(read->line, QStringLiteral("no se puede leer la cantidad"));
+      return 0;
+    }
+    return *read->count;
+  };
+  auto amount = [this](const std::vector<const TLine*>& lines, const QString& caption,
+                       const QString& suffix) -> std::int64_t {
+    if (lines.empty()) {
+      Fail(nullptr, QStringLiteral("falta la línea «%1»").arg(caption));
+      return 0;
+    }
+    if (lines.size() > 1) Fail(lines[1], QStringLiteral("línea repetida"));
+    const std::optional<std::int64_t> value = Amount(*lines.front(), suffix);
+    if (value && *value < 0) Fail(lines.front(), QStringLiteral("no se puede leer la cantidad"));
+    return value.value_or(0);
+  };
+
+  // Written back without a count (the hull gives it), an engine's name must not read as one.
+  const std::optional<TRowRead> engines = RowOf(kCapMotores);
+  if (engines && (CountAndName().match(engines->name).hasMatch() || Number(engines->name))) {
+    Fail(engines->line, QStringLiteral("no se puede leer el nombre del motor"));
+  }
+  design.engine = part(engines);
+  const std::optional<TRowRead> beams = RowOf(kCapCanones);
+  design.beams = count(beams);
+  design.beam = part(beams);
+  if (const QString* fourth = either(kCapLaunchers, kCapBays)) {
+    const std::optional<TRowRead> launchers = RowOf(*fourth);
+    design.launchers = count(launchers);
+    design.torpedo = part(launchers);
+  }
+  if (const QString* ordnance = either(kCapTorpedoes, kCapFighters)) {
+    design.ordnance = amount({LineOf(*ordnance)}, *ordnance, QString());
+  }
+  design.fuel = amount(fuel, kCapFuel, QStringLiteral(" Kt"));
+  design.cargo = amount(cargo, kCapCarga, QStringLiteral(" Kt"));
 }
 
 TFitReading TReader::Read(const QString& text, int firstLine) {
@@ -267,13 +378,12 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
     return failed();
   }
   const QString hullName = title.text.mid(empires_.at(race).size() + 2).trimmed();
-  if (!CataloguesAlive()) {
-    Fail(nullptr, QStringLiteral("no hay datos cargados"));
+  if (hullName.isEmpty()) {
+    Fail(&title, QStringLiteral("falta el nombre del casco"));
     return failed();
   }
 
   // The lines by caption.
-  std::map<QString, const TLine*> rows;
   std::vector<const TLine*> fuel, cargo, loose;
   const QStringList rowCaptions = {kCapHull, kCapMotores,   kCapCanones, kCapLaunchers,
                                    kCapBays, kCapTorpedoes, kCapFighters};
@@ -284,29 +394,40 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
     } else if (line.caption == kCapCarga) {
       cargo.push_back(&line);
     } else if (rowCaptions.contains(line.caption)) {
-      if (rows.count(line.caption) != 0) {
+      if (rows_.count(line.caption) != 0) {
         Fail(&line, QStringLiteral("línea repetida"));
       } else {
-        rows[line.caption] = &line;
+        rows_[line.caption] = &line;
       }
     } else if (!kDisplayOnly.contains(line.caption)) {
       loose.push_back(&line);
     }
   }
-  auto row = [&rows, this](const QString& caption) -> std::optional<TRowRead> {
-    const auto found = rows.find(caption);
-    if (found == rows.end()) return std::nullopt;
-    return Row(*found->second);
-  };
-  auto line = [&rows](const QString& caption) -> const TLine* {
-    const auto found = rows.find(caption);
-    return found == rows.end() ? nullptr : found->second;
-  };
+  auto row = [this](const QString& caption) { return RowOf(caption); };
+  auto line = [this](const QString& caption) { return LineOf(caption); };
 
+  TDesign design;
+  design.race = race;
+  design.hull = hullName;
   const std::optional<TRowRead> hullRow = row(kCapHull);
-  const int entry = Hull(race, hullName, hullRow);
+  const int entry = CataloguesAlive() ? Hull(race, hullName, hullRow) : -1;
+  if (entry < 0 && keepMissing_ && hullRow && hullRow->place) {
+    design.hullNumber = static_cast<int>(*hullRow->place);
+    Unweighed(design, fuel, cargo, loose);
+    if (!errors_.empty()) return failed();
+    result.design = design;
+    return result;
+  }
+  if (!CataloguesAlive()) {
+    Fail(nullptr, QStringLiteral("no hay datos cargados"));
+    return failed();
+  }
   if (entry < 0) {
-    Fail(&title, QStringLiteral("%1 no tiene el casco «%2»").arg(empires_.at(race), hullName));
+    const QString number = hullRow && hullRow->place
+                               ? QStringLiteral(" (%1 %2)").arg(kCapPlace).arg(*hullRow->place)
+                               : QString();
+    Fail(&title,
+         QStringLiteral("%1 no tiene el casco «%2»%3").arg(empires_.at(race), hullName, number));
     return failed();
   }
   auto code = [entry](int field) -> std::int64_t { return HullSpecs->EntryField(entry, field); };
@@ -319,16 +440,11 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
     }
   }
 
-  TDesign design;
-  design.race = race;
   design.hull = DataSetName(HullSpecs->EntryName(entry));
   design.hullNumber = HullSpecs->Entry(entry).hullNumber;
-  auto component = [](const TComponentSpecs& specs, int index) {
-    return index < 0 ? TComponentPart{} : TComponentPart{DataSetName(specs.NameAt(index)), index};
-  };
 
   if (const std::optional<TRowRead> engines = row(kCapMotores)) {
-    design.engine = component(*EngSpecs, Component(*EngSpecs, *engines, 1, "motor"));
+    design.engine = Component(*EngSpecs, *engines, 1, "motor");
   } else if (line(kCapMotores) == nullptr) {
     Fail(nullptr, QStringLiteral("falta la línea «%1»").arg(kCapMotores));
   }
@@ -341,7 +457,7 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
       Fail(beams->line, QStringLiteral("el casco admite de 0 a %1 cañones").arg(mounts));
     } else {
       design.beams = *beams->count;
-      design.beam = component(*BeamSpecs, Component(*BeamSpecs, *beams, 0, "cañón"));
+      design.beam = Component(*BeamSpecs, *beams, 0, "cañón");
     }
   } else if (mounts > 0 && line(kCapCanones) == nullptr) {
     Fail(nullptr, QStringLiteral("falta la línea «%1»").arg(kCapCanones));
@@ -361,13 +477,13 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
       if (bays > 0) {
         design.launchers = bays;
         if (!launchers->name.isEmpty()) {
-          design.torpedo = component(*TorpSpecs, Component(*TorpSpecs, *launchers, 1, "torpedo"));
+          design.torpedo = Component(*TorpSpecs, *launchers, 1, "torpedo");
         }
       } else if (!launchers->count || *launchers->count < 0 || *launchers->count > tubes) {
         Fail(launchers->line, QStringLiteral("el casco admite de 0 a %1 lanzadores").arg(tubes));
       } else {
         design.launchers = *launchers->count;
-        design.torpedo = component(*TorpSpecs, Component(*TorpSpecs, *launchers, 1, "torpedo"));
+        design.torpedo = Component(*TorpSpecs, *launchers, 1, "torpedo");
       }
     } else if (line(fourth) == nullptr) {
       Fail(nullptr, QStringLiteral("falta la línea «%1»").arg(fourth));
@@ -423,6 +539,51 @@ QString Level(std::int64_t level, std::int64_t lowest) {
   return QString::number(std::clamp<std::int64_t>(level, lowest, 10));
 }
 
+// The text of a design the data set cannot weigh: its rows with counts, names and places,
+// and its loads, in the order and under the captions of the sheet's copy. Which captions
+// the launcher row and the ordnance take is the hull's where the data set has it, else
+// what the design's parts say: a torpedo named means launchers.
+QString UnweighedText(const TDesign& design, const QString& empire, int hullEntry) {
+  const bool bays = hullEntry >= 0 ? HullSpecs->EntryField(hullEntry, kFighterBays) > 0
+                                   : design.torpedo.name.isEmpty();
+  auto row = [](const QString& caption, const std::optional<std::int64_t>& count,
+                const TComponentPart& part) {
+    QStringList what;
+    if (count) what << QString::number(*count);
+    if (count && !part.name.isEmpty()) what << QStringLiteral("x");
+    if (!part.name.isEmpty()) what << part.name;
+    QString line = caption + QStringLiteral(": ") + what.join(QLatin1Char(' '));
+    if (!part.name.isEmpty() && part.index >= 0) {
+      line += QStringLiteral(", ") + kCapPlace + QLatin1Char(' ') + QString::number(part.index + 1);
+    }
+    return line + QLatin1Char('\n');
+  };
+  auto figure = [](const QString& caption, const QString& value) {
+    return caption + QStringLiteral(": ") + value + QLatin1Char('\n');
+  };
+  auto kt = [](std::int64_t value) { return QString::number(value) + QStringLiteral(" Kt"); };
+  QString text = TrimName(empire) + QStringLiteral(": ") + design.hull + QLatin1Char('\n');
+  text += figure(kCapHull, kCapPlace + QLatin1Char(' ') + QString::number(design.hullNumber));
+  if (!design.engine.name.isEmpty()) {
+    const std::optional<std::int64_t> engines =
+        hullEntry >= 0 ? std::optional<std::int64_t>(HullSpecs->EntryField(hullEntry, kEngines))
+                       : std::nullopt;
+    text += row(kCapMotores, engines, design.engine);
+  }
+  if (!design.beam.name.isEmpty() || design.beams != 0) {
+    text += row(kCapCanones, design.beams, design.beam);
+  }
+  if (!design.torpedo.name.isEmpty() || design.launchers != 0) {
+    text += row(bays ? kCapBays : kCapLaunchers, design.launchers, design.torpedo);
+  }
+  text += figure(kCapFuel, kt(design.fuel));
+  text += figure(kCapCarga, kt(design.cargo));
+  if (design.launchers > 0 || design.ordnance != 0) {
+    text += figure(bays ? kCapFighters : kCapTorpedoes, QString::number(design.ordnance));
+  }
+  return text;
+}
+
 }  // namespace
 
 QString TFitError::Message() const {
@@ -438,13 +599,15 @@ bool IsFit(const QString& text) {
   return lines >= 2;
 }
 
-TFitReading ReadFit(const QString& text, const QStringList& empires, int race, int firstLine) {
-  return TReader(empires, race).Read(text, firstLine);
+TFitReading ReadFit(const QString& text, const QStringList& empires, int race, int firstLine,
+                    TMissingParts missing) {
+  return TReader(empires, race, missing).Read(text, firstLine);
 }
 
 QString FitText(const TDesign& design, const QStringList& empires) {
+  if (design.race < 0 || design.race >= empires.size()) return {};
   const TResolvedDesign where = ResolveDesign(design);
-  if (!where.Ok() || design.race < 0 || design.race >= empires.size()) return {};
+  if (!where.Ok()) return UnweighedText(design, empires.at(design.race), where.hullEntry);
   const TDesignFigures figures = DesignFigures(design, where);
   const TLoadout& loadout = figures.loadout;
   const TLoadoutTotals& totals = figures.totals;

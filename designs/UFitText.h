@@ -28,12 +28,20 @@ struct TFitReading {
 // (a number copied from a box) is no fit.
 bool IsFit(const QString& text);
 
+// What becomes of a fit that names a hull or component the loaded data set lacks.
+enum class TMissingParts {
+  Refused,  // a paste: the fit must be fitted now
+  Kept,     // an import: kept as written where the text gives the part's place
+};
+
 // Reads a fit. empires are the races' full names (index: race); with race >= 0 a fit of
 // another race is refused. Lines are numbered from firstLine. The design has no name, note
 // or dates.
 TFitReading ReadFit(const QString& text, const QStringList& empires, int race = -1,
-                    int firstLine = 1);
+                    int firstLine = 1, TMissingParts missing = TMissingParts::Refused);
 
-// The text of a design on the loaded data set, as the sheet would copy it; empty when the
-// design's parts are not all there.
+// The text of a design. Where the loaded data set has all its parts, as the sheet would copy
+// it; otherwise without the figures only the data set gives (levels, costs, totals) and
+// with the place of its hull and of each component ("n.º"), so that it reads back whole.
+// Empty for a race outside empires.
 QString FitText(const TDesign& design, const QStringList& empires);

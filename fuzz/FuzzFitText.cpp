@@ -1,6 +1,6 @@
 // Fuzzes the reader of a copied fit and of an exported designs file against the sample
-// data set: any text is read without fault, and a fit it reads, written again, reads back
-// as the same design.
+// data set: any text is read without fault, and a fit or a file it reads, written again,
+// reads back as the same designs.
 
 #include <QString>
 #include <cstddef>
@@ -29,9 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else if (read.error.why.isEmpty()) {
     std::abort();  // a refusal always says why
   }
+  // A file read, written again (designs the data set lacks included), reads back whole.
   const TImport imported = ReadImport(text, empires, [](const QString&) { return false; });
   for (const TDesign& design : imported.designs) {
     if (design.name.isEmpty()) std::abort();
   }
+  const TImport again = ReadImport(ExportText(imported.designs, empires), empires,
+                                   [](const QString&) { return false; });
+  if (!again.refused.isEmpty() || again.designs != imported.designs) std::abort();
   return 0;
 }

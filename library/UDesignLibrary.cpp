@@ -459,18 +459,9 @@ void ExportDesigns(const QStringList& names) {
   }
   const std::optional<QString> path = Dialogs().SaveFile(FileRequest());
   if (!path) return;
-  int skipped = 0;
-  const QByteArray text = ExportText(designs, EmpireNames(), &skipped).toUtf8();
+  const QByteArray text = ExportText(designs, EmpireNames()).toUtf8();
   QSaveFile file(*path);
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
     Dialogs().Warning(QStringLiteral("No se puede escribir %1.").arg(*path));
-    return;
-  }
-  if (skipped > 0) {
-    Dialogs().Information(QStringLiteral("Exportar diseños"),
-                          QStringLiteral("Exportados: %1. Sin exportar, por faltar en los datos "
-                                         "cargados: %2.")
-                              .arg(static_cast<qsizetype>(designs.size()) - skipped)
-                              .arg(skipped));
   }
 }

@@ -291,19 +291,16 @@ TEST_F(LibraryTest, ExportThenImportGivesBackEveryField) {
   const QString file = Q(store.File("fits.txt"));
   dialogs.saveAnswers = {file};
   window->Export1->trigger();
-  ASSERT_EQ(dialogs.informations.size(), 1);  // one design could not be written
-  EXPECT_TRUE(dialogs.informations.front().contains(QStringLiteral("2.")) ||
-              dialogs.informations.front().contains(QStringLiteral(": 1")));
+  EXPECT_TRUE(dialogs.informations.isEmpty());
 
-  // Into an empty library: every field back, in order.
+  // Into an empty library: every field back, in order, the design the data set lacks too.
   UseDesignStore(Q(store.File("other.json")));
   dialogs.answers = {file};
   window->Import1->trigger();
-  ASSERT_EQ(dialogs.informations.size(), 2);
-  EXPECT_TRUE(dialogs.informations.last().contains(QStringLiteral("añadidos: 3")));
-  const std::vector<TDesign>& imported = DesignStore().Designs();
-  ASSERT_EQ(imported.size(), 3u);
-  for (std::size_t at = 0; at < 3; ++at) EXPECT_EQ(imported[at], saved[at]) << at;
+  ASSERT_EQ(dialogs.informations.size(), 1);
+  EXPECT_TRUE(dialogs.informations.last().endsWith(QStringLiteral("Diseños añadidos: 4.")))
+      << dialogs.informations.last().toStdString();
+  EXPECT_EQ(DesignStore().Designs(), saved);
 
   // Again, with a block that cannot be read: names taken get a number, the bad one is named.
   QFile append(file);
@@ -313,7 +310,7 @@ TEST_F(LibraryTest, ExportThenImportGivesBackEveryField) {
   dialogs.answers = {file};
   window->Import1->trigger();
   const QString report = dialogs.informations.last();
-  EXPECT_TRUE(report.contains(QStringLiteral("añadidos: 3"))) << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("añadidos: 4"))) << report.toStdString();
   EXPECT_TRUE(report.contains(QStringLiteral("Casco Fantasma"))) << report.toStdString();
   EXPECT_NE(DesignStore().Find(QStringLiteral("Alfa (2)")), nullptr);
 }

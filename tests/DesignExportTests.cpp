@@ -1,0 +1,166 @@
+// Designs as a text file: every design is written, those whose hull or components the
+// loaded data set lacks too, and each reads back whole, both on that data set (kept,
+// greyed) and on one that has its parts (with the figures the data set gives).
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <algorithm>
+
+#include "DesignPrint.h"
+#include "Fixture.h"
+#include "catalogues/UCatalogues.h"
+#include "designs/UDesignExport.h"
+#include "designs/UFitText.h"
+#include "sheet/USheetDesign.h"
+#include "shell/UDataSet.h"
+
+namespace {
+
+// A design of the entry's hull, its parts and loads varied by n, within every capacity.
+TDesign Fitted(int entry, int n) {
+  auto field = [entry](int code) {
+    return std::max<std::int64_t>(HullSpecs->EntryField(entry, code), 0);
+  };
+  auto part = [n](const TComponentSpecs& specs) {
+    const int index = n % specs.Count();
+    return TComponentPart{DataSetName(specs.NameAt(index)), index};
+  };
+  TDesign design;
+  design.name = QStringLiteral("Diseño %1").arg(n);
+  design.race = HullSpecs->Entry(entry).race;
+  design.hull = DataSetName(HullSpecs->EntryName(entry));
+  design.hullNumber = HullSpecs->Entry(entry).hullNumber;
+  design.engine = part(*EngSpecs);
+  if (field(kBeamMounts) > 0) {
+    design.beam = part(*BeamSpecs);
+    design.beams = field(kBeamMounts) - n % 2;
+  }
+  if (field(kTorpLaunchers) > 0) design.torpedo = part(*TorpSpecs);
+  design.launchers = field(kFighterBays) > 0
+                         ? field(kFighterBays)
+                         : std::max<std::int64_t>(field(kTorpLaunchers) - n % 2, 0);
+  design.ordnance = design.launchers > 0 ? field(kCargo) / 3 : 0;
+  design.cargo = field(kCargo) / 2;
+  design.fuel = field(kFuel) - n % 7;
+  design.note = QStringLiteral("nota %1\ncon \\ y\r").arg(n);
+  design.created = QDateTime(QDate(2026, 3, 1), QTime(10, 0, 0, n % 1000), Qt::UTC);
+  design.changed = design.created.addDays(n);
+  return design;
+}
+
+class DesignExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(LoadDataSet(BRENNIC_SAMPLE_DIR));
+    empires = EmpireNames();
+    for (int entry = 0; entry < HullSpecs->Count(); ++entry) {
+      designs.push_back(Fitted(entry, entry));
+      fits << FitText(designs.back(), empires);
+    }
+  }
+  void TearDown() override { ReleaseDataSet(); }
+  static TImport Import(const QString& text, const QStringList& empires) {
+    return ReadImport(text, empires, [](const QString&) { return false; });
+  }
+  // The sample data set with the first engine, beam and torpedo system renamed.
+  void WriteSampleWithoutTheFirstComponents(const TTempDir& dir) {
+    for (const char* name :
+         {"HULLSPEC.DAT", "TRUEHULL.DAT", "ENGSPEC.DAT", "BEAMSPEC.DAT", "TORPSPEC.DAT"}) {
+      ASSERT_TRUE(QFile::copy(QStringLiteral(BRENNIC_SAMPLE_DIR "/") + name, Q(dir.File(name))));
+    }
+    for (const char* name : {"ENGSPEC.DAT", "BEAMSPEC.DAT", "TORPSPEC.DAT"}) {
+      TBytes bytes = dir.Read(name);
+      TBytes renamed;
+      AppendName(renamed, "Pieza Ausente", 20);
+      std::copy(renamed.begin(), renamed.end(), bytes.begin());
+      dir.Write(name, bytes);
+    }
+  }
+
+  QStringList empires;
+  std::vector<TDesign> designs;  // one per hull of the sample data set
+  QStringList fits;              // their texts on the sample data set
+};
+
+TEST_F(DesignExportTest, EveryDesignIsWrittenAndComesBackWholeWhateverTheDataSetLacks) {
+  TTempDir small, renamed;
+  WriteSmallDataSet(small);
+  WriteSampleWithoutTheFirstComponents(renamed);
+  for (const std::string& dir : {std::string(BRENNIC_SAMPLE_DIR), small.Path(), renamed.Path()}) {
+    SCOPED_TRACE(dir);
+    ASSERT_TRUE(LoadDataSet(dir));
+    const int lacking = static_cast<int>(std::count_if(
+        designs.begin(), designs.end(), [](const TDesign& d) { return !ResolveDesign(d).Ok(); }));
+    EXPECT_EQ(lacking > 0, dir != BRENNIC_SAMPLE_DIR) << lacking;
+    const QString text = ExportText(designs, empires);
+    for (const TDesign& design : designs) {
+      if (!ResolveDesign(design).Ok()) {
+        EXPECT_FALSE(FitText(design, empires).contains(QStringLiteral(" MC")))
+            << FitText(design, empires).toStdString();
+      }
+    }
+
+    // On the data set it was written on: every design, those it lacks kept as they were.
+    const TImport here = Import(text, empires);
+    EXPECT_TRUE(here.refused.isEmpty()) << here.refused.join('\n').toStdString();
+    EXPECT_EQ(here.designs, designs);
+
+    // On the sample data set: every design, fitted again, with the sample's figures.
+    ASSERT_TRUE(LoadDataSet(BRENNIC_SAMPLE_DIR));
+    const TImport there = Import(text, empires);
+    EXPECT_TRUE(there.refused.isEmpty()) << there.refused.join('\n').toStdString();
+    ASSERT_EQ(there.designs, designs);
+    for (std::size_t at = 0; at < designs.size(); ++at) {
+      EXPECT_EQ(FitText(there.designs[at], empires), fits.at(static_cast<qsizetype>(at)));
+    }
+  }
+}
+
+// Kept or refused: what an imported block without figures must give, and what a paste,
+// which fits the sheet now, refuses of it.
+TEST_F(DesignExportTest, APartTheDataSetLacksIsKeptOnlyWhereTheTextGivesItsPlace) {
+  const QString race = empires.at(0) + QStringLiteral(": ");
+  struct TCase {
+    const char* text;
+    const char* refusal;  // empty: kept on import
+    int line;             // the line named
+  } const cases[] = {
+      {"Casco Fantasma\nCasco: n.º 90\nMotores: Motor Fantasma, n.º 4\nCañones: 3 x Rayo, "
+       "n.º 2\nLaunchers: 2 x Mina, n.º 1\nFuel: 10 Kt\nCarga: 5 Kt\nTorpedoes: 4",
+       "", 0},
+      {"Casco Fantasma\nMotores: Motor, n.º 4\nFuel: 10 Kt\nCarga: 5 Kt", "no tiene el casco", 1},
+      {"Casco Fantasma\nCasco: n.º 90\nMotores: Motor Fantasma\nFuel: 10 Kt\nCarga: 5 Kt",
+       "falta el número", 3},
+      {"Casco Fantasma\nCasco: n.º 90\nMotores: 3 x 2 x Motor, n.º 4\nFuel: 10 Kt\nCarga: 5 Kt",
+       "nombre del motor", 3},
+      {"Casco Fantasma\nCasco: n.º 90\nCañones: -1 x Rayo, n.º 2\nFuel: 10 Kt\nCarga: 5 Kt",
+       "cantidad", 3},
+      {"Casco Fantasma\nCasco: n.º 90\nLaunchers: 2 x Mina, n.º 1\nFighter Bays: 2\nFuel: 10 "
+       "Kt\nCarga: 5 Kt",
+       "repetida", 4},
+      {"Casco Fantasma\nCasco: n.º 90\nFuel: 10 Kt", "Carga", 0},
+  };
+  for (const TCase& test : cases) {
+    const QString text = race + QString::fromUtf8(test.text);
+    SCOPED_TRACE(text.toStdString());
+    const TFitReading kept = ReadFit(text, empires, -1, 1, TMissingParts::Kept);
+    if (*test.refusal == '\0') {
+      ASSERT_TRUE(kept.design) << kept.error.Message().toStdString();
+      EXPECT_EQ(kept.design->hullNumber, 90);
+      EXPECT_EQ(kept.design->engine, (TComponentPart{QStringLiteral("Motor Fantasma"), 3}));
+      EXPECT_EQ(kept.design->beams, 3);
+      EXPECT_EQ(kept.design->torpedo, (TComponentPart{QStringLiteral("Mina"), 0}));
+      EXPECT_EQ(kept.design->ordnance, 4);
+      EXPECT_FALSE(ResolveDesign(*kept.design).Ok());
+      EXPECT_FALSE(ReadFit(text, empires, 0).design);  // a paste wants the parts here
+    } else {
+      ASSERT_FALSE(kept.design);
+      EXPECT_TRUE(kept.error.why.contains(QString::fromUtf8(test.refusal)))
+          << kept.error.Message().toStdString();
+      EXPECT_EQ(kept.error.line, test.line);
+    }
+  }
+}
+
+}  // namespace
