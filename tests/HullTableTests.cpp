@@ -365,11 +365,14 @@ TEST_F(HullTableScreenTest, EveryRacesTableShowsAllColumnsAndCoversNoneOfItsShee
     ASSERT_TRUE(Framed(sheet));
     THullTableWindow* table = ShowHullTable(sheet);
     ASSERT_TRUE(Framed(table));
-    // The placement holds once the window manager has placed the frame.
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-      return !table->frameGeometry().intersects(sheet->frameGeometry());
-    })) << "table "
-        << table->frameGeometry().x() << "," << table->frameGeometry().y() << " "
+    // The placement holds once the window manager has placed the frame, which on a busy
+    // machine may come after the frame is drawn; each half is judged below.
+    static_cast<void>(QTest::qWaitFor([&] {
+      return !table->frameGeometry().intersects(sheet->frameGeometry()) &&
+             screen.contains(table->frameGeometry());
+    }));
+    EXPECT_FALSE(table->frameGeometry().intersects(sheet->frameGeometry()))
+        << "table " << table->frameGeometry().x() << "," << table->frameGeometry().y() << " "
         << table->frameGeometry().width() << "x" << table->frameGeometry().height() << ", sheet "
         << sheet->frameGeometry().x() << "," << sheet->frameGeometry().y() << " "
         << sheet->frameGeometry().width() << "x" << sheet->frameGeometry().height();
