@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "UDesignCompare.h"
 #include "catalogues/UCatalogues.h"
@@ -439,12 +440,29 @@ void ImportDesigns() {
     Dialogs().Warning(QStringLiteral("No se puede leer %1.").arg(*path));
     return;
   }
+  // Read whole or not at all: a file cut short could give designs cut short.
+  constexpr qint64 kLargestFile = 64 * 1024 * 1024;
+  if (file.size() > kLargestFile) {
+    Dialogs().Warning(
+        QStringLiteral("%1 es demasiado grande para ser un archivo de diseños.").arg(*path));
+    return;
+  }
   TDesignStore& library = DesignStore();
   const TImport read =
-      ReadImport(QString::fromUtf8(file.read(16 * 1024 * 1024)), EmpireNames(),
+      ReadImport(QString::fromUtf8(file.readAll()), EmpireNames(),
                  [&library](const QString& name) { return library.Find(name) != nullptr; });
   library.Add(read.designs);
   QString report = QStringLiteral("Diseños añadidos: %1.").arg(read.designs.size());
+  const TDataSetIndex names = DataSetIndex();
+  if (const auto greyed = std::count_if(
+          read.designs.begin(), read.designs.end(),
+          [&names](const TDesign& design) { return !ResolveDesign(design, names).Ok(); });
+      greyed > 0) {
+    report += QStringLiteral(
+                  " De ellos, %1 con piezas que faltan en los datos cargados: se "
+                  "muestran en gris.")
+                  .arg(greyed);
+  }
   if (!read.refused.isEmpty()) {
     report += QStringLiteral("\nRechazados: %1.\n").arg(read.refused.size()) +
               read.refused.join(QLatin1Char('\n'));

@@ -298,7 +298,9 @@ TEST_F(LibraryTest, ExportThenImportGivesBackEveryField) {
   dialogs.answers = {file};
   window->Import1->trigger();
   ASSERT_EQ(dialogs.informations.size(), 1);
-  EXPECT_TRUE(dialogs.informations.last().endsWith(QStringLiteral("Diseños añadidos: 4.")))
+  EXPECT_TRUE(dialogs.informations.last().endsWith(
+      QStringLiteral("Diseños añadidos: 4. De ellos, 1 con piezas que faltan en los datos "
+                     "cargados: se muestran en gris.")))
       << dialogs.informations.last().toStdString();
   EXPECT_EQ(DesignStore().Designs(), saved);
 
@@ -313,6 +315,20 @@ TEST_F(LibraryTest, ExportThenImportGivesBackEveryField) {
   EXPECT_TRUE(report.contains(QStringLiteral("añadidos: 4"))) << report.toStdString();
   EXPECT_TRUE(report.contains(QStringLiteral("Casco Fantasma"))) << report.toStdString();
   EXPECT_NE(DesignStore().Find(QStringLiteral("Alfa (2)")), nullptr);
+}
+
+TEST_F(LibraryTest, AFileTooLargeToBeDesignsIsRefusedWholeAndAddsNothing) {
+  const QString file = Q(store.File("huge.txt"));
+  QFile huge(file);
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(huge.resize(64 * 1024 * 1024 + 1));  // sparse: no time spent writing it
+  huge.close();
+  dialogs.answers = {file};
+  window->Import1->trigger();
+  ASSERT_EQ(dialogs.warnings.size(), 1);
+  EXPECT_TRUE(dialogs.warnings.front().contains(QStringLiteral("demasiado grande")));
+  EXPECT_TRUE(dialogs.informations.isEmpty());
+  EXPECT_TRUE(DesignStore().Designs().empty());
 }
 
 }  // namespace
