@@ -403,13 +403,10 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
       loose.push_back(&line);
     }
   }
-  auto row = [this](const QString& caption) { return RowOf(caption); };
-  auto line = [this](const QString& caption) { return LineOf(caption); };
-
   TDesign design;
   design.race = race;
   design.hull = hullName;
-  const std::optional<TRowRead> hullRow = row(kCapHull);
+  const std::optional<TRowRead> hullRow = RowOf(kCapHull);
   const int entry = CataloguesAlive() ? Hull(race, hullName, hullRow) : -1;
   if (entry < 0 && keepMissing_ && hullRow && hullRow->place) {
     design.hullNumber = static_cast<int>(*hullRow->place);
@@ -443,14 +440,14 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
   design.hull = DataSetName(HullSpecs->EntryName(entry));
   design.hullNumber = HullSpecs->Entry(entry).hullNumber;
 
-  if (const std::optional<TRowRead> engines = row(kCapMotores)) {
+  if (const std::optional<TRowRead> engines = RowOf(kCapMotores)) {
     design.engine = Component(*EngSpecs, *engines, 1, "motor");
-  } else if (line(kCapMotores) == nullptr) {
+  } else if (LineOf(kCapMotores) == nullptr) {
     Fail(nullptr, QStringLiteral("falta la línea «%1»").arg(kCapMotores));
   }
 
   const std::int64_t mounts = code(kBeamMounts);
-  if (const std::optional<TRowRead> beams = row(kCapCanones)) {
+  if (const std::optional<TRowRead> beams = RowOf(kCapCanones)) {
     if (mounts <= 0) {
       Fail(beams->line, QStringLiteral("el casco no lleva cañones"));
     } else if (!beams->count || *beams->count < 0 || *beams->count > mounts) {
@@ -459,7 +456,7 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
       design.beams = *beams->count;
       design.beam = Component(*BeamSpecs, *beams, 0, "cañón");
     }
-  } else if (mounts > 0 && line(kCapCanones) == nullptr) {
+  } else if (mounts > 0 && LineOf(kCapCanones) == nullptr) {
     Fail(nullptr, QStringLiteral("falta la línea «%1»").arg(kCapCanones));
   }
 
@@ -467,13 +464,13 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
   const std::int64_t tubes = code(kTorpLaunchers);
   const QString fourth = bays > 0 ? kCapBays : (tubes > 0 ? kCapLaunchers : QString());
   for (const QString& caption : {kCapLaunchers, kCapBays}) {
-    if (caption != fourth && line(caption) != nullptr) {
-      Fail(line(caption), caption == kCapBays ? QStringLiteral("el casco no lleva hangares")
-                                              : QStringLiteral("el casco no lleva lanzadores"));
+    if (caption != fourth && LineOf(caption) != nullptr) {
+      Fail(LineOf(caption), caption == kCapBays ? QStringLiteral("el casco no lleva hangares")
+                                                : QStringLiteral("el casco no lleva lanzadores"));
     }
   }
   if (!fourth.isEmpty()) {
-    if (const std::optional<TRowRead> launchers = row(fourth)) {
+    if (const std::optional<TRowRead> launchers = RowOf(fourth)) {
       if (bays > 0) {
         design.launchers = bays;
         if (!launchers->name.isEmpty()) {
@@ -485,7 +482,7 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
         design.launchers = *launchers->count;
         design.torpedo = Component(*TorpSpecs, *launchers, 1, "torpedo");
       }
-    } else if (line(fourth) == nullptr) {
+    } else if (LineOf(fourth) == nullptr) {
       Fail(nullptr, QStringLiteral("falta la línea «%1»").arg(fourth));
     }
   }
@@ -493,7 +490,7 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
   const std::int64_t hold = std::max<std::int64_t>(code(kCargo), 0);
   const TLine* ordnanceLine = nullptr;
   for (const QString& caption : {kCapTorpedoes, kCapFighters}) {
-    const TLine* ordnance = line(caption);
+    const TLine* ordnance = LineOf(caption);
     if (ordnance == nullptr) continue;
     const bool fits = caption == kCapFighters ? bays > 0 : (bays <= 0 && tubes > 0);
     if (!fits) {
