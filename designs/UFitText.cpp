@@ -126,23 +126,21 @@ std::optional<TRowRead> TReader::Row(const TLine& line) {
     }
     parts.removeLast();
   }
-  const QString levelPrefix = kCapLevel + QLatin1Char(' ');
-  if (!parts.isEmpty() && parts.last().startsWith(levelPrefix)) {
-    row.level = Number(parts.last().mid(levelPrefix.size()));
-    if (!row.level) {
-      Fail(&line, QStringLiteral("no se puede leer el nivel"));
-      return std::nullopt;
+  // A last part "Caption N" taken off into value; false where N cannot be read.
+  auto take = [&](const QString& caption, std::optional<std::int64_t>& value, const QString& what) {
+    const QString prefix = caption + QLatin1Char(' ');
+    if (parts.isEmpty() || !parts.last().startsWith(prefix)) return true;
+    value = Number(parts.last().mid(prefix.size()));
+    if (!value) {
+      Fail(&line, QStringLiteral("no se puede leer ") + what);
+      return false;
     }
     parts.removeLast();
-  }
-  const QString placePrefix = kCapPlace + QLatin1Char(' ');
-  if (!parts.isEmpty() && parts.last().startsWith(placePrefix)) {
-    row.place = Number(parts.last().mid(placePrefix.size()));
-    if (!row.place) {
-      Fail(&line, QStringLiteral("no se puede leer el número"));
-      return std::nullopt;
-    }
-    parts.removeLast();
+    return true;
+  };
+  if (!take(kCapLevel, row.level, QStringLiteral("el nivel")) ||
+      !take(kCapPlace, row.place, QStringLiteral("el número"))) {
+    return std::nullopt;
   }
   const QString what = parts.join(QStringLiteral(", ")).trimmed();
   if (const QRegularExpressionMatch match = CountAndName().match(what); match.hasMatch()) {
