@@ -141,7 +141,6 @@ void BM_SheetEvent_BeamTechLevel(benchmark::State& state) {
   while (HullSpecs->GetHullField(0, kBeamMounts) < 1) sheet.SpeedButton1Click();
   sheet.SpinLevBeam->setValue(5);
   const std::int64_t before = sheet.Recomputations();
-  const std::int64_t loadoutsBefore = sheet.LoadoutsGathered();
   std::int64_t actions = 0;
   while (state.KeepRunning()) {
     // Up then down: two user actions of the same kind.
@@ -152,8 +151,6 @@ void BM_SheetEvent_BeamTechLevel(benchmark::State& state) {
   state.SetItemsProcessed(actions);
   state.counters["recomputations_per_action"] =
       static_cast<double>(sheet.Recomputations() - before) / static_cast<double>(actions);
-  state.counters["loadouts_per_action"] =
-      static_cast<double>(sheet.LoadoutsGathered() - loadoutsBefore) / static_cast<double>(actions);
 }
 BENCHMARK(BM_SheetEvent_BeamTechLevel)->Unit(benchmark::kMicrosecond);
 
@@ -163,23 +160,18 @@ void BM_SheetEvent_StepEveryHullOfEveryRace(benchmark::State& state) {
   for (int race = 0; race < kRaceCount; ++race) main.RaceItems[race]->trigger();
   std::int64_t steps = 0;
   std::int64_t recomputations = 0;
-  std::int64_t loadouts = 0;
   while (state.KeepRunning()) {
     for (int race = 0; race < kRaceCount; ++race) {
       TFFichaBase* sheet = main.RaceWindow(race);
       const std::int64_t before = sheet->Recomputations();
-      const std::int64_t loadoutsBefore = sheet->LoadoutsGathered();
       for (int slot = 0; slot < kSlotCount; ++slot) sheet->SpeedButton1Click();
       recomputations += sheet->Recomputations() - before;
-      loadouts += sheet->LoadoutsGathered() - loadoutsBefore;
       steps += kSlotCount;
     }
   }
   state.SetItemsProcessed(steps);
   state.counters["recomputations_per_action"] =
       static_cast<double>(recomputations) / static_cast<double>(steps);
-  state.counters["loadouts_per_action"] =
-      static_cast<double>(loadouts) / static_cast<double>(steps);
 }
 BENCHMARK(BM_SheetEvent_StepEveryHullOfEveryRace)->Unit(benchmark::kMillisecond);
 

@@ -178,6 +178,12 @@ void THullSpecs::PrevHull(int race) {
   StepHull(race, -1);
 }
 
+bool THullSpecs::SetCurrentHull(int race, int entry) {
+  if (!ValidRace(race) || entry < 0 || entry >= Count() || Entry(entry).race != race) return false;
+  currentHull_[race] = entry;
+  return true;
+}
+
 TSpecials THullSpecs::GetSpecials(int race) const {
   const THullEntry* entry = Current(race);
   if (entry == nullptr) return {};

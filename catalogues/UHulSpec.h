@@ -63,6 +63,8 @@ class THullSpecs : public TSpecs {
   void LoadTrueHull();
   void NextHull(int race);
   void PrevHull(int race);
+  // Makes an entry of the race its current hull; false, changing nothing, for another's.
+  bool SetCurrentHull(int race, int entry);
   TSpecials GetSpecials(int race) const;
 
   // TrueHull[slot][race] as read from TRUEHULL.DAT.

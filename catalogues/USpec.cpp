@@ -61,6 +61,10 @@ void TSpecs::Next() {
   cursor_ = (cursor_ + 1 >= Count()) ? 0 : cursor_ + 1;
 }
 
+void TSpecs::Select(int index) {
+  if (index >= 0 && index < Count()) cursor_ = index;
+}
+
 void TSpecs::Previous() {
   if (Count() == 0) return;
   cursor_ = (cursor_ - 1 < 0 || cursor_ - 1 >= Count()) ? Count() - 1 : cursor_ - 1;

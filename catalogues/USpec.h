@@ -36,6 +36,8 @@ class TSpecs {
   // Steps the cursor one record on or back, wrapping at either end. No-op when empty.
   void Next();
   void Previous();
+  // Puts the cursor on a record; an index outside the records leaves it.
+  void Select(int index);
 
   virtual int Count() const = 0;
   int Cursor() const { return cursor_; }

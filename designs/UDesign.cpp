@@ -26,12 +26,6 @@ std::vector<QString> Names(const TComponentSpecs& specs) {
   return names;
 }
 
-TResources Part(const TComponentSpecs& specs, int index, std::int64_t cost, bool hasMass) {
-  if (index < 0) return {};
-  return {cost, specs.FieldAt(index, kTritanium), specs.FieldAt(index, kDuranium),
-          specs.FieldAt(index, kMolybdenum), hasMass ? specs.FieldAt(index, kMass) : 0};
-}
-
 }  // namespace
 
 bool SameName(const QString& a, const QString& b) {
@@ -98,76 +92,82 @@ TResolvedDesign ResolveDesign(const TDesign& design, const TDataSetIndex& names)
   return where;
 }
 
-QString DesignExcess(const TDesign& design, int hullEntry) {
-  auto field = [hullEntry](int code) -> std::int64_t {
-    return HullSpecs->EntryField(hullEntry, code);
-  };
-  struct {
-    std::int64_t value;
-    std::int64_t limit;
-    const char* what;
-  } const checks[] = {
-      {design.beams, field(kBeamMounts), "cañones"},
-      {design.launchers,
-       field(kFighterBays) > 0 ? field(kFighterBays)
-                               : std::max<std::int64_t>(field(kTorpLaunchers), 0),
-       "lanzadores"},
-      // Ordnance only where the sheet shows its box: bays, or launchers fitted.
-      {design.ordnance,
-       field(kFighterBays) > 0 || (field(kTorpLaunchers) > 0 && design.launchers > 0)
-           ? field(kCargo)
-           : 0,
-       "torpedos o cazas"},
-      {design.fuel, field(kFuel), "Kt de fuel"},
-      {design.cargo, field(kCargo), "Kt de carga"},
-      {design.ordnance + design.cargo, field(kCargo), "Kt de carga y munición"},
-  };
-  for (const auto& check : checks) {
-    if (check.value < 0 || check.value > std::max<std::int64_t>(check.limit, 0)) {
-      return QStringLiteral("%1 %2: el casco admite %3")
-          .arg(check.value)
-          .arg(QLatin1String(check.what))
-          .arg(std::max<std::int64_t>(check.limit, 0));
-    }
+TFitLoad LoadOf(const TDesign& design) {
+  return {design.beams, design.launchers, design.ordnance, design.fuel, design.cargo};
+}
+
+QString ExcessText(const TFitExcess& excess) {
+  const char* what = "";
+  switch (excess.field) {
+    case TFitField::Beams:
+      what = "cañones";
+      break;
+    case TFitField::Launchers:
+      what = "lanzadores";
+      break;
+    case TFitField::Ordnance:
+      what = "torpedos o cazas";
+      break;
+    case TFitField::Fuel:
+      what = "Kt de fuel";
+      break;
+    case TFitField::Cargo:
+      what = "Kt de carga";
+      break;
+    case TFitField::Hold:
+      what = "Kt de carga y munición";
+      break;
   }
-  return {};
+  return QStringLiteral("%1 %2: el casco admite %3")
+      .arg(excess.value)
+      .arg(QString::fromUtf8(what))
+      .arg(excess.limit);
+}
+
+QString DesignExcess(const TDesign& design, int hullEntry) {
+  const std::optional<TFitExcess> excess =
+      TShipFit(design.race, hullEntry, {}).Check(LoadOf(design));
+  return excess ? ExcessText(*excess) : QString();
+}
+
+TShipFit FitOfDesign(const TDesign& design, const TResolvedDesign& where) {
+  TShipFit fit(design.race, where.hullEntry, {where.engine, where.beam, where.torpedo});
+  fit.SetLoad(LoadOf(design));
+  return fit;
+}
+
+TDesign DesignOfFit(const TShipFit& fit) {
+  TDesign design;
+  design.race = fit.Race();
+  if (fit.HullEntry() >= 0) {
+    design.hull = DataSetName(HullSpecs->EntryName(fit.HullEntry()));
+    design.hullNumber = HullSpecs->Entry(fit.HullEntry()).hullNumber;
+  }
+  auto part = [](const TComponentSpecs& specs, int index) {
+    return index < 0 || index >= specs.Count()
+               ? TComponentPart{}
+               : TComponentPart{DataSetName(specs.NameAt(index)), index};
+  };
+  // Only the parts the hull shows, as its copied text names them.
+  design.engine = part(*EngSpecs, fit.Parts().engine);
+  if (fit.HasBeams()) design.beam = part(*BeamSpecs, fit.Parts().beam);
+  if (fit.HasLaunchers()) design.torpedo = part(*TorpSpecs, fit.Parts().torpedo);
+  const TFitLoad& load = fit.Load();
+  design.beams = load.beams;
+  design.launchers = load.launchers;
+  design.ordnance = load.ordnance;
+  design.fuel = load.fuel;
+  design.cargo = load.cargo;
+  return design;
 }
 
 TDesignFigures DesignFigures(const TDesign& design, const TResolvedDesign& where) {
   TDesignFigures figures;
   if (!CataloguesAlive() || where.hullEntry < 0) return figures;
-  const int entry = where.hullEntry;
-  auto code = [entry](int field) -> std::int64_t { return HullSpecs->EntryField(entry, field); };
-  TLoadout& loadout = figures.loadout;
-  loadout.hull.part = {code(kCost), code(kTritanium), code(kDuranium), code(kMolybdenum),
-                       code(kMass)};
-  loadout.hull.engines = code(kEngines);
-  loadout.hull.beamMounts = code(kBeamMounts);
-  loadout.hull.launchers = code(kTorpLaunchers);
-  loadout.hull.fighterBays = code(kFighterBays);
-  loadout.engine = Part(*EngSpecs, where.engine,
-                        where.engine < 0 ? 0 : EngSpecs->FieldAt(where.engine, kCost), false);
-  loadout.beam = Part(*BeamSpecs, where.beam,
-                      where.beam < 0 ? 0 : BeamSpecs->FieldAt(where.beam, kCost), true);
-  loadout.torpedo.launcher =
-      Part(*TorpSpecs, where.torpedo,
-           where.torpedo < 0 ? 0 : TorpSpecs->FieldAt(where.torpedo, kLauncherCost), true);
-  if (where.torpedo >= 0) {
-    loadout.torpedo.torpedoCost = TorpSpecs->FieldAt(where.torpedo, kCost);
-    loadout.torpedo.techLevel = TorpSpecs->FieldAt(where.torpedo, kTechLevel);
-  }
-  // As the sheet holds them: counts cut to the mounts, a carrier's count its bays.
-  loadout.beams = std::min(design.beams, std::max<std::int64_t>(loadout.hull.beamMounts, 0));
-  loadout.launchers =
-      loadout.hull.fighterBays > 0
-          ? loadout.hull.fighterBays
-          : std::min(design.launchers, std::max<std::int64_t>(loadout.hull.launchers, 0));
-  loadout.ordnance = design.ordnance;
-  loadout.fuel = design.fuel;
-  loadout.cargo = design.cargo;
-  loadout.race = design.race;
-  figures.torpedoShip = loadout.hull.launchers > 0 && loadout.hull.fighterBays <= 0;
-  figures.totals = ComputeTotals(loadout);
-  figures.field = Minefield(loadout.ordnance, loadout.torpedo, design.race);
+  const TShipFit fit = FitOfDesign(design, where);
+  figures.loadout = fit.Loadout();
+  figures.totals = fit.Totals();
+  figures.field = fit.Mines();
+  figures.torpedoShip = fit.HasLaunchers();
   return figures;
 }

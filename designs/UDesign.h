@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "UShipFit.h"
 #include "loadout/ULoadout.h"
 
 // A component by its name (as shown, trimmed) and its place in its file (-1: none given).
@@ -56,6 +57,9 @@ struct TDesignFigures {
   bool torpedoShip = false;  // launchers, no fighter bays: the minefield applies
 };
 
+// What a design carries.
+TFitLoad LoadOf(const TDesign& design);
+
 // The names of the loaded data set as shown, trimmed: hulls by entry, components by
 // record. Built once for resolving many designs.
 struct TDataSetIndex {
@@ -79,5 +83,12 @@ TResolvedDesign ResolveDesign(const TDesign& design);
 TResolvedDesign ResolveDesign(const TDesign& design, const TDataSetIndex& names);
 // What keeps the counts from fitting the hull, or empty.
 QString DesignExcess(const TDesign& design, int hullEntry);
+// The words for an excess: "5 cañones: el casco admite 4".
+QString ExcessText(const TFitExcess& excess);
+// A resolved design as a fit, its load brought within the hull as a sheet holds it.
+TShipFit FitOfDesign(const TDesign& design, const TResolvedDesign& where);
+// The design of a fit, without a name, note or dates: the parts its hull shows and its load.
+// Only while a data set is loaded.
+TDesign DesignOfFit(const TShipFit& fit);
 // The figures of a resolved design, as the sheet would show them for it.
 TDesignFigures DesignFigures(const TDesign& design, const TResolvedDesign& where);

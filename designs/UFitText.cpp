@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogues/UCatalogues.h"
+#include "catalogues/UGameText.h"
 #include "designs/UShipText.h"
 
 namespace {
@@ -27,6 +28,12 @@ const QString kCapDuranium = QStringLiteral("Duranium");
 const QString kCapTritanium = QStringLiteral("Tritanium");
 const QString kCapMolybdenium = QStringLiteral("Molybdenium");
 const QString kCapMasaTotal = QStringLiteral("Masa Total");
+const QString kCapMasa = QStringLiteral("Masa");
+const QString kCapDotacion = QStringLiteral("Dotación");
+const QString kCapFuelCasco = QStringLiteral("Fuel casco");
+const QString kCapCargaCasco = QStringLiteral("Carga casco");
+const QString kCapFuelCargo = QStringLiteral("Fuel+Cargo");
+const QString kCapMisiones = QStringLiteral("Misiones Especials");
 const QString kCapLevel = QStringLiteral("Tec Level");
 const QString kCapCost = QStringLiteral("MC");
 // The place of a part in its file: a hull's number, a component's record counted from 1.
@@ -40,12 +47,12 @@ const QStringList kDisplayOnly = {kCapMinfield,
                                   kCapTritanium,
                                   kCapMolybdenium,
                                   kCapMasaTotal,
-                                  QStringLiteral("Masa"),
-                                  QStringLiteral("Dotación"),
-                                  QStringLiteral("Fuel casco"),
-                                  QStringLiteral("Carga casco"),
-                                  QStringLiteral("Fuel+Cargo"),
-                                  QStringLiteral("Misiones Especials"),
+                                  kCapMasa,
+                                  kCapDotacion,
+                                  kCapFuelCasco,
+                                  kCapCargaCasco,
+                                  kCapFuelCargo,
+                                  kCapMisiones,
                                   QStringLiteral("Misiones Especiales"),
                                   QStringLiteral("Campo de minas"),
                                   QStringLiteral("Minerales"),
@@ -76,6 +83,12 @@ struct TRowRead {
   std::optional<std::int64_t> place;
 };
 
+// An amount of fuel or cargo and the line that gives it.
+struct TLoadRead {
+  const TLine* line = nullptr;
+  std::int64_t amount = 0;
+};
+
 class TReader {
  public:
   TReader(const QStringList& empires, int race, TMissingParts missing)
@@ -93,8 +106,10 @@ class TReader {
   TComponentPart Component(const TComponentSpecs& specs, const TRowRead& row, int lowest,
                            const char* what);
   int Hull(int race, const QString& name, const std::optional<TRowRead>& hullRow);
-  std::optional<std::int64_t> Load(const std::vector<const TLine*>& lines, const QString& caption,
-                                   std::int64_t capacity);
+  std::optional<TLoadRead> Load(const std::vector<const TLine*>& lines, const QString& caption,
+                                std::int64_t capacity);
+  void Weighed(TDesign& design, const TShipFit& fit, const std::vector<const TLine*>& fuel,
+               const std::vector<const TLine*>& cargo);
   void Unweighed(TDesign& design, const std::vector<const TLine*>& fuel,
                  const std::vector<const TLine*>& cargo, const std::vector<const TLine*>& loose);
   std::optional<TRowRead> RowOf(const QString& caption);
@@ -212,10 +227,10 @@ int TReader::Hull(int race, const QString& name, const std::optional<TRowRead>& 
   return byLevel >= 0 ? byLevel : byName;
 }
 
-// Fuel or cargo loaded. A copy that also carries the hull's tank or hold under the same
-// caption has two such lines; the one that is not the capacity is the load.
-std::optional<std::int64_t> TReader::Load(const std::vector<const TLine*>& lines,
-                                          const QString& caption, std::int64_t capacity) {
+// Fuel or cargo loaded, and its line. A copy that also carries the hull's tank or hold
+// under the same caption has two such lines; the one that is not the capacity is the load.
+std::optional<TLoadRead> TReader::Load(const std::vector<const TLine*>& lines,
+                                       const QString& caption, std::int64_t capacity) {
   if (lines.empty()) {
     Fail(nullptr, QStringLiteral("falta la línea «%1»").arg(caption));
     return std::nullopt;
@@ -230,24 +245,14 @@ std::optional<std::int64_t> TReader::Load(const std::vector<const TLine*>& lines
     if (!amount) return std::nullopt;
     values.push_back(*amount);
   }
-  const TLine* line = lines.front();
-  std::int64_t load = values.front();
   if (values.size() == 2) {
-    if (values.front() == capacity) {
-      line = lines.back();
-      load = values.back();
-    } else if (values.back() != capacity) {
+    if (values.front() == capacity) return TLoadRead{lines.back(), values.back()};
+    if (values.back() != capacity) {
       Fail(lines.back(), QStringLiteral("línea repetida"));
       return std::nullopt;
     }
   }
-  if (load < 0 || load > std::max<std::int64_t>(capacity, 0)) {
-    Fail(line, QStringLiteral("%1 Kt: el casco admite %2 Kt")
-                   .arg(load)
-                   .arg(std::max<std::int64_t>(capacity, 0)));
-    return std::nullopt;
-  }
-  return load;
+  return TLoadRead{lines.front(), values.front()};
 }
 
 std::optional<TRowRead> TReader::RowOf(const QString& caption) {
@@ -425,7 +430,6 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
          QStringLiteral("%1 no tiene el casco «%2»%3").arg(empires_.at(race), hullName, number));
     return failed();
   }
-  auto code = [entry](int field) -> std::int64_t { return HullSpecs->EntryField(entry, field); };
   const TSpecials specials = SpecialsOfHull(HullSpecs->Entry(entry).hullNumber);
   for (const TLine* other : loose) {
     const QString ability = other->caption.isEmpty() ? other->text : other->value;
@@ -437,97 +441,127 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
 
   design.hull = DataSetName(HullSpecs->EntryName(entry));
   design.hullNumber = HullSpecs->Entry(entry).hullNumber;
+  Weighed(design, TShipFit(race, entry, {}), fuel, cargo);
+  if (!errors_.empty()) return failed();
+  result.design = design;
+  return result;
+}
 
+// The rows and loads of a design whose hull the data set has: every count the text gives
+// is held to the hull, and the load to what the fit admits, each refused on its own line.
+void TReader::Weighed(TDesign& design, const TShipFit& fit, const std::vector<const TLine*>& fuel,
+                      const std::vector<const TLine*>& cargo) {
+  const THullFigures& hull = fit.Hull();
   if (const std::optional<TRowRead> engines = RowOf(kCapMotores)) {
+    if (engines->count && *engines->count != hull.engines) {
+      Fail(engines->line, QStringLiteral("el casco lleva %1 motores").arg(hull.engines));
+    }
     design.engine = Component(*EngSpecs, *engines, 1, "motor");
   } else if (LineOf(kCapMotores) == nullptr) {
     Fail(nullptr, QStringLiteral("falta la línea «%1»").arg(kCapMotores));
   }
 
-  const std::int64_t mounts = code(kBeamMounts);
-  if (const std::optional<TRowRead> beams = RowOf(kCapCanones)) {
-    if (mounts <= 0) {
+  // Where each figure of the load stands, for the line an excess refuses.
+  std::map<TFitField, const TLine*> lineOf;
+  const std::optional<TRowRead> beams = RowOf(kCapCanones);
+  if (beams) {
+    if (!fit.HasBeams()) {
       Fail(beams->line, QStringLiteral("el casco no lleva cañones"));
-    } else if (!beams->count || *beams->count < 0 || *beams->count > mounts) {
-      Fail(beams->line, QStringLiteral("el casco admite de 0 a %1 cañones").arg(mounts));
+    } else if (!beams->count) {
+      Fail(beams->line, QStringLiteral("el casco admite de 0 a %1 cañones").arg(fit.MaxBeams()));
     } else {
       design.beams = *beams->count;
+      lineOf[TFitField::Beams] = beams->line;
       design.beam = Component(*BeamSpecs, *beams, 0, "cañón");
     }
-  } else if (mounts > 0 && LineOf(kCapCanones) == nullptr) {
+  } else if (fit.HasBeams() && LineOf(kCapCanones) == nullptr) {
     Fail(nullptr, QStringLiteral("falta la línea «%1»").arg(kCapCanones));
   }
 
-  const std::int64_t bays = code(kFighterBays);
-  const std::int64_t tubes = code(kTorpLaunchers);
-  const QString fourth = bays > 0 ? kCapBays : (tubes > 0 ? kCapLaunchers : QString());
+  const QString fourth =
+      fit.IsCarrier() ? kCapBays : (fit.HasLaunchers() ? kCapLaunchers : QString());
   for (const QString& caption : {kCapLaunchers, kCapBays}) {
     if (caption != fourth && LineOf(caption) != nullptr) {
       Fail(LineOf(caption), caption == kCapBays ? QStringLiteral("el casco no lleva hangares")
                                                 : QStringLiteral("el casco no lleva lanzadores"));
     }
   }
-  if (!fourth.isEmpty()) {
-    if (const std::optional<TRowRead> launchers = RowOf(fourth)) {
-      if (bays > 0) {
-        design.launchers = bays;
-        if (!launchers->name.isEmpty()) {
-          design.torpedo = Component(*TorpSpecs, *launchers, 1, "torpedo");
-        }
-      } else if (!launchers->count || *launchers->count < 0 || *launchers->count > tubes) {
-        Fail(launchers->line, QStringLiteral("el casco admite de 0 a %1 lanzadores").arg(tubes));
-      } else {
-        design.launchers = *launchers->count;
-        design.torpedo = Component(*TorpSpecs, *launchers, 1, "torpedo");
+  if (const std::optional<TRowRead> row = fourth.isEmpty() ? std::nullopt : RowOf(fourth)) {
+    if (fit.IsCarrier()) {
+      // The bays are the hull's: a count given must be theirs. A name there is passed over.
+      if (row->count && *row->count != hull.fighterBays) {
+        Fail(row->line, QStringLiteral("el casco tiene %1 hangares").arg(hull.fighterBays));
       }
-    } else if (LineOf(fourth) == nullptr) {
-      Fail(nullptr, QStringLiteral("falta la línea «%1»").arg(fourth));
+      design.launchers = hull.fighterBays;
+    } else if (!row->count) {
+      Fail(row->line,
+           QStringLiteral("el casco admite de 0 a %1 lanzadores").arg(fit.MaxLaunchers()));
+    } else {
+      design.launchers = *row->count;
+      lineOf[TFitField::Launchers] = row->line;
+      design.torpedo = Component(*TorpSpecs, *row, 1, "torpedo");
     }
+  } else if (!fourth.isEmpty() && LineOf(fourth) == nullptr) {
+    Fail(nullptr, QStringLiteral("falta la línea «%1»").arg(fourth));
   }
 
-  const std::int64_t hold = std::max<std::int64_t>(code(kCargo), 0);
-  const TLine* ordnanceLine = nullptr;
   for (const QString& caption : {kCapTorpedoes, kCapFighters}) {
     const TLine* ordnance = LineOf(caption);
     if (ordnance == nullptr) continue;
-    const bool fits = caption == kCapFighters ? bays > 0 : (bays <= 0 && tubes > 0);
-    if (!fits) {
+    if (caption == kCapFighters ? !fit.IsCarrier() : !fit.HasLaunchers()) {
       Fail(ordnance, caption == kCapFighters ? QStringLiteral("el casco no lleva cazas")
                                              : QStringLiteral("el casco no lleva torpedos"));
-      continue;
-    }
-    const std::optional<std::int64_t> amount = Amount(*ordnance, QString());
-    if (!amount) continue;
-    ordnanceLine = ordnance;
-    if (*amount < 0 || *amount > hold) {
-      Fail(ordnance, QStringLiteral("%1: el casco admite de 0 a %2").arg(*amount).arg(hold));
-    } else if (*amount > 0 && bays <= 0 && design.launchers <= 0) {
-      Fail(ordnance, QStringLiteral("sin lanzadores no se llevan torpedos"));
-    } else {
+    } else if (const std::optional<std::int64_t> amount = Amount(*ordnance, QString())) {
       design.ordnance = *amount;
+      lineOf[TFitField::Ordnance] = ordnance;
     }
   }
 
-  if (const std::optional<std::int64_t> load = Load(fuel, kCapFuel, code(kFuel)))
-    design.fuel = *load;
-  if (const std::optional<std::int64_t> load = Load(cargo, kCapCarga, code(kCargo))) {
-    design.cargo = *load;
-    if (design.cargo + design.ordnance > hold) {
-      const TLine* later = ordnanceLine != nullptr && ordnanceLine->number > cargo.front()->number
-                               ? ordnanceLine
-                               : cargo.front();
-      Fail(later, QStringLiteral("carga y munición suman %1 Kt: la bodega admite %2 Kt")
-                      .arg(design.cargo + design.ordnance)
-                      .arg(hold));
-    }
+  if (const std::optional<TLoadRead> load = Load(fuel, kCapFuel, hull.tank)) {
+    design.fuel = load->amount;
+    lineOf[TFitField::Fuel] = load->line;
   }
-  if (errors_.empty()) {
-    if (const QString excess = DesignExcess(design, entry); !excess.isEmpty())
-      Fail(nullptr, excess);
+  if (const std::optional<TLoadRead> load = Load(cargo, kCapCarga, hull.hold)) {
+    design.cargo = load->amount;
+    lineOf[TFitField::Cargo] = load->line;
   }
-  if (!errors_.empty()) return failed();
-  result.design = design;
-  return result;
+  if (!errors_.empty()) return;
+
+  const std::optional<TFitExcess> excess = fit.Check(LoadOf(design));
+  if (!excess) return;
+  const TLine* ordnance = lineOf[TFitField::Ordnance];
+  const TLine* cargoLine = lineOf[TFitField::Cargo];
+  switch (excess->field) {
+    case TFitField::Beams:
+      Fail(lineOf[excess->field],
+           QStringLiteral("el casco admite de 0 a %1 cañones").arg(excess->limit));
+      break;
+    case TFitField::Launchers:
+      Fail(lineOf[excess->field],
+           QStringLiteral("el casco admite de 0 a %1 lanzadores").arg(excess->limit));
+      break;
+    case TFitField::Ordnance:
+      if (excess->limit == 0 && !fit.IsCarrier() && excess->value > 0) {
+        Fail(ordnance, QStringLiteral("sin lanzadores no se llevan torpedos"));
+      } else {
+        Fail(ordnance,
+             QStringLiteral("%1: el casco admite de 0 a %2").arg(excess->value).arg(excess->limit));
+      }
+      break;
+    case TFitField::Fuel:
+    case TFitField::Cargo:
+      Fail(lineOf[excess->field],
+           QStringLiteral("%1 Kt: el casco admite %2 Kt").arg(excess->value).arg(excess->limit));
+      break;
+    case TFitField::Hold:
+      Fail(ordnance != nullptr && cargoLine != nullptr && ordnance->number > cargoLine->number
+               ? ordnance
+               : cargoLine,
+           QStringLiteral("carga y munición suman %1 Kt: la bodega admite %2 Kt")
+               .arg(excess->value)
+               .arg(excess->limit));
+      break;
+  }
 }
 
 QString Level(std::int64_t level, std::int64_t lowest) {
@@ -603,54 +637,70 @@ QString FitText(const TDesign& design, const QStringList& empires) {
   if (design.race < 0 || design.race >= empires.size()) return {};
   const TResolvedDesign where = ResolveDesign(design);
   if (!where.Ok()) return UnweighedText(design, empires.at(design.race), where.hullEntry);
-  const TDesignFigures figures = DesignFigures(design, where);
-  const TLoadout& loadout = figures.loadout;
-  const TLoadoutTotals& totals = figures.totals;
-  const int entry = where.hullEntry;
+  return FitText(FitOfDesign(design, where), empires.at(design.race));
+}
+
+QString FitText(const TShipFit& fit, const QString& empire) {
+  const int entry = fit.HullEntry();
+  const TFitParts& parts = fit.Parts();
+  const TFitLoad& load = fit.Load();
+  const THullFigures& hull = fit.Hull();
+  const TLoadoutTotals totals = fit.Totals();
+  auto code = [entry](int field) -> std::int64_t {
+    return entry < 0 ? 0 : HullSpecs->EntryField(entry, field);
+  };
   auto number = [](std::int64_t value) { return QString::number(value); };
   auto kt = [](std::int64_t value) { return QString::number(value) + QStringLiteral(" Kt"); };
   auto name = [](const TComponentSpecs& specs, int index) {
-    return index < 0 ? QString() : DataSetName(specs.NameAt(index));
+    return DataSetName(specs.NameAt(index));
   };
   auto level = [](const TComponentSpecs& specs, int index, std::int64_t lowest) {
-    return index < 0 ? QString() : Level(specs.FieldAt(index, kTechLevel), lowest);
+    return Level(specs.FieldAt(index, kTechLevel), lowest);
   };
   TShipTextSheet sheet;
-  sheet.empire = empires.at(design.race);
-  sheet.hullName = DataSetName(HullSpecs->EntryName(entry));
+  sheet.empire = empire;
+  sheet.hullName = DataSetName(entry < 0 ? std::string(kErrorText) : HullSpecs->EntryName(entry));
   sheet.levelCaption = kCapLevel;
   sheet.costCaption = kCapCost;
-  sheet.rows.push_back({kCapHull,
-                        {},
-                        {},
-                        Level(HullSpecs->EntryField(entry, kTechLevel), 1),
-                        number(loadout.hull.part.mc)});
-  sheet.rows.push_back({kCapMotores, number(loadout.hull.engines), name(*EngSpecs, where.engine),
-                        level(*EngSpecs, where.engine, 1), number(totals.engineCost)});
-  if (loadout.hull.beamMounts > 0) {
-    sheet.rows.push_back({kCapCanones, number(loadout.beams), name(*BeamSpecs, where.beam),
-                          level(*BeamSpecs, where.beam, 0), number(totals.beamCost)});
+  sheet.rows.push_back({kCapHull, {}, {}, Level(code(kTechLevel), 1), number(hull.part.mc)});
+  sheet.rows.push_back({kCapMotores, number(hull.engines), name(*EngSpecs, parts.engine),
+                        level(*EngSpecs, parts.engine, 1), number(totals.engineCost)});
+  if (fit.HasBeams()) {
+    sheet.rows.push_back({kCapCanones, number(load.beams), name(*BeamSpecs, parts.beam),
+                          level(*BeamSpecs, parts.beam, 0), number(totals.beamCost)});
   }
-  const bool bays = loadout.hull.fighterBays > 0;
-  const bool tubes = loadout.hull.launchers > 0;
-  if (bays || tubes) {
-    sheet.rows.push_back({bays ? kCapBays : kCapLaunchers, number(loadout.launchers),
-                          tubes ? name(*TorpSpecs, where.torpedo) : QString(),
-                          tubes ? level(*TorpSpecs, where.torpedo, 1) : QString(),
-                          bays ? QStringLiteral("0") : number(totals.launcherCost)});
+  if (fit.IsCarrier()) {
+    sheet.rows.push_back({kCapBays, number(load.launchers), {}, {}, number(0)});
+  } else if (fit.HasLaunchers()) {
+    sheet.rows.push_back({kCapLaunchers, number(load.launchers), name(*TorpSpecs, parts.torpedo),
+                          level(*TorpSpecs, parts.torpedo, 1), number(totals.launcherCost)});
   }
-  sheet.figures.push_back({kCapFuel, kt(loadout.fuel)});
-  sheet.figures.push_back({kCapCarga, kt(loadout.cargo)});
-  const bool ordnance = bays || (tubes && loadout.launchers > 0);
-  if (ordnance) {
-    sheet.figures.push_back({bays ? kCapFighters : kCapTorpedoes,
-                             number(loadout.ordnance) + QStringLiteral(", ") +
+  // The hull's own data: its tank and hold beside the fuel and cargo carried.
+  sheet.figures.push_back({kCapMasa, kt(code(kMass))});
+  sheet.figures.push_back({kCapDotacion, number(code(kCrew))});
+  sheet.figures.push_back({kCapFuelCasco, kt(code(kFuel))});
+  sheet.figures.push_back({kCapFuel, kt(load.fuel)});
+  sheet.figures.push_back({kCapCargaCasco, kt(code(kCargo))});
+  sheet.figures.push_back({kCapCarga, kt(load.cargo)});
+  sheet.figures.push_back({kCapFuelCargo, kt(totals.fuelCargo)});
+  if (entry >= 0) {
+    const TSpecials specials = SpecialsOfHull(HullSpecs->Entry(entry).hullNumber);
+    QStringList abilities;
+    for (const std::string& special : {specials.first, specials.second}) {
+      if (!special.empty()) abilities << TrimName(QString::fromStdString(Cp1252ToUtf8(special)));
+    }
+    if (!abilities.isEmpty())
+      sheet.figures.push_back({kCapMisiones, abilities.join(QStringLiteral(", "))});
+  }
+  if (fit.ShowsOrdnance()) {
+    sheet.figures.push_back({fit.IsCarrier() ? kCapFighters : kCapTorpedoes,
+                             number(load.ordnance) + QStringLiteral(", ") +
                                  number(totals.ordnanceCost) + QLatin1Char(' ') + kCapCost});
   }
-  if (tubes && loadout.launchers > 0) {
-    sheet.figures.push_back(
-        {kCapMinfield, number(figures.field.mines) + QStringLiteral(" Minas, ") +
-                           number(figures.field.radius) + QStringLiteral(" LY")});
+  if (fit.ShowsMinefield()) {
+    const TMinefield field = fit.Mines();
+    sheet.figures.push_back({kCapMinfield, number(field.mines) + QStringLiteral(" Minas, ") +
+                                               number(field.radius) + QStringLiteral(" LY")});
   }
   sheet.figures.push_back({kCapMCs, number(totals.total.mc)});
   sheet.figures.push_back({kCapDuranium, kt(totals.total.duranium)});

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "UDesign.h"
+#include "UShipFit.h"
 
 // The first line that could not be used and why; line 0 is the text as a whole.
 struct TFitError {
@@ -45,3 +46,7 @@ TFitReading ReadFit(const QString& text, const QStringList& empires, int race = 
 // with the place of its hull and of each component ("n.º"), so that it reads back whole.
 // Empty for a race outside empires.
 QString FitText(const TDesign& design, const QStringList& empires);
+
+// The text of a fit as the sheet that shows it copies it (Ctrl+C): every row and figure the
+// sheet shows, under its caption. empire is the race's full name.
+QString FitText(const TShipFit& fit, const QString& empire);

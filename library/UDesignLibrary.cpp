@@ -421,14 +421,6 @@ void OpenDesign(const TDesign& design, const TFDesignLibrary::TOpenRace& openRac
   const QString why = SetDesign(*sheet, design);
   if (!why.isEmpty()) {
     Dialogs().Warning(QStringLiteral("No se puede abrir el diseño «%1»: %2").arg(design.name, why));
-    return;
-  }
-  // A sheet that becomes active later starts its hull afresh then: set it again after.
-  if (!sheet->isActiveWindow()) {
-    QPointer<TFFichaBase> target(sheet);
-    sheet->AfterActivation([target, design] {
-      if (target) SetDesign(*target, design);
-    });
   }
 }
 

@@ -7,13 +7,15 @@
 
 #include "UResources.h"
 
-// The figures of the current hull that the sums use.
+// The figures of a hull that the sums and the limits of its loadout use.
 struct THullFigures {
   TResources part;  // cost, minerals and mass of the bare hull
   std::int64_t engines = 0;
   std::int64_t beamMounts = 0;
   std::int64_t launchers = 0;
   std::int64_t fighterBays = 0;
+  std::int64_t tank = 0;  // fuel tank, kt
+  std::int64_t hold = 0;  // cargo hold, kt
 };
 
 // A hull with fighter bays is a carrier, whatever launchers it has besides: its count box

@@ -139,6 +139,8 @@ THullTableWindow::THullTableWindow(TFFichaBase* sheet)
   layout->addWidget(Table);
   connect(Table, &QAbstractItemView::activated, this,
           [this](const QModelIndex& index) { ChooseRow(index.row()); });
+  // The selected row follows the hull the sheet shows.
+  connect(sheet, &TFFichaBase::HullChanged, this, &THullTableWindow::SelectSheetHull);
 }
 
 void THullTableWindow::Refresh() {
@@ -152,7 +154,7 @@ void THullTableWindow::Refresh() {
 
 void THullTableWindow::SelectSheetHull() {
   if (!CataloguesAlive()) return;
-  const int current = HullSpecs->CurrentHull(sheet_->Raza);
+  const int current = sheet_->Fit().HullEntry();
   for (int row = 0; row < Model->rowCount(); ++row) {
     if (Model->Entry(row) != current) continue;
     const QModelIndex index = Sorting->mapFromSource(Model->index(row, 0));

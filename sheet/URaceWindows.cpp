@@ -15,12 +15,15 @@
 #include "URaceTable.h"
 #include "URebel.h"
 #include "URobot.h"
+#include "USheetActions.h"
 
 namespace {
 
 template <typename Window>
 TFFichaBase* Create(QWidget* parent) {
-  return new Window(parent);
+  auto* window = new Window(parent);
+  AddSheetActions(window);
+  return window;
 }
 
 using TFactory = TFFichaBase* (*)(QWidget*);
@@ -40,6 +43,11 @@ TFFichaBase* CreateRaceWindow(int race, QWidget* parent) {
 
 void SetRaceWindow(int race, TFFichaBase* window) {
   openWindows.at(static_cast<std::size_t>(race)) = window;
+  if (window == nullptr) return;
+  // A closing window is no longer open, though it is destroyed only once the close ends.
+  QObject::connect(window, &TFFichaBase::Closing, window, [race, window] {
+    if (RaceWindow(race) == window) SetRaceWindow(race, nullptr);
+  });
 }
 
 TFFichaBase* RaceWindow(int race) {

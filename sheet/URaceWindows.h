@@ -5,7 +5,8 @@
 class QWidget;
 class TFFichaBase;
 
-// A new window of race 0..10 (TFFFeds ... TFFColon), owned by parent.
+// A new window of race 0..10 (TFFFeds ... TFFColon) with the sheet's commands, owned by
+// parent.
 TFFichaBase* CreateRaceWindow(int race, QWidget* parent);
 
 // Records window as the open window of its race, or none (null).

@@ -1,29 +1,5 @@
-// The ship sheet. The handlers of the boxes, the hull steps, activation and Cambio end in
-// a full recomputation (VerNave, then Verinfo); the name clicks only show an info window
-// and the close button only closes. A write from code to one of the sheet's own boxes
-// raises that box's handler at once, nested. A box raises its handler only when its value
-// changes (SetText and the spin boxes compare), and what ends each nesting is:
-// - Tech-level boxes: written only through ShowLevel, which marks the write; their
-//   handlers see the mark and return, so a write-back never starts a search or a move.
-// - FormCreate: its SpinLevHul write is not marked. Its handler runs one hull search,
-//   bounded by one round of the race's hulls, and writes the box back marked. Its count
-//   and ordnance writes nest as below.
-// - Beam count: VerBeams cuts it to the hull's mounts; the nested VerNave finds it within
-//   them and writes nothing.
-// - Launcher count: a hull with fighter bays is a carrier. VerCazas writes the bays into
-//   the count and VerTorps does not run, so nothing cuts it back to the launchers (the
-//   two would write each other without end); the nested VerNave finds the same text. On
-//   other hulls VerTorps cuts it to the launchers once, as VerBeams does.
-// - Ordnance and cargo: HoldChange sets the other box only when the two overflow the hold,
-//   to exactly what is left; the nested handler finds them fitting and writes nothing.
-//   VerTorps brings the ordnance into its range or to 0; the nested pass finds it there.
-// - Fuel: its handler writes nothing.
-// - IniCarga (from NewShip), the hull steps' write of an emptied count and a design set on
-//   the sheet (SetDesign, after Cambio): each box is written once, its handler nests as
-//   above, and the operation recomputes once more at the end.
-// - ShowNoDataSet writes while no data set is loaded: every handler returns at once.
-// Every nested handler recomputes from the boxes alone and every outer operation ends with
-// its own recomputation, so the end state does not depend on the nesting.
+// The ship sheet. Every handler makes one change of the fit and one refresh; the refresh
+// writes the boxes with their change handlers quiet, so no handler runs inside another.
 
 #include "URbase.h"
 
@@ -32,15 +8,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QShortcut>
 #include <QToolButton>
 #include <array>
 #include <utility>
 
 #include "Generica.h"
-#include "UHullTable.h"
 #include "URaceTable.h"
-#include "URaceWindows.h"
-#include "USheetActions.h"
 #include "catalogues/UCatalogues.h"
 #include "catalogues/UFieldCodes.h"
 #include "widgets/UDisplayText.h"
@@ -90,7 +64,6 @@ struct TSpinRow {
   int min, max, value;
   bool typable;
   int maxLength;
-  bool selectOnEntry;          // whether Tab into the box selects its text
   const char* accessibleName;  // the title of the box's row
 };
 
@@ -157,16 +130,13 @@ const TLabelRow kLabels[] = {
 
 // Every spin box: place, range, start value, whether it can be typed into.
 const TSpinRow kSpins[] = {
-    {&F::SpinEFuel, "SpinEFuel", 304, 59, 51, 22, 0, 0, 0, true, 4, false, "Fuel"},
-    {&F::SpinECargo, "SpinECargo", 304, 88, 51, 22, 0, 0, 0, true, 32767, false, "Carga"},
-    {&F::SpinLevHul, "SpinLevHul", 168, 228, 41, 22, 1, 10, 1, false, 2, true, "Tec Level Casco"},
-    {&F::SpinLevEng, "SpinLevEng", 168, 256, 41, 22, 1, 10, 1, false, 2, false,
-     "Tec Level Motores"},
-    {&F::SpinLevBeam, "SpinLevBeam", 168, 284, 41, 22, 0, 10, 1, false, 2, true,
-     "Tec Level Cañones"},
-    {&F::SpinLevTorp, "SpinLevTorp", 168, 312, 41, 22, 1, 10, 1, false, 2, true,
-     "Tec Level Launchers"},
-    {&F::SpinFighTorps, "SpinFighTorps", 334, 200, 49, 22, 0, 0, 0, true, 3, true, "Torpedos"},
+    {&F::SpinEFuel, "SpinEFuel", 304, 59, 51, 22, 0, 0, 0, true, 4, "Fuel"},
+    {&F::SpinECargo, "SpinECargo", 304, 88, 51, 22, 0, 0, 0, true, 32767, "Carga"},
+    {&F::SpinLevHul, "SpinLevHul", 168, 228, 41, 22, 1, 10, 1, false, 2, "Tec Level Casco"},
+    {&F::SpinLevEng, "SpinLevEng", 168, 256, 41, 22, 1, 10, 1, false, 2, "Tec Level Motores"},
+    {&F::SpinLevBeam, "SpinLevBeam", 168, 284, 41, 22, 0, 10, 1, false, 2, "Tec Level Cañones"},
+    {&F::SpinLevTorp, "SpinLevTorp", 168, 312, 41, 22, 1, 10, 1, false, 2, "Tec Level Launchers"},
+    {&F::SpinFighTorps, "SpinFighTorps", 334, 200, 49, 22, 0, 0, 0, true, 3, "Torpedos"},
 };
 
 // The buttons' pictures: an arrowhead (blue) or a check mark (red) on a clear ground.
@@ -221,7 +191,6 @@ TFFichaBase::TFFichaBase(QWidget* parent)
   setFont(font);
   CreateControls();
   Connect();
-  AddSheetActions(this);
 }
 
 void TFFichaBase::CreateControls() {
@@ -255,7 +224,7 @@ void TFFichaBase::CreateControls() {
   }
 
   for (const TSpinRow& row : kSpins) {
-    auto* spin = new TSpinEdit(this, row.typable, row.maxLength, row.selectOnEntry);
+    auto* spin = new TSpinEdit(this, row.typable, row.maxLength);
     spin->setFont(SmallFont());
     spin->setObjectName(QString::fromLatin1(row.name));
     spin->setGeometry(row.left, row.top, row.width, row.height);
@@ -293,14 +262,16 @@ void TFFichaBase::CreateControls() {
     this->*count.upDown = upDown;
   }
 
+  // The hull steps have keys, since the buttons take no keyboard focus.
   const struct {
     QToolButton* TFFichaBase::*member;
     const char* name;
     int left;
     const char* hint;
-  } buttons[] = {{&F::SpeedButton2, "SpeedButton2", 8, "Previa"},
-                 {&F::SpeedButton3, "SpeedButton3", 40, "Cerrar"},
-                 {&F::SpeedButton1, "SpeedButton1", 72, "Siguiente"}};
+    QKeyCombination key;
+  } buttons[] = {{&F::SpeedButton2, "SpeedButton2", 8, "Previa", Qt::CTRL | Qt::Key_PageUp},
+                 {&F::SpeedButton3, "SpeedButton3", 40, "Cerrar", {}},
+                 {&F::SpeedButton1, "SpeedButton1", 72, "Siguiente", Qt::CTRL | Qt::Key_PageDown}};
   for (int kind = 0; kind < 3; ++kind) {
     const auto& row = buttons[kind];
     auto* button = new QToolButton(this);
@@ -310,14 +281,21 @@ void TFFichaBase::CreateControls() {
     button->setIcon(ButtonPicture(kind));
     button->setIconSize(QSize(21, 21));
     button->setCursor(Qt::PointingHandCursor);
-    button->setToolTip(QString::fromLatin1(row.hint));
+    QString hint = QString::fromLatin1(row.hint);
+    if (row.key != QKeyCombination()) {
+      const QKeySequence key(row.key);
+      new QShortcut(key, button, [button] { button->click(); });
+      hint += QStringLiteral(" (%1)").arg(key.toString(QKeySequence::NativeText));
+    }
+    button->setToolTip(hint);
     button->setAccessibleName(QString::fromLatin1(row.hint));
     button->setFocusPolicy(Qt::NoFocus);
     this->*row.member = button;
   }
 
   // Rows that Verinfo shows when the hull has them.
-  for (TRow row : {TRow::Beams, TRow::Launchers, TRow::Ordnance}) ShowRow(row, false);
+  for (TRow row : {TRow::Beams, TRow::FourthRow, TRow::Launchers, TRow::Ordnance, TRow::Minefield})
+    ShowRow(row, false);
   setTabOrder(EBeams, ETorps);
   setTabOrder(ETorps, SpinEFuel);
   setTabOrder(SpinEFuel, SpinECargo);
@@ -363,12 +341,8 @@ void TFFichaBase::CreateForRace(int race) {
 void TFFichaBase::FormCreate() {
   // Without its background the window keeps its black ground.
   ImagenFondo->Load(DirBitmaps + QStringLiteral("/ZENDRA3BACK.BMP"));
-  SpinLevHul->setValue(1);
-  if (!DataReady()) return;
-  FollowComponents();
-  SetText(EBeams, QStringLiteral("0"));
-  SpinFighTorps->setValue(0);
-  SetText(ETorps, QStringLiteral("0"));
+  // The first activation fits the current hull.
+  hasFit_ = false;
 }
 
 bool TFFichaBase::event(QEvent* event) {
@@ -377,19 +351,26 @@ bool TFFichaBase::event(QEvent* event) {
 }
 
 void TFFichaBase::FormActivate() {
-  FollowComponents();
-  NewShip();
+  if (!DataReady()) return;
+  // Another sheet may have moved the shared parts; the hull is this race's alone, so the
+  // loadout stays unless the fit belongs to another data set or hull.
+  if (!hasFit_ || fit_.HullEntry() != HullSpecs->CurrentHull(Raza)) {
+    NewShip();
+  } else {
+    fit_.SetParts(CurrentParts());
+    VerNave();
+  }
   Verinfo();
-  if (afterActivation_) std::exchange(afterActivation_, nullptr)();
 }
 
 void TFFichaBase::Cambio() {
-  FollowComponents();
   NewShip();
   Verinfo();
 }
 
 void TFFichaBase::ShowNoDataSet() {
+  hasFit_ = false;
+  fit_ = TShipFit();
   // Every label of the design back to its design text, but the race's title, which the
   // race window set.
   for (const TLabelRow& row : kLabels) {
@@ -400,39 +381,30 @@ void TFFichaBase::ShowNoDataSet() {
   }
   LSpecial1->show();
   LSpecial2->show();
-  // The boxes' writes raise their handlers, which find no data set and read nothing.
   for (const TSpinRow& row : kSpins) {
     TSpinEdit* box = this->*row.member;
+    const QSignalBlocker quiet(box);
     box->setRange(row.min, row.max);
     box->setValue(row.value);
     box->setAccessibleName(QString::fromUtf8(row.accessibleName));
   }
-  SetText(EBeams, QStringLiteral("0"));
-  SetText(ETorps, QStringLiteral("0"));
+  for (TCountEdit* edit : {EBeams, ETorps}) {
+    const QSignalBlocker quiet(edit);
+    edit->SetLimit(TUpDown::kStartMax);
+    edit->setText(QStringLiteral("0"));
+  }
   ETorps->setAccessibleName(Label7->text());
   UpDownBeams->SetMax(TUpDown::kStartMax);
   UpDownTorps->SetMax(TUpDown::kStartMax);
-  for (TRow row : {TRow::Beams, TRow::Launchers, TRow::Ordnance}) ShowRow(row, false);
+  for (TRow row : {TRow::Beams, TRow::FourthRow, TRow::Launchers, TRow::Ordnance, TRow::Minefield})
+    ShowRow(row, false);
   TotalMC = TotalDur = TotalTri = TotalMol = TotalMasa = 0;
   ImageNave->SetPicture(QImage());
   VerImagen();  // no hull: the picture's captions
 }
 
-void TFFichaBase::FollowComponents() {
-  if (!DataReady()) return;
-  ShowLevel(SpinLevEng, EngSpecs->GetField(kTechLevel));
-  ShowLevel(SpinLevBeam, BeamSpecs->GetField(kTechLevel));
-  ShowLevel(SpinLevTorp, TorpSpecs->GetField(kTechLevel));
-}
-
-void TFFichaBase::ShowLevel(TSpinEdit* box, std::int64_t level) {
-  const bool outer = std::exchange(showingLevel_, true);
-  box->setValue(static_cast<int>(level));  // a level outside the box's range shows clamped
-  showingLevel_ = outer;
-}
-
 void TFFichaBase::closeEvent(QCloseEvent* event) {
-  if (RaceWindow(Raza) == this) SetRaceWindow(Raza, nullptr);
+  emit Closing();
   event->accept();
 }
 
@@ -446,63 +418,15 @@ void TFFichaBase::SpeedButton3Click() {
 }
 
 // ---------------------------------------------------------------------------------------
-// Reading the catalogues and the boxes
+// Reading the catalogues
 
 bool TFFichaBase::DataReady() {
   return CataloguesAlive();
 }
 
 std::int64_t TFFichaBase::Code(int code) const {
-  return HullSpecs->GetHullField(Raza, code);
-}
-
-std::int64_t TFFichaBase::CountOf(const QLineEdit* edit, bool* isNumber) {
-  bool ok = false;
-  const qlonglong value = edit->text().toLongLong(&ok);
-  if (isNumber != nullptr) *isNumber = ok;
-  return ok ? value : 0;  // an empty count counts as 0
-}
-
-void TFFichaBase::SetText(QLineEdit* edit, const QString& text) {
-  if (edit->text() != text) edit->setText(text);
-}
-
-void TFFichaBase::Recount() {
-  loadout_ = Loadout();
-  totals_ = ComputeTotals(loadout_);
-}
-
-THullFigures TFFichaBase::HullFigures() const {
-  THullFigures hull;
-  hull.part = {Code(kCost), Code(kTritanium), Code(kDuranium), Code(kMolybdenum), Code(kMass)};
-  hull.engines = Code(kEngines);
-  hull.beamMounts = Code(kBeamMounts);
-  hull.launchers = Code(kTorpLaunchers);
-  hull.fighterBays = Code(kFighterBays);
-  return hull;
-}
-
-TLoadout TFFichaBase::Loadout() const {
-  ++loadoutsGathered_;
-  TLoadout loadout;
-  loadout.hull = HullFigures();
-  auto part = [](const TComponentSpecs& specs, std::int64_t cost, bool hasMass) {
-    return TResources{cost, specs.GetField(kTritanium), specs.GetField(kDuranium),
-                      specs.GetField(kMolybdenum), hasMass ? specs.GetField(kMass) : 0};
-  };
-  loadout.engine = part(*EngSpecs, EngSpecs->GetField(kCost), false);
-  loadout.beam = part(*BeamSpecs, BeamSpecs->GetField(kCost), true);
-  loadout.torpedo.launcher = part(*TorpSpecs, TorpSpecs->GetField(kLauncherCost), true);
-  loadout.torpedo.torpedoCost = TorpSpecs->GetField(kCost);
-  loadout.torpedo.techLevel = TorpSpecs->GetField(kTechLevel);
-  loadout.beams = CountOf(EBeams);
-  // On a carrier the count box shows the bays, which are no launchers.
-  loadout.launchers = CountsLaunchers(loadout.hull) ? CountOf(ETorps) : 0;
-  loadout.ordnance = SpinFighTorps->value();
-  loadout.fuel = SpinEFuel->value();
-  loadout.cargo = SpinECargo->value();
-  loadout.race = Raza;
-  return loadout;
+  const int entry = fit_.HullEntry();
+  return entry < 0 ? 0 : HullSpecs->EntryField(entry, code);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -513,8 +437,17 @@ void TFFichaBase::NewShip() {
   IniCarga();
   VerImagen();
   VerNave();
-  // The race's hull table follows the hull shown.
-  if (THullTableWindow* table = HullTableOf(this)) table->SelectSheetHull();
+  emit HullChanged();
+}
+
+void TFFichaBase::ShowFit(const TShipFit& fit) {
+  if (!DataReady()) return;
+  fit_ = fit;
+  hasFit_ = true;
+  VerImagen();
+  VerNave();
+  Verinfo();
+  emit HullChanged();
 }
 
 void TFFichaBase::VerImagen() {
@@ -525,28 +458,30 @@ void TFFichaBase::BMPOn(bool on) {
   FichaBMPOn(this, on);
 }
 
+void TFFichaBase::Refresh() {
+  VerNave();
+  Verinfo();
+}
+
 void TFFichaBase::VerNave() {
   if (!DataReady()) return;
   ++recomputations_;
-  Recount();
-  LShipName->Caption(GameText(HullSpecs->GetHullName(Raza)));
-  if (Code(kBeamMounts) > 0) {
-    UpDownBeams->SetMax(static_cast<int>(Code(kBeamMounts)));
-    VerBeams();
-  }
-  if (CountsLaunchers(loadout_.hull)) {
-    UpDownTorps->SetMax(static_cast<int>(Code(kTorpLaunchers)));
-    VerTorps();
-  }
-  if (IsCarrier(loadout_.hull)) VerCazas();
-  if (Code(kTechLevel) != SpinLevHul->value()) ShowLevel(SpinLevHul, Code(kTechLevel));
+  totals_ = fit_.Totals();
+  ShowBoxes();
+  LShipName->Caption(GameText(fit_.HullEntry() < 0 ? HullSpecs->GetHullName(Raza)
+                                                   : HullSpecs->EntryName(fit_.HullEntry())));
+  if (fit_.HasBeams()) VerBeams();
+  if (fit_.HasLaunchers()) VerTorps();
+  if (fit_.IsCarrier()) VerCazas();
   HM->Caption(Number(Code(kCost)));
   LMasa->Caption(Kt(Code(kMass)));
   LCrew->Caption(Number(Code(kCrew)));
   LFuel->Caption(Kt(Code(kFuel)));
   LCargo->Caption(Kt(Code(kCargo)));
   LFuelCargo->Caption(Kt(totals_.fuelCargo));
-  const TSpecials specials = HullSpecs->GetSpecials(Raza);
+  const TSpecials specials = fit_.HullEntry() < 0
+                                 ? TSpecials()
+                                 : SpecialsOfHull(HullSpecs->Entry(fit_.HullEntry()).hullNumber);
   LSpecial1->Caption(GameText(specials.first));
   LSpecial1->setVisible(!specials.first.empty());
   LSpecial2->Caption(GameText(specials.second));
@@ -556,36 +491,80 @@ void TFFichaBase::VerNave() {
   VerCoste();
 }
 
+namespace {
+
+// Writes a count into its edit, which takes as many digits as its limit has. An edit being
+// typed into that was emptied counts 0 and stays empty until it is left.
+void ShowCount(TCountEdit* edit, TUpDown* upDown, std::int64_t limit, std::int64_t count) {
+  upDown->SetMax(static_cast<int>(limit));
+  edit->SetLimit(limit);
+  const bool typing = edit->hasFocus() && edit->text().isEmpty() && count == 0;
+  if (!typing && edit->Count() != count) edit->setText(QString::number(count));
+}
+
+void ShowValue(TSpinEdit* box, std::int64_t value) {
+  if (box->value() != value) box->setValue(static_cast<int>(value));
+}
+
+}  // namespace
+
+void TFFichaBase::ShowBoxes() {
+  const std::vector<QSignalBlocker> quiet = [this] {
+    std::vector<QSignalBlocker> blockers;
+    for (QObject* box :
+         std::initializer_list<QObject*>{SpinLevHul, SpinLevEng, SpinLevBeam, SpinLevTorp,
+                                         SpinFighTorps, SpinEFuel, SpinECargo, EBeams, ETorps}) {
+      blockers.emplace_back(box);
+    }
+    return blockers;
+  }();
+  const TFitLoad& load = fit_.Load();
+  const TFitParts& parts = fit_.Parts();
+  SpinEFuel->SetMaxValue(static_cast<int>(fit_.Tank()));
+  ShowValue(SpinEFuel, load.fuel);
+  SpinECargo->SetMaxValue(static_cast<int>(fit_.Hold()));
+  ShowValue(SpinECargo, load.cargo);
+  SpinFighTorps->SetMaxValue(static_cast<int>(fit_.Hold()));
+  ShowValue(SpinFighTorps, load.ordnance);
+  ShowCount(EBeams, UpDownBeams, fit_.MaxBeams(), load.beams);
+  ShowCount(ETorps, UpDownTorps, fit_.MaxLaunchers(), load.launchers);
+  // The tech-level boxes show the levels of the hull and parts fitted (clamped to their
+  // ranges).
+  ShowValue(SpinLevHul, Code(kTechLevel));
+  ShowValue(SpinLevEng, EngSpecs->FieldAt(parts.engine, kTechLevel));
+  ShowValue(SpinLevBeam, BeamSpecs->FieldAt(parts.beam, kTechLevel));
+  ShowValue(SpinLevTorp, TorpSpecs->FieldAt(parts.torpedo, kTechLevel));
+}
+
 void TFFichaBase::Verinfo() {
   if (!DataReady()) return;
-  const THullFigures hull = HullFigures();
-  const bool beams = hull.beamMounts > 0;
-  // A carrier shows its bays in the fourth row, never the launchers it may have besides.
-  const bool launchers = CountsLaunchers(hull);
-  const bool bays = IsCarrier(hull);
   auto hidePinned = [](TInfoKind kind) {
     TInfoView* view = InfoView(kind);
     if (view != nullptr && view->Pinned()) view->Hide();
   };
-  if (!beams) hidePinned(TInfoKind::Beam);
-  ShowRow(TRow::Beams, beams);
-  if (!launchers) hidePinned(TInfoKind::Torpedo);
-  ShowRow(TRow::Launchers, launchers);
-  ShowRow(TRow::Ordnance, launchers && CountOf(ETorps) > 0);
-  if (bays) ShowRow(TRow::Bays, true);
-  if (!bays) hidePinned(TInfoKind::Fighter);
+  if (!fit_.HasBeams()) hidePinned(TInfoKind::Beam);
+  if (!fit_.HasLaunchers()) hidePinned(TInfoKind::Torpedo);
+  if (!fit_.IsCarrier()) hidePinned(TInfoKind::Fighter);
+  // Each control is shown or hidden once, so a box that keeps its place keeps the focus.
+  ShowRow(TRow::Beams, fit_.HasBeams());
+  ShowRow(TRow::FourthRow, fit_.HasLaunchers() || fit_.IsCarrier());
+  ShowRow(TRow::Launchers, fit_.HasLaunchers());
+  ShowRow(TRow::Ordnance, fit_.ShowsOrdnance());
+  ShowRow(TRow::Minefield, fit_.ShowsMinefield());
 }
 
 std::vector<QWidget*> TFFichaBase::RowWidgets(TRow row) const {
   switch (row) {
     case TRow::Beams:
       return {Label4, UpDownBeams, EBeams, BM, SpinLevBeam, LBeamName};
+    case TRow::FourthRow:  // a carrier's bays show here too
+      return {Label7, ETorps, TM};
     case TRow::Launchers:
-      return {Label7, ETorps, UpDownTorps, TM, SpinLevTorp, LTorpName};
+      return {UpDownTorps, SpinLevTorp, LTorpName};
     case TRow::Ordnance:
-      return {LFighTorp, Label16, LMines, LMS, SpinFighTorps, Label18, LMCX};
-    case TRow::Bays:
-      return {LFighTorp, SpinFighTorps, Label7, ETorps, TM, Label18, LMCX};
+      return {LFighTorp, SpinFighTorps, Label18, LMCX};
+    case TRow::Minefield:
+      return {Label16, LMines, LMS};
   }
   return {};
 }
@@ -595,38 +574,29 @@ void TFFichaBase::ShowRow(TRow row, bool visible) const {
 }
 
 void TFFichaBase::SpeedButton1Click() {
-  HullStep(&THullSpecs::NextHull);
+  HullStep(+1);
 }
 
 void TFFichaBase::SpeedButton2Click() {
-  HullStep(&THullSpecs::PrevHull);
+  HullStep(-1);
 }
 
-void TFFichaBase::HullStep(void (THullSpecs::*step)(int)) {
+void TFFichaBase::HullStep(int direction) {
   if (!DataReady()) return;
-  (*HullSpecs.*step)(Raza);
-  if (EBeams->text().isEmpty()) SetText(EBeams, QStringLiteral("0"));
-  if (ETorps->text().isEmpty()) SetText(ETorps, QStringLiteral("0"));
+  StepHull(Raza, direction);
   NewShip();
   Verinfo();
 }
 
 void TFFichaBase::SpinLevHulChange() {
-  if (showingLevel_ || !DataReady()) return;
-  const std::int64_t wanted = SpinLevHul->value();
-  const int start = HullSpecs->CurrentHull(Raza);
-  const bool upwards = Code(kTechLevel) < wanted;
-  if (Code(kTechLevel) != wanted) {
-    // One full cycle of the race's hulls at most; without a match the search ends back
-    // at the hull it started from.
-    for (int step = 0; step < HullSpecs->Count(); ++step) {
-      upwards ? HullSpecs->NextHull(Raza) : HullSpecs->PrevHull(Raza);
-      const std::int64_t level = Code(kTechLevel);
-      if (upwards ? level >= wanted : level <= wanted) break;
-      if (HullSpecs->CurrentHull(Raza) == start) break;
-    }
-  }
-  ShowLevel(SpinLevHul, Code(kTechLevel));
+  if (!DataReady()) return;
+  JumpHullLevel(Raza, SpinLevHul->value());
+  NewShip();
+  Verinfo();
+}
+
+void TFFichaBase::ChooseHull(int entry) {
+  if (!DataReady() || !SelectHull(Raza, entry)) return;
   NewShip();
   Verinfo();
 }
@@ -635,14 +605,8 @@ void TFFichaBase::SpinLevHulChange() {
 // The loadout
 
 void TFFichaBase::IniCarga() {
-  SpinEFuel->SetMaxValue(static_cast<int>(Code(kFuel)));
-  SpinEFuel->setValue(0);
-  SpinECargo->SetMaxValue(static_cast<int>(Code(kCargo)));
-  SpinECargo->setValue(0);
-  SpinFighTorps->SetMaxValue(static_cast<int>(Code(kCargo)));
-  SpinFighTorps->setValue(0);
-  SetText(EBeams, Number(Code(kBeamMounts)));
-  SetText(ETorps, Number(Code(kTorpLaunchers)));
+  fit_ = CurrentFit(Raza);
+  hasFit_ = true;
 }
 
 namespace {
@@ -655,97 +619,75 @@ void ShowInfoIfPinned(const TComponentSpecs& specs, TInfoKind kind) {
 }  // namespace
 
 void TFFichaBase::SpinLevEngChange() {
-  ComponentLevelChange(EngSpecs.get(), SpinLevEng);
+  ComponentLevelChange(TPartKind::Engine, SpinLevEng);
 }
 void TFFichaBase::SpinLevBeamChange() {
-  ComponentLevelChange(BeamSpecs.get(), SpinLevBeam);
+  ComponentLevelChange(TPartKind::Beam, SpinLevBeam);
 }
 void TFFichaBase::SpinLevTorpChange() {
-  ComponentLevelChange(TorpSpecs.get(), SpinLevTorp);
+  ComponentLevelChange(TPartKind::Torpedo, SpinLevTorp);
 }
 
-void TFFichaBase::ComponentLevelChange(TComponentSpecs* specs, TSpinEdit* box) {
-  if (showingLevel_ || !DataReady()) return;
-  // One record towards the box's level, then the box shows the level of the record reached.
-  const int wanted = box->value();
-  const int level = specs->GetField(kTechLevel);
-  if (level > wanted) {
-    specs->Previous();
-  } else if (level < wanted) {
-    specs->Next();
-  }
-  ShowLevel(box, specs->GetField(kTechLevel));
-  VerNave();
-  Verinfo();
+void TFFichaBase::ComponentLevelChange(TPartKind kind, const TSpinEdit* box) {
+  if (!DataReady()) return;
+  // One record towards the box's level; the refresh shows the level of the record reached.
+  StepPartTowards(kind, box->value());
+  fit_.SetParts(CurrentParts());
+  Refresh();
 }
 
 void TFFichaBase::EBeamsChange() {
-  CountChange(EBeams);
-}
-void TFFichaBase::ETorpsChange() {
-  CountChange(ETorps);
+  if (!DataReady()) return;
+  fit_.SetBeams(EBeams->Count());
+  Refresh();
 }
 
-void TFFichaBase::CountChange(const QLineEdit* edit) {
-  bool isNumber = false;
-  CountOf(edit, &isNumber);
-  if (!isNumber || !DataReady()) return;  // an emptied count waits for its next digit
-  VerNave();
-  Verinfo();
+void TFFichaBase::ETorpsChange() {
+  if (!DataReady()) return;
+  fit_.SetLaunchers(ETorps->Count());
+  Refresh();
 }
 
 void TFFichaBase::SpinEFuelChange() {
   if (!DataReady()) return;
-  VerNave();
-  Verinfo();
+  fit_.SetFuel(SpinEFuel->value());
+  Refresh();
 }
 
 void TFFichaBase::SpinFighTorpsChange() {
-  HoldChange(SpinFighTorps, SpinECargo);
-}
-void TFFichaBase::SpinECargoChange() {
-  HoldChange(SpinECargo, SpinFighTorps);
+  if (!DataReady()) return;
+  fit_.SetOrdnance(SpinFighTorps->value());
+  Refresh();
 }
 
-void TFFichaBase::HoldChange(const TSpinEdit* changed, TSpinEdit* other) {
+void TFFichaBase::SpinECargoChange() {
   if (!DataReady()) return;
-  // Ordnance and cargo share the hold: the box changed keeps its value, the other gives way.
-  if (changed->value() + other->value() > other->maximum() && other->value() > 0) {
-    other->setValue(static_cast<int>(Code(kCargo)) - changed->value());
-  }
-  VerNave();
-  Verinfo();
+  fit_.SetCargo(SpinECargo->value());
+  Refresh();
 }
 
 void TFFichaBase::VerEngines() {
   EM->Caption(Number(totals_.engineCost));
-  LEngineName->Caption(GameText(EngSpecs->GetName()));
+  LEngineName->Caption(GameText(EngSpecs->NameAt(fit_.Parts().engine)));
   ShowInfoIfPinned(*EngSpecs, TInfoKind::Engine);
-  LE->Caption(Number(Code(kEngines)));
+  LE->Caption(Number(fit_.Hull().engines));
 }
 
 void TFFichaBase::VerBeams() {
-  if (CountOf(EBeams) > Code(kBeamMounts)) SetText(EBeams, Number(Code(kBeamMounts)));
   BM->Caption(Number(totals_.beamCost));
-  LBeamName->Caption(GameText(BeamSpecs->GetName()));
+  LBeamName->Caption(GameText(BeamSpecs->NameAt(fit_.Parts().beam)));
   ShowInfoIfPinned(*BeamSpecs, TInfoKind::Beam);
 }
 
 void TFFichaBase::VerTorps() {
-  if (CountOf(ETorps) > Code(kTorpLaunchers)) SetText(ETorps, Number(Code(kTorpLaunchers)));
   Label16->Caption(QStringLiteral("Minfield size"));
   Label7->Caption(QStringLiteral("Launchers"));
   ETorps->setAccessibleName(Label7->text());
   LFighTorp->Caption(QStringLiteral("Torpedoes"));
   LFighTorp->setToolTip(QStringLiteral("Torps Info"));
   SpinFighTorps->setAccessibleName(LFighTorp->text());
-  if (CountOf(ETorps) > 0) {
-    SpinFighTorps->interpretText();  // a typed value is brought into the box's range
-  } else {
-    SpinFighTorps->setValue(0);
-  }
   TM->Caption(Number(totals_.launcherCost));
-  LTorpName->Caption(GameText(TorpSpecs->GetName()));
+  LTorpName->Caption(GameText(TorpSpecs->NameAt(fit_.Parts().torpedo)));
   VerMinas();
   ShowInfoIfPinned(*TorpSpecs, TInfoKind::Torpedo);
 }
@@ -753,18 +695,16 @@ void TFFichaBase::VerTorps() {
 void TFFichaBase::VerCazas() {
   Label7->Caption(QStringLiteral("Fighter Bays"));
   ETorps->setAccessibleName(Label7->text());
-  SetText(ETorps, Number(Code(kFighterBays)));
   TM->Caption(QStringLiteral("0"));
   LFighTorp->Caption(QStringLiteral("Fighters"));
   LFighTorp->setToolTip(QStringLiteral("Fighters Info"));
   SpinFighTorps->setAccessibleName(LFighTorp->text());
-  LMCX->Caption(Number(std::int64_t{SpinFighTorps->value()} * kFighterUnit.mc));
   TInfoView* fighters = InfoView(TInfoKind::Fighter);
   if (fighters != nullptr && fighters->Pinned()) fighters->Show(false);
 }
 
 void TFFichaBase::VerMinas() {
-  const TMinefield field = Minefield(loadout_.ordnance, loadout_.torpedo, Raza);
+  const TMinefield field = fit_.Mines();
   LMines->Caption(Number(field.mines) + QStringLiteral(" Minas"));
   LMS->Caption(Number(field.radius) + QStringLiteral(" LY"));
 }
@@ -803,26 +743,10 @@ void TFFichaBase::LTorpNameClick() {
 }
 
 void TFFichaBase::LFighTorpClick() {
-  if (LFighTorp->text() == QStringLiteral("Fighters")) {
+  if (!DataReady()) return;
+  if (fit_.IsCarrier()) {
     if (TInfoView* fighters = InfoView(TInfoKind::Fighter)) fighters->Show(true);
-  } else if (DataReady()) {
+  } else {
     TorpSpecs->ShowInfo();
   }
-}
-
-// ---------------------------------------------------------------------------------------
-// Choosing a hull from the hull table
-
-void TFFichaBase::ChooseHull(int entry) {
-  if (!DataReady() || entry < 0 || entry >= HullSpecs->Count() ||
-      HullSpecs->Entry(entry).race != Raza) {
-    return;
-  }
-  // Round the race's ring to the chosen hull and back by one, so that the sheet's own
-  // step forwards lands on it.
-  for (int step = 0; step < HullSpecs->Count() && HullSpecs->CurrentHull(Raza) != entry; ++step) {
-    HullSpecs->NextHull(Raza);
-  }
-  HullSpecs->PrevHull(Raza);
-  HullStep(&THullSpecs::NextHull);
 }

@@ -6,8 +6,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSpinBox>
-#include <QStringList>
 
 #include "UHullTable.h"
 #include "URbase.h"
@@ -53,22 +51,6 @@ class TCopyKeyFilter : public QObject {
   }
 };
 
-// A box's number as the sums read it: a spin box's value, a count edit's text.
-QString Value(const QWidget* box) {
-  if (const auto* spin = qobject_cast<const QSpinBox*>(box)) return QString::number(spin->value());
-  return qobject_cast<const QLineEdit*>(box)->text();
-}
-
-QString Kt(const QString& value) {
-  return value + QStringLiteral(" Kt");
-}
-
-// The caption of a capacity of the hull, told apart from the amount carried under the
-// same caption ("Fuel casco": the tank; "Fuel": the fuel loaded).
-QString OfHull(const QString& caption) {
-  return caption + QStringLiteral(" casco");
-}
-
 }  // namespace
 
 void AddSheetActions(TFFichaBase* sheet) {
@@ -97,58 +79,8 @@ void AddSheetActions(TFFichaBase* sheet) {
   new TCopyKeyFilter(sheet);
 }
 
-TShipTextSheet SheetText(const TFFichaBase& sheet) {
-  auto shown = [&sheet](const QWidget* widget) { return widget->isVisibleTo(&sheet); };
-  auto level = [&shown](const QSpinBox* box) { return shown(box) ? Value(box) : QString(); };
-  TShipTextSheet text;
-  text.empire = sheet.LImperio->text();
-  text.hullName = sheet.LShipName->text();
-  text.levelCaption = sheet.Label6->text();
-  text.costCaption = sheet.Label1->text();
-  text.rows.push_back({sheet.Label2->text(), {}, {}, level(sheet.SpinLevHul), sheet.HM->text()});
-  text.rows.push_back({sheet.Label3->text(), sheet.LE->text(), sheet.LEngineName->text(),
-                       level(sheet.SpinLevEng), sheet.EM->text()});
-  if (shown(sheet.Label4)) {
-    text.rows.push_back({sheet.Label4->text(), Value(sheet.EBeams), sheet.LBeamName->text(),
-                         level(sheet.SpinLevBeam), sheet.BM->text()});
-  }
-  if (shown(sheet.Label7)) {
-    text.rows.push_back({sheet.Label7->text(), Value(sheet.ETorps),
-                         shown(sheet.LTorpName) ? sheet.LTorpName->text() : QString(),
-                         level(sheet.SpinLevTorp), sheet.TM->text()});
-  }
-  // The hull's data: its mass and crew, its tank and hold beside the fuel and cargo carried.
-  text.figures.push_back({sheet.Label11->text(), sheet.LMasa->text()});
-  text.figures.push_back({sheet.Label14->text(), sheet.LCrew->text()});
-  text.figures.push_back({OfHull(sheet.Label17->text()), sheet.LFuel->text()});
-  text.figures.push_back({sheet.Label17->text(), Kt(Value(sheet.SpinEFuel))});
-  text.figures.push_back({OfHull(sheet.Label12->text()), sheet.LCargo->text()});
-  text.figures.push_back({sheet.Label12->text(), Kt(Value(sheet.SpinECargo))});
-  text.figures.push_back({sheet.Label13->text(), sheet.LFuelCargo->text()});
-  QStringList specials;
-  for (const TLabel* special : {sheet.LSpecial1, sheet.LSpecial2}) {
-    if (shown(special)) specials << TrimName(special->text());
-  }
-  if (!specials.isEmpty())
-    text.figures.push_back({sheet.Label15->text(), specials.join(QStringLiteral(", "))});
-  if (shown(sheet.LFighTorp)) {
-    text.figures.push_back({sheet.LFighTorp->text(), Value(sheet.SpinFighTorps) +
-                                                         QStringLiteral(", ") + sheet.LMCX->text() +
-                                                         QLatin1Char(' ') + sheet.Label18->text()});
-  }
-  if (shown(sheet.LMines)) {
-    text.figures.push_back(
-        {sheet.Label16->text(), sheet.LMines->text() + QStringLiteral(", ") + sheet.LMS->text()});
-  }
-  text.figures.push_back({sheet.LTota->text(), sheet.LTotalMega->text()});
-  text.figures.push_back({sheet.Label8->text(), sheet.LDu->text()});
-  text.figures.push_back({sheet.Label9->text(), sheet.LTri->text()});
-  text.figures.push_back({sheet.Label10->text(), sheet.LMo->text()});
-  text.figures.push_back({sheet.Label25->text(), sheet.LTotalM->text()});
-  return text;
-}
-
 void CopySheet(const TFFichaBase& sheet) {
-  QGuiApplication::clipboard()->setText(CataloguesAlive() ? ShipText(SheetText(sheet))
-                                                          : NoDataText() + QLatin1Char('\n'));
+  QGuiApplication::clipboard()->setText(CataloguesAlive()
+                                            ? FitText(sheet.Fit(), EmpireNames().at(sheet.Raza))
+                                            : NoDataText() + QLatin1Char('\n'));
 }

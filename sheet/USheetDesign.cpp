@@ -16,12 +16,6 @@ namespace {
 
 const QString kSave = QStringLiteral("Guardar diseño");
 
-// The cursor of a shared component catalogue onto a record; none given leaves it.
-void Select(TComponentSpecs& specs, int index) {
-  if (index < 0 || index >= specs.Count()) return;
-  for (int step = 0; step < specs.Count() && specs.Cursor() != index; ++step) specs.Next();
-}
-
 // The edit line of the box that has the sheet's focus, if any.
 QLineEdit* FocusedEdit(const TFFichaBase& sheet) {
   QWidget* focus = sheet.focusWidget();
@@ -40,30 +34,7 @@ QStringList EmpireNames() {
 }
 
 TDesign DesignOfSheet(const TFFichaBase& sheet) {
-  TDesign design;
-  if (!CataloguesAlive()) return design;
-  design.race = sheet.Raza;
-  const int entry = HullSpecs->CurrentHull(sheet.Raza);
-  if (entry >= 0) {
-    design.hull = DataSetName(HullSpecs->EntryName(entry));
-    design.hullNumber = HullSpecs->Entry(entry).hullNumber;
-  }
-  auto component = [](const TComponentSpecs& specs) {
-    return specs.Count() == 0 ? TComponentPart{}
-                              : TComponentPart{DataSetName(specs.GetName()), specs.Cursor()};
-  };
-  // Only the components the hull shows, as its copied text carries them.
-  design.engine = component(*EngSpecs);
-  if (HullSpecs->GetHullField(sheet.Raza, kBeamMounts) > 0) design.beam = component(*BeamSpecs);
-  if (HullSpecs->GetHullField(sheet.Raza, kTorpLaunchers) > 0)
-    design.torpedo = component(*TorpSpecs);
-  const TLoadout loadout = sheet.Loadout();
-  design.beams = loadout.beams;
-  design.launchers = loadout.launchers;
-  design.ordnance = loadout.ordnance;
-  design.fuel = loadout.fuel;
-  design.cargo = loadout.cargo;
-  return design;
+  return CataloguesAlive() ? DesignOfFit(sheet.Fit()) : TDesign();
 }
 
 QString SetDesign(TFFichaBase& sheet, const TDesign& design) {
@@ -73,26 +44,12 @@ QString SetDesign(TFFichaBase& sheet, const TDesign& design) {
   if (!where.Ok()) return where.missing;
   if (const QString excess = DesignExcess(design, where.hullEntry); !excess.isEmpty())
     return excess;
-
-  for (int step = 0;
-       step < HullSpecs->Count() && HullSpecs->CurrentHull(sheet.Raza) != where.hullEntry; ++step) {
-    HullSpecs->NextHull(sheet.Raza);
-  }
-  Select(*EngSpecs, where.engine);
-  Select(*BeamSpecs, where.beam);
-  Select(*TorpSpecs, where.torpedo);
-  // The hull afresh with the tech boxes on the records chosen, then the loadout; cargo
-  // before ordnance, which together fit the hold, so neither gives way.
-  sheet.Cambio();
-  sheet.EBeams->setText(QString::number(design.beams));
-  if (HullSpecs->EntryField(where.hullEntry, kFighterBays) <= 0) {
-    sheet.ETorps->setText(QString::number(design.launchers));
-  }
-  sheet.SpinEFuel->setValue(static_cast<int>(design.fuel));
-  sheet.SpinECargo->setValue(static_cast<int>(design.cargo));
-  sheet.SpinFighTorps->setValue(static_cast<int>(design.ordnance));
-  sheet.VerNave();
-  sheet.Verinfo();
+  // The design's hull and parts become the current ones, which every sheet shares.
+  SelectHull(design.race, where.hullEntry);
+  SelectParts({where.engine, where.beam, where.torpedo});
+  TShipFit fit = CurrentFit(design.race);
+  fit.SetLoad(LoadOf(design));
+  sheet.ShowFit(fit);
   return {};
 }
 

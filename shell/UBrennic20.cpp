@@ -291,15 +291,10 @@ void TFBrennic20::OpenRaceWindow(int race) {
 }
 
 void TFBrennic20::HideBackground1Click() {
-  if (HideBackground1->text() == QStringLiteral("Ocultar Fondo")) {
-    backgroundHidden_ = true;
-    SetClientHeight(0);
-    HideBackground1->setText(QStringLiteral("Mostrar Fondo"));
-  } else {
-    backgroundHidden_ = false;
-    SetClientHeight(savedHeight_);
-    HideBackground1->setText(QStringLiteral("Ocultar Fondo"));
-  }
+  backgroundHidden_ = !backgroundHidden_;
+  SetClientHeight(backgroundHidden_ ? 0 : savedHeight_);
+  HideBackground1->setText(backgroundHidden_ ? QStringLiteral("Mostrar Fondo")
+                                             : QStringLiteral("Ocultar Fondo"));
 }
 
 void TFBrennic20::resizeEvent(QResizeEvent* event) {

@@ -61,7 +61,7 @@ class HullTableTest : public ::testing::Test {
     dir.Write("TRUEHULL.DAT", TrueHull(kSlots));
     ASSERT_TRUE(LoadDataSet(dir.Path()));
     DirBitmaps = kNoBitmaps;
-    sheet = std::make_unique<TFFFeds>();
+    sheet.reset(CreateRaceWindow(0, nullptr));
     SetRaceWindow(0, sheet.get());
     sheet->setWindowTitle(QString::fromLatin1(kRaceTable[0].windowCaption));
     sheet->show();

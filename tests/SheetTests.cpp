@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QStyle>
 #include <QTest>
 #include <QToolButton>
@@ -193,8 +194,11 @@ TEST_F(SheetTest, TechLevelJumpOverAMissingLevelAndPastTheBest) {
   EXPECT_EQ(sheet->SpinLevHul->value(), 8);
 }
 
+// A count box takes digits only, as many as its limit has; emptied it counts 0 at once and
+// shows 0 once it is left.
 TEST_F(SheetTest, TypedBeamCountIsCutToTheMountsAndKeysAreFiltered) {
   sheet->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
   sheet->EBeams->setFocus();
   sheet->EBeams->selectAll();
   QTest::keyClicks(sheet->EBeams, "x9");
@@ -202,13 +206,28 @@ TEST_F(SheetTest, TypedBeamCountIsCutToTheMountsAndKeysAreFiltered) {
   EXPECT_EQ(Text(sheet->BM), "4");
   QTest::keyClick(sheet->EBeams, Qt::Key_Backspace);
   EXPECT_EQ(sheet->EBeams->text(), "");
-  EXPECT_EQ(Text(sheet->BM), "4");  // nothing recomputed on an empty count
+  EXPECT_EQ(Text(sheet->BM), "0");  // an empty count counts 0 at once
+  EXPECT_EQ(Text(sheet->LTotalMega), "100");
   QTest::keyClick(sheet->EBeams, Qt::Key_Up);
   EXPECT_EQ(sheet->EBeams->text(), "1");
   for (int i = 0; i < 6; ++i) sheet->UpDownBeams->UpButton()->click();
   EXPECT_EQ(sheet->EBeams->text(), "4");  // no further than the mounts, no wrap
   EXPECT_TRUE(TCountEdit::AcceptsKey('\b'));
   EXPECT_FALSE(TCountEdit::AcceptsKey('-'));
+
+  // Twenty digits pasted: one is taken, as 4 mounts have one digit.
+  sheet->EBeams->selectAll();
+  QGuiApplication::clipboard()->setText(QStringLiteral("12345678901234567890"));
+  sheet->EBeams->paste();
+  EXPECT_EQ(sheet->EBeams->text(), "1");
+  EXPECT_EQ(Text(sheet->BM), "1");
+  // Emptied and left: the box shows the 0 the totals count.
+  sheet->EBeams->selectAll();
+  QTest::keyClick(sheet->EBeams, Qt::Key_Backspace);
+  sheet->SpinEFuel->setFocus();
+  EXPECT_EQ(sheet->EBeams->text(), "0");
+  EXPECT_EQ(Text(sheet->BM), "0");
+  EXPECT_EQ(sheet->Fit().Load().beams, 0);
 }
 
 TEST_F(SheetTest, BeamTechDownFromLevelOneReachesTheLastBeam) {
@@ -233,17 +252,29 @@ TEST_F(SheetTest, TechBoxesCannotBeTypedInto) {
   EXPECT_EQ(Text(sheet->LEngineName).trimmed(), "Engine 2");
 }
 
-TEST_F(SheetTest, ActivationPutsTheLoadoutBack) {
+TEST_F(SheetTest, ActivationKeepsTheLoadout) {
   GoTo(kTorpShip);
   sheet->SpinEFuel->setValue(120);
   sheet->SpinECargo->setValue(20);
+  sheet->SpinFighTorps->setValue(30);
   sheet->EBeams->setText("1");
+  sheet->ETorps->setText("2");
+  const QString total = Text(sheet->LTotalMega);
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(sheet.get(), &activate);
+  EXPECT_EQ(sheet->SpinEFuel->value(), 120);
+  EXPECT_EQ(sheet->SpinECargo->value(), 20);
+  EXPECT_EQ(sheet->SpinFighTorps->value(), 30);
+  EXPECT_EQ(sheet->EBeams->text(), "1");
+  EXPECT_EQ(sheet->ETorps->text(), "2");
+  EXPECT_EQ(Text(sheet->LTotalMega), total);
+  EXPECT_EQ(Text(sheet->LFuelCargo), "170 Kt");
+  // A hull step starts the next hull afresh.
+  sheet->SpeedButton1->click();
+  sheet->SpeedButton2->click();
   EXPECT_EQ(sheet->SpinEFuel->value(), 0);
-  EXPECT_EQ(sheet->SpinECargo->value(), 0);
   EXPECT_EQ(sheet->EBeams->text(), "2");
-  EXPECT_EQ(sheet->SpinLevBeam->value(), 1);  // tech levels stay
+  EXPECT_EQ(sheet->ETorps->text(), "3");
 }
 
 TEST_F(SheetTest, ReopeningARaceShowsTheHullItHad) {
@@ -480,9 +511,10 @@ TEST_F(SheetTest, TheWheelMovesOnlyTheBoxWithTheKeyboardFocus) {
   EXPECT_EQ(sheet->SpinEFuel->value(), 1);
 }
 
-// Held arrows repeat first after 400 ms, then every 100 ms; Tab into a count, the fuel or
-// the cargo leaves its text unselected (the ordnance box selects it).
-TEST_F(SheetTest, ArrowRepeatAndSelectionOnEntry) {
+// Held arrows repeat first after 400 ms, then every 100 ms. Tab or Shift+Tab into a box
+// selects its whole text, so typed digits replace the value; a click puts the caret where
+// it falls.
+TEST_F(SheetTest, ArrowRepeatAndTabSelectsTheWholeText) {
   for (TSpinEdit* box :
        {sheet->SpinLevHul, sheet->SpinLevEng, sheet->SpinLevBeam, sheet->SpinLevTorp,
         sheet->SpinEFuel, sheet->SpinECargo, sheet->SpinFighTorps}) {
@@ -491,68 +523,51 @@ TEST_F(SheetTest, ArrowRepeatAndSelectionOnEntry) {
               400);
     EXPECT_EQ(box->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, box), 100);
   }
-  GoTo(kTorpShip);
-  sheet->show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
-  auto selected = [](QWidget* box) {
-    auto* edit = qobject_cast<QLineEdit*>(box);
-    return (edit != nullptr ? edit : box->findChild<QLineEdit*>())->hasSelectedText();
-  };
-  const std::pair<QWidget*, bool> boxes[] = {{sheet->EBeams, false},
-                                             {sheet->ETorps, false},
-                                             {sheet->SpinEFuel, false},
-                                             {sheet->SpinECargo, false},
-                                             {sheet->SpinFighTorps, true}};
-  for (const auto& [box, selects] : boxes) {
-    SCOPED_TRACE(box->objectName().toStdString());
-    sheet->SpinLevHul->setFocus();
-    box->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(box->hasFocus());
-    EXPECT_EQ(selected(box), selects);
-  }
-}
-
-// Entered with Tab or without a click, a box without select-all puts the caret after its
-// text: digits typed after a shown 0 read as the number typed (15 after 0 reads 015).
-TEST_F(SheetTest, DigitsTypedOnEntryFollowTheShownNumber) {
   GoTo(kTorpShip);  // 2 beam mounts, 3 launchers, tank 300, hold 100
   sheet->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
-  sheet->EBeams->setText("0");
-  sheet->ETorps->setText("0");
+  sheet->EBeams->setText("2");
+  sheet->SpinEFuel->setValue(50);
+  sheet->SpinECargo->setValue(20);
+  sheet->SpinFighTorps->setValue(7);
   const struct {
     QWidget* box;
-    QWidget* from;  // Tab from this box, or null for a focus given without a click
+    QWidget* from;  // the box the key is pressed in
+    Qt::Key key;
     const char* typed;
     const char* shown;
   } cases[] = {
-      {sheet->EBeams, nullptr, "1", "01"},                 // caret before the 0: 10, cut to 2
-      {sheet->ETorps, sheet->EBeams, "2", "02"},           // caret before the 0: 20, cut to 3
-      {sheet->SpinEFuel, sheet->ETorps, "15", "015"},      // not 150
-      {sheet->SpinECargo, sheet->SpinEFuel, "15", "015"},  // not 150, cut to the hold
-      {sheet->SpinEFuel, nullptr, "77", "077"},
+      {sheet->SpinEFuel, sheet->SpinECargo, Qt::Key_Backtab, "30", "30"},  // not 5030
+      {sheet->SpinECargo, sheet->SpinEFuel, Qt::Key_Tab, "10", "10"},      // not 2010
+      {sheet->SpinFighTorps, sheet->SpinECargo, Qt::Key_Tab, "9", "9"},
+      {sheet->ETorps, sheet->EBeams, Qt::Key_Tab, "1", "1"},
+      {sheet->EBeams, sheet->ETorps, Qt::Key_Backtab, "1", "1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box->objectName().toStdString());
     auto* edit = qobject_cast<QLineEdit*>(c.box);
     if (edit == nullptr) edit = c.box->findChild<QLineEdit*>();
-    if (auto* spin = qobject_cast<QSpinBox*>(c.box)) spin->setValue(0);
-    if (c.from != nullptr) {
-      c.from->setFocus();
-      QTest::keyClick(c.from, Qt::Key_Tab);
-    } else {
-      sheet->SpinLevHul->setFocus();
-      c.box->setFocus(Qt::OtherFocusReason);
-    }
+    c.from->setFocus();
+    QTest::keyClick(c.from, c.key);
     ASSERT_TRUE(c.box->hasFocus());
-    EXPECT_FALSE(edit->hasSelectedText());
-    EXPECT_EQ(edit->cursorPosition(), edit->text().size());
+    EXPECT_TRUE(edit->hasSelectedText());
+    EXPECT_EQ(edit->selectedText(), edit->text());
     QTest::keyClicks(edit, c.typed);
     EXPECT_EQ(edit->text(), c.shown);
   }
-  EXPECT_EQ(sheet->SpinEFuel->value(), 77);
-  EXPECT_EQ(sheet->SpinECargo->value(), 15);
-  EXPECT_EQ(Text(sheet->BM), "1");  // one beam of beam 1
+  EXPECT_EQ(sheet->SpinEFuel->value(), 30);
+  EXPECT_EQ(sheet->SpinECargo->value(), 10);
+  EXPECT_EQ(sheet->SpinFighTorps->value(), 9);
+  EXPECT_EQ(Text(sheet->BM), "1");  // one beam of beam 1 (cost 1)
+  EXPECT_EQ(Text(sheet->LFuelCargo), "49 Kt");
+
+  // A click leaves the text unselected with the caret where it fell.
+  sheet->SpinLevHul->setFocus();
+  auto* fuel = sheet->SpinEFuel->findChild<QLineEdit*>();
+  QTest::mouseClick(fuel, Qt::LeftButton, Qt::NoModifier, QPoint(2, fuel->height() / 2));
+  ASSERT_TRUE(sheet->SpinEFuel->hasFocus());
+  EXPECT_FALSE(fuel->hasSelectedText());
+  EXPECT_EQ(fuel->cursorPosition(), 0);
 }
 
 // A hull with launchers and fighter bays both is a carrier: the count shows the bays and
@@ -588,7 +603,7 @@ TEST_F(SheetTest, AHullWithLaunchersAndFighterBaysIsACarrier) {
   EXPECT_EQ(Text(sheet->LDu), "3 Kt");
   EXPECT_EQ(Text(sheet->LMo), "24 Kt");
   EXPECT_EQ(Text(sheet->LTotalM), "20 Kt");
-  EXPECT_EQ(sheet->Loadout().launchers, 0);
+  EXPECT_EQ(sheet->Fit().Loadout().launchers, 0);
 }
 
 // The component records are shared by every sheet: a sheet's tech boxes follow them when

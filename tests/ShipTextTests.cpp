@@ -98,7 +98,7 @@ class ShipTextTest : public ::testing::Test {
     sheet.reset();
     ReleaseDataSet();
     ASSERT_TRUE(LoadDataSet(dir.Path()));
-    sheet = std::make_unique<TFFFeds>();
+    sheet.reset(CreateRaceWindow(0, nullptr));
     SetRaceWindow(0, sheet.get());
     sheet->Cambio();
   }

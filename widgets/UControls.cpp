@@ -174,13 +174,6 @@ void TImage::paintEvent(QPaintEvent* event) {
 
 namespace {
 
-// A box entered without select-all: nothing selected, and unless a click placed it, the
-// caret after the text, so that digits typed after a shown 0 read as the number typed.
-void CaretAtEnd(QLineEdit* edit, Qt::FocusReason reason) {
-  edit->deselect();
-  if (reason != Qt::MouseFocusReason) edit->end(false);
-}
-
 // Arrow buttons held down repeat first after 400 ms, then every 100 ms.
 class TSpinStyle : public QProxyStyle {
  public:
@@ -203,8 +196,8 @@ QStyle* SpinStyle() {
 
 }  // namespace
 
-TSpinEdit::TSpinEdit(QWidget* parent, bool typable, int maxLength, bool selectOnEntry)
-    : QSpinBox(parent), typable_(typable), selectOnEntry_(selectOnEntry) {
+TSpinEdit::TSpinEdit(QWidget* parent, bool typable, int maxLength)
+    : QSpinBox(parent), typable_(typable) {
   setStyle(SpinStyle());
   setKeyboardTracking(true);
   setWrapping(false);
@@ -236,11 +229,6 @@ int TSpinEdit::valueFromText(const QString& text) const {
   return static_cast<int>(std::clamp<qlonglong>(value, minimum(), maximum()));
 }
 
-void TSpinEdit::focusInEvent(QFocusEvent* event) {
-  QSpinBox::focusInEvent(event);
-  if (!selectOnEntry_) CaretAtEnd(lineEdit(), event->reason());
-}
-
 void TSpinEdit::wheelEvent(QWheelEvent* event) {
   // Only a box being typed into follows the wheel; the others leave it to the window.
   if (typable_ && hasFocus()) {
@@ -259,9 +247,19 @@ bool TCountEdit::AcceptsKey(QChar key) {
   return (key >= '0' && key <= '9') || key == '\b';
 }
 
-void TCountEdit::focusInEvent(QFocusEvent* event) {
-  QLineEdit::focusInEvent(event);
-  CaretAtEnd(this, event->reason());
+std::int64_t TCountEdit::Count() const {
+  bool isNumber = false;
+  const qlonglong value = text().toLongLong(&isNumber);
+  return isNumber ? value : 0;
+}
+
+void TCountEdit::SetLimit(std::int64_t limit) {
+  setMaxLength(static_cast<int>(QString::number(std::max<std::int64_t>(limit, 0)).size()));
+}
+
+void TCountEdit::focusOutEvent(QFocusEvent* event) {
+  if (text().isEmpty()) setText(QStringLiteral("0"));
+  QLineEdit::focusOutEvent(event);
 }
 
 void TCountEdit::keyPressEvent(QKeyEvent* event) {

@@ -8,8 +8,11 @@
 //   text itself when the box is left; a text that is not a number reads as the minimum.
 // - TImage: a picture control that loads a Windows bitmap file and can draw it
 //   transparently (the bottom-left pixel's colour shows the window through).
-// - TCountEdit with TUpDown: an edit that takes only digits and backspace, with an
-//   up-down pair that steps it between 0 and a maximum without wrapping.
+// - TCountEdit with TUpDown: an edit that takes only digits and backspace, at most as many
+//   as its limit has, with an up-down pair that steps it between 0 and a maximum without
+//   wrapping. Emptied, it counts 0, and shows 0 once it is left.
+// Entered with Tab or Shift+Tab, a box selects its whole text, so typing replaces it; a
+// click puts the caret where it falls.
 
 #include <QColor>
 #include <QImage>
@@ -17,6 +20,7 @@
 #include <QSpinBox>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 
 class QToolButton;
 
@@ -104,20 +108,17 @@ class TImage : public QWidget {
 
 class TSpinEdit : public QSpinBox {
  public:
-  // selectOnEntry: the text is selected when the box is entered with Tab.
-  TSpinEdit(QWidget* parent, bool typable, int maxLength, bool selectOnEntry = true);
+  TSpinEdit(QWidget* parent, bool typable, int maxLength);
   // Upper limit; a negative limit is taken as 0 so the box keeps holding 0.
   void SetMaxValue(int max);
 
  protected:
   QValidator::State validate(QString& input, int& pos) const override;
   int valueFromText(const QString& text) const override;
-  void focusInEvent(QFocusEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
  private:
   bool typable_;
-  bool selectOnEntry_;
 };
 
 class TUpDown;
@@ -128,10 +129,14 @@ class TCountEdit : public QLineEdit {
   void SetUpDown(TUpDown* upDown) { upDown_ = upDown; }
   // Whether a typed character is kept: digits and backspace only.
   static bool AcceptsKey(QChar key);
+  // The number shown; an empty edit counts 0.
+  std::int64_t Count() const;
+  // The largest count: the edit takes as many digits as it has.
+  void SetLimit(std::int64_t limit);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   TUpDown* upDown_ = nullptr;

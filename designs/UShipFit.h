@@ -1,0 +1,106 @@
+#pragma once
+// TShipFit: one fitted ship: a race's hull (its entry in the hull catalogue), the engine,
+// beam and torpedo records fitted to it, and what it carries: beams and launchers mounted,
+// torpedoes or fighters, fuel and cargo. Every rule of a valid fit is written here once;
+// the sheets show a fit and hand it the player's edits, and copy, paste, designs and the
+// library build theirs through it. The figures of the hull and the parts are read from
+// the loaded catalogues when the fit is made or its parts change. Plain C++.
+
+#include <cstdint>
+#include <optional>
+
+#include "loadout/ULoadout.h"
+
+// The engine, beam and torpedo records fitted, by their place in their files (-1: none).
+struct TFitParts {
+  int engine = -1;
+  int beam = -1;
+  int torpedo = -1;
+  friend bool operator==(const TFitParts&, const TFitParts&) = default;
+};
+
+// What a fit carries.
+struct TFitLoad {
+  std::int64_t beams = 0;      // beams mounted
+  std::int64_t launchers = 0;  // torpedo launchers mounted; on a carrier, its bays
+  std::int64_t ordnance = 0;   // torpedoes or fighters carried
+  std::int64_t fuel = 0;       // kt
+  std::int64_t cargo = 0;      // kt
+  friend bool operator==(const TFitLoad&, const TFitLoad&) = default;
+};
+
+// A load the hull does not admit: the first figure beyond its limit, and the limit.
+enum class TFitField { Beams, Launchers, Ordnance, Fuel, Cargo, Hold };
+struct TFitExcess {
+  TFitField field;
+  std::int64_t value;  // for Hold: cargo and ordnance together
+  std::int64_t limit;
+};
+
+class TShipFit {
+ public:
+  // No hull: every figure 0.
+  TShipFit() = default;
+  // The hull fresh from the yard: every beam mount and launcher filled, nothing carried.
+  // hullEntry -1 is a race without hulls. Only while a data set is loaded.
+  TShipFit(int race, int hullEntry, const TFitParts& parts);
+
+  int Race() const { return race_; }
+  int HullEntry() const { return hullEntry_; }
+  const TFitParts& Parts() const { return parts_; }
+  const TFitLoad& Load() const { return load_; }
+  const THullFigures& Hull() const { return figures_.hull; }
+
+  // The rows the hull shows.
+  bool HasBeams() const { return figures_.hull.beamMounts > 0; }
+  bool IsCarrier() const { return ::IsCarrier(figures_.hull); }
+  bool HasLaunchers() const { return CountsLaunchers(figures_.hull); }
+  // The ordnance box: a carrier's fighters, or the torpedoes of launchers mounted.
+  bool ShowsOrdnance() const { return ShowsOrdnance(load_); }
+  // The minefield: torpedoes of launchers mounted.
+  bool ShowsMinefield() const { return HasLaunchers() && load_.launchers > 0; }
+
+  // Limits of what the fit carries.
+  std::int64_t MaxBeams() const;
+  std::int64_t MaxLaunchers() const;  // a carrier's bays are fixed
+  std::int64_t Tank() const;
+  std::int64_t Hold() const;  // cargo and ordnance together
+
+  // Edits. Each keeps the fit within the hull: a count goes no higher than the mounts,
+  // fuel than the tank; cargo and ordnance share the hold, and the one changed keeps its
+  // value while the other gives way. No launchers mounted carry no torpedoes.
+  void SetBeams(std::int64_t beams);
+  void SetLaunchers(std::int64_t launchers);
+  void SetOrdnance(std::int64_t ordnance);
+  void SetFuel(std::int64_t fuel);
+  void SetCargo(std::int64_t cargo);
+  // Another load, brought within the hull as the edits above would, cargo before ordnance.
+  void SetLoad(const TFitLoad& load);
+  // Other parts; the load stays. Only while a data set is loaded.
+  void SetParts(const TFitParts& parts);
+
+  // Why the hull does not admit the load, or nothing when it does.
+  std::optional<TFitExcess> Check(const TFitLoad& load) const;
+
+  // The figures the sums use, the sums and the minefield of the torpedoes carried.
+  TLoadout Loadout() const;
+  TLoadoutTotals Totals() const { return ComputeTotals(Loadout()); }
+  TMinefield Mines() const { return Minefield(load_.ordnance, figures_.torpedo, race_); }
+
+  friend bool operator==(const TShipFit& a, const TShipFit& b) {
+    return a.race_ == b.race_ && a.hullEntry_ == b.hullEntry_ && a.parts_ == b.parts_ &&
+           a.load_ == b.load_;
+  }
+
+ private:
+  bool ShowsOrdnance(const TFitLoad& load) const {
+    return IsCarrier() || (HasLaunchers() && load.launchers > 0);
+  }
+  std::int64_t MaxOrdnance(const TFitLoad& load) const;
+
+  int race_ = 0;
+  int hullEntry_ = -1;
+  TFitParts parts_;
+  TFitLoad load_;
+  TLoadout figures_;  // the hull's and the parts' figures; its counts unused
+};
