@@ -109,6 +109,30 @@ TBytes CarrierHull(const std::string& name, int cost) {
   return HullRecord(name, {3, 0, 12, 22, 32, 400, 200, 4, 300, 5, 120, 6, 0, 0, cost});
 }
 
+TBytes CarrierWithLaunchersHull() {
+  // Hull 100 MC, 1 kt of each mineral, mass 10, tank 10, hold 50, level 6.
+  return HullRecord("Hybrid", {4, 0, 1, 1, 1, 10, 1, 1, 10, 6, 50, 5, 2, 0, 100});
+}
+
+TBytes UnarmedHull() {
+  return HullRecord("Drudge", {5, 0, 5, 6, 7, 80, 10, 1, 40, 7, 200, 0, 0, 0, 30});
+}
+
+std::vector<TBytes> HullKindRecords() {
+  return {BeamShipHull(), TorpedoShipHull(), CarrierHull(), CarrierWithLaunchersHull(),
+          UnarmedHull()};
+}
+
+void WriteHullKinds(const TTempDir& dir, const std::vector<TBytes>& more) {
+  WriteSmallDataSet(dir);
+  std::vector<TBytes> hulls = HullKindRecords();
+  hulls.insert(hulls.end(), more.begin(), more.end());
+  std::vector<int> raceHulls;
+  for (std::size_t n = 1; n <= hulls.size(); ++n) raceHulls.push_back(static_cast<int>(n));
+  dir.Write("HULLSPEC.DAT", Concat(hulls));
+  dir.Write("TRUEHULL.DAT", TrueHull({raceHulls}));
+}
+
 TBytes TrueHull(const std::vector<std::vector<int>>& rows) {
   TBytes out;
   for (std::size_t race = 0; race < 11; ++race) {

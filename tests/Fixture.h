@@ -61,6 +61,37 @@ TBytes BeamShipHull();
 TBytes TorpedoShipHull(int cost = 120);
 TBytes CarrierHull(const std::string& name = "Hive Mother", int cost = 300);
 
+// A hull that carries a carrier's fighter bays and launchers besides (5 bays, 2 launchers,
+// no beams), and a hull with no weapons at all.
+TBytes CarrierWithLaunchersHull();
+TBytes UnarmedHull();
+
+// The kinds of hull a fit can have, each with the rows and boxes it shows. WriteHullKinds
+// gives race 0 one hull of each, hull numbers 1 to 5 in this order, in slots 1 to 5.
+enum class THullKind { BeamShip = 1, TorpedoShip, Carrier, CarrierWithLaunchers, Unarmed };
+struct THullKindRow {
+  THullKind kind;
+  const char* what;  // for test traces
+  bool beams;        // the beam row
+  bool launchers;    // launchers counted, with their arrows, tech box and name
+  bool bays;         // the fourth row shows a carrier's bays
+};
+inline constexpr THullKindRow kHullKinds[] = {
+    {THullKind::BeamShip, "beam ship", true, false, false},
+    {THullKind::TorpedoShip, "torpedo ship", true, true, false},
+    {THullKind::Carrier, "carrier", false, false, true},
+    {THullKind::CarrierWithLaunchers, "carrier with launchers", false, false, true},
+    {THullKind::Unarmed, "unarmed", false, false, false},
+};
+inline int HullNumber(THullKind kind) {
+  return static_cast<int>(kind);
+}
+// The five hulls of the kinds, in kind order.
+std::vector<TBytes> HullKindRecords();
+// The small data set with race 0 holding the hulls of every kind, plus the hulls given
+// after them (numbers 6 on, slots 6 on).
+void WriteHullKinds(const TTempDir& dir, const std::vector<TBytes>& more = {});
+
 // TRUEHULL.DAT from rows of slots; missing races and slots are 0.
 TBytes TrueHull(const std::vector<std::vector<int>>& rows);
 

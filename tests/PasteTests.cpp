@@ -185,6 +185,10 @@ TEST_F(PasteTest, ATextThatCannotBeUsedChangesNothingAndNamesItsLine) {
       {"an engine the data set lacks",
        replaced(motores, "Motores: 2 x Motor Fantasma, Tec Level 1, 0 MC"), motores + 1,
        "Motor Fantasma"},
+      {"an engine count the hull does not have",
+       replaced(motores, "Motores: " + QString::number(shown.Fit().Hull().engines - 1) + " x " +
+                             lines[motores].section(" x ", 1)),
+       motores + 1, "motores"},
       {"beams beyond the mounts",
        replaced(canones, "Cañones: 99 x " + lines[canones].section(" x ", 1)), canones + 1,
        "admite"},
@@ -214,6 +218,30 @@ TEST_F(PasteTest, ATextThatCannotBeUsedChangesNothingAndNamesItsLine) {
     }
     EXPECT_TRUE(warning.contains(QString::fromUtf8(bad.why))) << warning.toStdString();
   }
+}
+
+// On a carrier the bays are the hull's: a bay count that is not theirs is refused by its
+// line, as any other count beyond the hull.
+TEST_F(PasteTest, ACarriersBayCountMustBeTheHulls) {
+  int entry = 0;
+  while (HullSpecs->EntryField(entry, kFighterBays) <= 0) ASSERT_LT(++entry, HullSpecs->Count());
+  TFFichaBase& shown = Open(HullSpecs->Entry(entry).race);
+  shown.ChooseHull(entry);
+  const QString good = State(shown).text;
+  const std::int64_t bays = HullSpecs->EntryField(entry, kFighterBays);
+  const QString bayLine = QStringLiteral("Fighter Bays: %1, 0 MC").arg(bays);
+  ASSERT_TRUE(good.contains(bayLine)) << good.toStdString();
+  const int line = static_cast<int>(good.left(good.indexOf(bayLine)).count('\n')) + 1;
+  for (const QString& count : {QStringLiteral("99"), QString::number(bays - 1)}) {
+    dialogs.warnings.clear();
+    Paste(shown, QString(good).replace(bayLine, "Fighter Bays: " + count + ", 0 MC"));
+    ASSERT_EQ(dialogs.warnings.size(), 1);
+    EXPECT_TRUE(dialogs.warnings.front().contains(QStringLiteral("Línea %1 ").arg(line)))
+        << dialogs.warnings.front().toStdString();
+    EXPECT_TRUE(dialogs.warnings.front().contains(QStringLiteral("hangares")));
+  }
+  Paste(shown, good);
+  EXPECT_EQ(dialogs.warnings.size(), 1);  // the good text is taken
 }
 
 TEST_F(PasteTest, DisplayLinesAndNamesInOtherCaseAreAccepted) {
