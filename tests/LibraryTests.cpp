@@ -150,7 +150,9 @@ TEST_F(LibraryTest, TheTableFiltersSearchesAndSorts) {
   for (int row = 0; row < 3; ++row)
     costs.push_back(library.Sorting->index(row, 9).data().toLongLong());
   EXPECT_TRUE(std::is_sorted(costs.begin(), costs.end()));
-  EXPECT_EQ(costs.front(), library.Sorting->index(0, 9).data().toLongLong());
+  // Alfa 26, Gamma 60, Beta 241 MC (worked out in the comparison test); as text Beta
+  // would come first.
+  EXPECT_EQ(Names(library), QStringList({"Alfa", "Gamma", "Beta"}));
   library.Table->sortByColumn(9, Qt::DescendingOrder);
   EXPECT_EQ(library.Sorting->index(2, 9).data().toLongLong(), costs.front());
 }
