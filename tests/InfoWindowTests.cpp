@@ -17,7 +17,6 @@
 #include "info/UFight.h"
 #include "info/UInfoWindows.h"
 #include "info/UTorps.h"
-#include "loadout/ULoadout.h"
 #include "sheet/URbase.h"
 #include "shell/UBrennic20.h"
 
@@ -64,13 +63,11 @@ TEST(InfoWindows, IniWritesEveryLabelWithItsSuffix) {
   EXPECT_EQ(torp.LMass->text(), "3 Kt");
   EXPECT_EQ(torp.LKill->text(), "10 gw");
   EXPECT_EQ(torp.LExplo->text(), "0 gw");
-  // A torpedo's cells: what the sheet adds per torpedo carried.
-  const TResources torpedo = TorpedoUnit(0);
-  const std::pair<const TLabel*, std::int64_t> cells[] = {{torp.LDurT, torpedo.duranium},
-                                                          {torp.LTriT, torpedo.tritanium},
-                                                          {torp.LMolT, torpedo.molybdenum},
-                                                          {torp.LMasaT, torpedo.mass}};
-  for (const auto& [cell, value] : cells) EXPECT_EQ(cell->text(), QString::number(value) + " Kt");
+  // A torpedo's cells: what the sheet adds per torpedo carried, 1 kt of each mineral and
+  // of mass.
+  for (const TLabel* cell : {torp.LDurT, torp.LTriT, torp.LMolT, torp.LMasaT}) {
+    EXPECT_EQ(cell->text(), "1 Kt") << cell->objectName().toStdString();
+  }
   EXPECT_EQ(torp.Label8->text(), "Torpedo");
   EXPECT_EQ(torp.Label7->text(), "Launcher");
 }
@@ -78,25 +75,26 @@ TEST(InfoWindows, IniWritesEveryLabelWithItsSuffix) {
 TEST(InfoWindows, FighterWindowRows) {
   TFInfoFight fight;
   EXPECT_EQ(fight.windowTitle(), "Fighters");
-  // The figures are those the sheet adds per fighter carried.
-  auto kt = [](std::int64_t value) { return QString::number(value) + " Kt"; };
+  // The figures are those the sheet adds per fighter carried: 100 MC, 3 kt tritanium,
+  // no duranium, 2 kt molybdenum, 1 kt mass.
   const std::pair<const TLabel*, QString> rows[] = {
       {fight.Label2, "Duranium"},
-      {fight.LDur, kt(kFighterUnit.duranium)},
+      {fight.LDur, "0 Kt"},
       {fight.Label3, "Tritanium"},
-      {fight.LTri, kt(kFighterUnit.tritanium)},
+      {fight.LTri, "3 Kt"},
       {fight.Label4, "Molibdenium"},
-      {fight.LMol, kt(kFighterUnit.molybdenum)},
+      {fight.LMol, "2 Kt"},
       {fight.Label7, "K. Power"},
       {fight.Label9, "1 gw"},
       {fight.Label8, "E. Power"},
       {fight.Label10, "1 gw"},
       {fight.Label1, "Mass"},
-      {fight.LMass, kt(kFighterUnit.mass)},
+      {fight.LMass, "1 Kt"},
       {fight.Label5, "Built in a Starbase"},
-      {fight.LCoste, QString::number(kFighterUnit.mc) + " MC"},
+      {fight.LCoste, "100 MC"},
       {fight.Label6, "Built in Space"},
-      {fight.LSCost, "5 Supplies"}};
+      {fight.LSCost, "5 Supplies"},
+  };
   for (const auto& [label, text] : rows) EXPECT_EQ(label->text(), text);
 }
 
