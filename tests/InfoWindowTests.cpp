@@ -26,7 +26,9 @@ TEST(InfoWindows, IniWritesEveryLabelWithItsSuffix) {
   TTempDir dir;
   dir.Write("ENGSPEC.DAT", EngineRecord("Drift Coil", {0, -3, 12, 7, 1}));
   dir.Write("BEAMSPEC.DAT", BeamRecord("Glint Ray", {-5, 1, 0, 3, 4, 1, -32768, 32767}));
-  dir.Write("TORPSPEC.DAT", TorpRecord("Quill Spike", {2, 6, 1, 0, -1, 3, 3, 10, 0}));
+  // A name may end in fill bytes rather than blanks.
+  dir.Write("TORPSPEC.DAT",
+            TorpRecord(std::string("Quill Spike\0\0", 13), {2, 6, 1, 0, -1, 3, 3, 10, 0}));
   TEngSpecs engines(dir.Path());
   TBeamSpecs beams(dir.Path());
   TTorpSpecs torps(dir.Path());
@@ -34,7 +36,7 @@ TEST(InfoWindows, IniWritesEveryLabelWithItsSuffix) {
 
   TFInfoEng eng;
   eng.Ini(engines);
-  EXPECT_EQ(eng.windowTitle(), "Drift Coil          ");
+  EXPECT_EQ(eng.windowTitle(), "Drift Coil");  // the name without its padding
   EXPECT_EQ(eng.LCoste->text(), "0 MC");
   EXPECT_EQ(eng.LTri->text(), "-3 Kt");
   EXPECT_EQ(eng.LDur->text(), "12 Kt");
@@ -43,7 +45,7 @@ TEST(InfoWindows, IniWritesEveryLabelWithItsSuffix) {
 
   TFInfoBeams beam;
   beam.Ini(beams);
-  EXPECT_EQ(beam.windowTitle(), "Glint Ray           ");
+  EXPECT_EQ(beam.windowTitle(), "Glint Ray");
   EXPECT_EQ(beam.LCoste->text(), "-5 MC");
   EXPECT_EQ(beam.LTri->text(), "1 Kt");
   EXPECT_EQ(beam.LDur->text(), "0 Kt");
@@ -54,7 +56,7 @@ TEST(InfoWindows, IniWritesEveryLabelWithItsSuffix) {
 
   TFInfoTorps torp;
   torp.Ini(torps);
-  EXPECT_EQ(torp.windowTitle(), "Quill Spike         ");
+  EXPECT_EQ(torp.windowTitle(), "Quill Spike");
   EXPECT_EQ(torp.LCosteT->text(), "2 MC");
   EXPECT_EQ(torp.LCoste->text(), "6 MC");
   EXPECT_EQ(torp.LTri->text(), "1 Kt");
