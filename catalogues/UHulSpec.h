@@ -56,7 +56,8 @@ class THullSpecs : public TSpecs {
   virtual std::string GetHullName(int race) const;
   // The current hull's picture number; hulls 104 and 105 with picture 33 use 152 and 153.
   virtual std::int16_t GetHullPicture(int race) const;
-  // Field codes 1..13 of the current hull's record, 17 its hull number; -1 otherwise.
+  // Field codes 1..13 of the current hull's record, 17 its hull number; -1 for any other
+  // code, 0 while the race has no current hull.
   virtual std::int16_t GetHullField(int race, int code) const;
 
   // Fills TrueHull from TRUEHULL.DAT; elements that cannot be read stay 0.

@@ -7,6 +7,21 @@
 #include "catalogues/UComponentSpecs.h"
 #include "widgets/UDisplayText.h"
 
+namespace {
+
+// A name as the window's title: without the blanks and fill bytes that pad it to its
+// field's width, which would push the name itself out of the frame's title.
+QString TitleOf(const QString& name) {
+  qsizetype end = name.size();
+  while (end > 0 &&
+         (name.at(end - 1).isSpace() || name.at(end - 1).category() == QChar::Other_Control)) {
+    --end;
+  }
+  return name.left(end);
+}
+
+}  // namespace
+
 TFInfoTec::TFInfoTec(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
       LCoste(nullptr),
@@ -61,7 +76,7 @@ void TFInfoTec::ShowFigures(std::initializer_list<TFigureLabel> figures) {
 }
 
 void TFInfoTec::Ini(const TComponentSpecs& specs) {
-  setWindowTitle(GameText(specs.GetName()));
+  setWindowTitle(TitleOf(GameText(specs.GetName())));
   for (const TFieldLabel& field : FieldLabels()) {
     ShowFigures({{field.label, specs.GetField(field.code), field.suffix}});
   }

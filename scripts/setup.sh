@@ -21,9 +21,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# Configures and builds into build/ with both cores; a warning fails the build.
+# Configures and builds into build/ with both cores; a warning fails the build, and so
+# does a missing program that a test on a display needs.
 build_project() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENNIC_WERROR=ON >/dev/null
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENNIC_WERROR=ON \
+    -DBRENNIC_REQUIRE_DISPLAY_TESTS=ON >/dev/null
   cmake --build build -j 2
 }
 
@@ -31,6 +33,7 @@ build_project() {
 # UndefinedBehaviorSanitizer, and the fuzz targets.
 build_sanitized() {
   cmake -S . -B build-asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBRENNIC_SANITIZE=ON -DBRENNIC_FUZZ=ON -DBRENNIC_WERROR=ON >/dev/null
+    -DBRENNIC_SANITIZE=ON -DBRENNIC_FUZZ=ON -DBRENNIC_WERROR=ON -DBRENNIC_REQUIRE_DISPLAY_TESTS=ON \
+    >/dev/null
   cmake --build build-asan -j 2
 }

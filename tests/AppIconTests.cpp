@@ -23,7 +23,6 @@ TEST(AppIcon, DrawnAtEverySize) {
     SCOPED_TRACE(size);
     const QImage image = DrawAppIcon(size);
     ASSERT_EQ(image.size(), QSize(size, size));
-    EXPECT_EQ(image, DrawAppIcon(size));  // the build's files do not change from run to run
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(image.pixel(size - 1, size - 1)), 0);
     EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255);

@@ -230,8 +230,10 @@ TEST_F(HullTableTest, AnEntryOfAnotherRaceIsNotChosen) {
   EXPECT_EQ(ShipName(), "Hive Mother");
   sheet->ChooseHull(2);
   EXPECT_EQ(ShipName(), "Warden");
-  sheet->ChooseHull(2);  // the hull it shows: still a new hull
+  sheet->SpinEFuel->setValue(7);
+  sheet->ChooseHull(2);  // the hull it shows: still a new hull, its loadout afresh
   EXPECT_EQ(ShipName(), "Warden");
+  EXPECT_EQ(sheet->SpinEFuel->value(), 0);
 }
 
 TEST_F(HullTableTest, CtrlTOpensOneTableOffTheSheetKeptOnTop) {

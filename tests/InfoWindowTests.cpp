@@ -17,7 +17,6 @@
 #include "info/UFight.h"
 #include "info/UInfoWindows.h"
 #include "info/UTorps.h"
-#include "loadout/ULoadout.h"
 #include "sheet/URbase.h"
 #include "shell/UBrennic20.h"
 
@@ -27,7 +26,9 @@ TEST(InfoWindows, IniWritesEveryLabelWithItsSuffix) {
   TTempDir dir;
   dir.Write("ENGSPEC.DAT", EngineRecord("Drift Coil", {0, -3, 12, 7, 1}));
   dir.Write("BEAMSPEC.DAT", BeamRecord("Glint Ray", {-5, 1, 0, 3, 4, 1, -32768, 32767}));
-  dir.Write("TORPSPEC.DAT", TorpRecord("Quill Spike", {2, 6, 1, 0, -1, 3, 3, 10, 0}));
+  // A name may end in fill bytes rather than blanks.
+  dir.Write("TORPSPEC.DAT",
+            TorpRecord(std::string("Quill Spike\0\0", 13), {2, 6, 1, 0, -1, 3, 3, 10, 0}));
   TEngSpecs engines(dir.Path());
   TBeamSpecs beams(dir.Path());
   TTorpSpecs torps(dir.Path());
@@ -35,7 +36,7 @@ TEST(InfoWindows, IniWritesEveryLabelWithItsSuffix) {
 
   TFInfoEng eng;
   eng.Ini(engines);
-  EXPECT_EQ(eng.windowTitle(), "Drift Coil          ");
+  EXPECT_EQ(eng.windowTitle(), "Drift Coil");  // the name without its padding
   EXPECT_EQ(eng.LCoste->text(), "0 MC");
   EXPECT_EQ(eng.LTri->text(), "-3 Kt");
   EXPECT_EQ(eng.LDur->text(), "12 Kt");
@@ -44,7 +45,7 @@ TEST(InfoWindows, IniWritesEveryLabelWithItsSuffix) {
 
   TFInfoBeams beam;
   beam.Ini(beams);
-  EXPECT_EQ(beam.windowTitle(), "Glint Ray           ");
+  EXPECT_EQ(beam.windowTitle(), "Glint Ray");
   EXPECT_EQ(beam.LCoste->text(), "-5 MC");
   EXPECT_EQ(beam.LTri->text(), "1 Kt");
   EXPECT_EQ(beam.LDur->text(), "0 Kt");
@@ -55,7 +56,7 @@ TEST(InfoWindows, IniWritesEveryLabelWithItsSuffix) {
 
   TFInfoTorps torp;
   torp.Ini(torps);
-  EXPECT_EQ(torp.windowTitle(), "Quill Spike         ");
+  EXPECT_EQ(torp.windowTitle(), "Quill Spike");
   EXPECT_EQ(torp.LCosteT->text(), "2 MC");
   EXPECT_EQ(torp.LCoste->text(), "6 MC");
   EXPECT_EQ(torp.LTri->text(), "1 Kt");
@@ -64,13 +65,11 @@ TEST(InfoWindows, IniWritesEveryLabelWithItsSuffix) {
   EXPECT_EQ(torp.LMass->text(), "3 Kt");
   EXPECT_EQ(torp.LKill->text(), "10 gw");
   EXPECT_EQ(torp.LExplo->text(), "0 gw");
-  // A torpedo's cells: what the sheet adds per torpedo carried.
-  const TResources torpedo = TorpedoUnit(0);
-  const std::pair<const TLabel*, std::int64_t> cells[] = {{torp.LDurT, torpedo.duranium},
-                                                          {torp.LTriT, torpedo.tritanium},
-                                                          {torp.LMolT, torpedo.molybdenum},
-                                                          {torp.LMasaT, torpedo.mass}};
-  for (const auto& [cell, value] : cells) EXPECT_EQ(cell->text(), QString::number(value) + " Kt");
+  // A torpedo's cells: what the sheet adds per torpedo carried, 1 kt of each mineral and
+  // of mass.
+  for (const TLabel* cell : {torp.LDurT, torp.LTriT, torp.LMolT, torp.LMasaT}) {
+    EXPECT_EQ(cell->text(), "1 Kt") << cell->objectName().toStdString();
+  }
   EXPECT_EQ(torp.Label8->text(), "Torpedo");
   EXPECT_EQ(torp.Label7->text(), "Launcher");
 }
@@ -78,25 +77,26 @@ TEST(InfoWindows, IniWritesEveryLabelWithItsSuffix) {
 TEST(InfoWindows, FighterWindowRows) {
   TFInfoFight fight;
   EXPECT_EQ(fight.windowTitle(), "Fighters");
-  // The figures are those the sheet adds per fighter carried.
-  auto kt = [](std::int64_t value) { return QString::number(value) + " Kt"; };
+  // The figures are those the sheet adds per fighter carried: 100 MC, 3 kt tritanium,
+  // no duranium, 2 kt molybdenum, 1 kt mass.
   const std::pair<const TLabel*, QString> rows[] = {
       {fight.Label2, "Duranium"},
-      {fight.LDur, kt(kFighterUnit.duranium)},
+      {fight.LDur, "0 Kt"},
       {fight.Label3, "Tritanium"},
-      {fight.LTri, kt(kFighterUnit.tritanium)},
+      {fight.LTri, "3 Kt"},
       {fight.Label4, "Molibdenium"},
-      {fight.LMol, kt(kFighterUnit.molybdenum)},
+      {fight.LMol, "2 Kt"},
       {fight.Label7, "K. Power"},
       {fight.Label9, "1 gw"},
       {fight.Label8, "E. Power"},
       {fight.Label10, "1 gw"},
       {fight.Label1, "Mass"},
-      {fight.LMass, kt(kFighterUnit.mass)},
+      {fight.LMass, "1 Kt"},
       {fight.Label5, "Built in a Starbase"},
-      {fight.LCoste, QString::number(kFighterUnit.mc) + " MC"},
+      {fight.LCoste, "100 MC"},
       {fight.Label6, "Built in Space"},
-      {fight.LSCost, "5 Supplies"}};
+      {fight.LSCost, "5 Supplies"},
+  };
   for (const auto& [label, text] : rows) EXPECT_EQ(label->text(), text);
 }
 

@@ -150,7 +150,9 @@ TEST_F(LibraryTest, TheTableFiltersSearchesAndSorts) {
   for (int row = 0; row < 3; ++row)
     costs.push_back(library.Sorting->index(row, 9).data().toLongLong());
   EXPECT_TRUE(std::is_sorted(costs.begin(), costs.end()));
-  EXPECT_EQ(costs.front(), library.Sorting->index(0, 9).data().toLongLong());
+  // Alfa 26, Gamma 60, Beta 241 MC (worked out in the comparison test); as text Beta
+  // would come first.
+  EXPECT_EQ(Names(library), QStringList({"Alfa", "Gamma", "Beta"}));
   library.Table->sortByColumn(9, Qt::DescendingOrder);
   EXPECT_EQ(library.Sorting->index(2, 9).data().toLongLong(), costs.front());
 }
@@ -262,21 +264,38 @@ TEST_F(LibraryTest, CompareMarksWhatDiffersFromTheFirstAndCopiesAsText) {
   const auto mc = std::find_if(rows.begin(), rows.end(),
                                [](const TCompareRow& row) { return row.caption == "MC"; });
   ASSERT_NE(mc, rows.end());
-  const TDesignFigures a = DesignFigures(designs[0], ResolveDesign(designs[0]));
-  const TDesignFigures b = DesignFigures(designs[1], ResolveDesign(designs[1]));
-  const std::int64_t difference = b.totals.total.mc - a.totals.total.mc;
-  EXPECT_EQ(mc->cells[1].text, QStringLiteral("%1 (%2%3)")
-                                   .arg(b.totals.total.mc)
-                                   .arg(difference > 0 ? "+" : "")
-                                   .arg(difference));
+  EXPECT_EQ(mc->cells[1].text, "241 (+215)");  // Beta against Alfa, worked out below
   QApplication::setActiveWindow(compare);
   ASSERT_TRUE(QTest::qWaitForWindowActive(compare));
   compare->Table->setFocus();
   QTest::keyClick(compare->Table, Qt::Key_C, Qt::ControlModifier);
-  const QString text = QGuiApplication::clipboard()->text();
-  EXPECT_EQ(text, CompareText(designs, rows));
-  EXPECT_TRUE(text.startsWith("\tAlfa\tBeta\tGamma\n"));
-  EXPECT_TRUE(text.contains("\nFuel\t10 Kt\t0 Kt (-10)\t3 Kt (-7)\n"));
+  // The sample data set's first engine, Drift Coil: 1 MC, 5 tri, 1 dur; beam, Glint Ray:
+  // 1 MC, 1 tri, 1 kt; torpedo system, Pebble Dart: launcher 1 MC, 1 tri, 1 dur, 2 kt.
+  // Alfa, Tessaly Skiff (24 MC, 8 tri, 9 dur, 6 mol, 20 kt), 1 engine, 1 beam, fuel 10:
+  //   MC 24 + 1 + 1 = 26; dur 9 + 1 = 10; tri 8 + 5 + 1 = 14; mol 6; mass 20 + 1 + 10 = 31.
+  // Beta, four hulls on from Alfa on the same sheet: Brisk Wren Destroyer (230 MC, 105 tri,
+  //   71 dur, 61 mol, 266 kt), 3 engines, 4 beams, 4 launchers, no torpedoes:
+  //   MC 230 + 3 + 4 + 4 = 241; dur 71 + 3 + 4 = 78; tri 105 + 15 + 4 + 4 = 128; mol 61;
+  //   mass 266 + 4 + 8 = 278; 0 torpedoes lay 0 mines.
+  // Gamma, Kavrel Heatwell Ship (57 MC, 49 tri, 37 dur, 13 mol, 119 kt), 3 engines, no
+  //   beams or launchers, fuel 3: MC 57 + 3 = 60; dur 37 + 3 = 40; tri 49 + 15 = 64;
+  //   mol 13; mass 119 + 3 = 122.
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            QString::fromUtf8("\tAlfa\tBeta\tGamma\n"
+                              "Casco\tTessaly Skiff\tBrisk Wren Destroyer\tKavrel Heatwell Ship\n"
+                              "Motores\t1 x Drift Coil\t3 x Drift Coil (+2)\t3 x Drift Coil (+2)\n"
+                              "Cañones\t1 x Glint Ray\t4 x Glint Ray (+3)\t\n"
+                              "Lanzadores o hangares\t\t4 x Pebble Dart\t\n"
+                              "Munición\t\t0 torpedos\t\n"
+                              "Fuel\t10 Kt\t0 Kt (-10)\t3 Kt (-7)\n"
+                              "Carga\t0 Kt\t0 Kt\t0 Kt\n"
+                              "MC\t26\t241 (+215)\t60 (+34)\n"
+                              "Duranium\t10 Kt\t78 Kt (+68)\t40 Kt (+30)\n"
+                              "Tritanium\t14 Kt\t128 Kt (+114)\t64 Kt (+50)\n"
+                              "Molybdenium\t6 Kt\t61 Kt (+55)\t13 Kt (+7)\n"
+                              "Masa\t31 Kt\t278 Kt (+247)\t122 Kt (+91)\n"
+                              "Minfield size\t\t0 Minas\t\n"
+                              "Radio\t\t0 LY\t\n"));
 }
 
 TEST_F(LibraryTest, ExportThenImportGivesBackEveryField) {

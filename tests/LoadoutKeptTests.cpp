@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
@@ -168,18 +167,19 @@ TEST_F(LoadoutKeptTest, TheSaveBoxAndARefusedPasteLeaveTheSheetAsItWas) {
   ASSERT_TRUE(copied.startsWith(QStringLiteral("The Solar Federation: Warden")));
 
   // Ctrl+S, then Cancelar.
-  AnswerNextModal([](QDialog& box) { box.reject(); });
-  Press(Qt::Key_S, Qt::ControlModifier);
+  {
+    const auto cancel = AnswerNextModal({});
+    Press(Qt::Key_S, Qt::ControlModifier);
+  }
   ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
   EXPECT_EQ(Shown(*sheet), typed);
   EXPECT_TRUE(DesignStore().Designs().empty());
 
   // Ctrl+S, then a name and Aceptar.
-  AnswerNextModal([](QDialog& box) {
-    static_cast<QInputDialog&>(box).setTextValue(QStringLiteral("Patrulla"));
-    box.accept();
-  });
-  Press(Qt::Key_S, Qt::ControlModifier);
+  {
+    const auto name = TypeIntoNextModal(QStringLiteral("Patrulla"));
+    Press(Qt::Key_S, Qt::ControlModifier);
+  }
   ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
   EXPECT_EQ(Shown(*sheet), typed);
   const TDesign* saved = DesignStore().Find(QStringLiteral("Patrulla"));
@@ -190,8 +190,10 @@ TEST_F(LoadoutKeptTest, TheSaveBoxAndARefusedPasteLeaveTheSheetAsItWas) {
   // A paste refused with a warning: a fit of another race.
   QGuiApplication::clipboard()->setText(
       QString(copied).replace(QStringLiteral("The Solar Federation"), QStringLiteral("The Lizards")));
-  AnswerNextModal([](QDialog& box) { box.reject(); });
-  Press(Qt::Key_V, Qt::ControlModifier);
+  {
+    const auto warning = AnswerNextModal({});
+    Press(Qt::Key_V, Qt::ControlModifier);
+  }
   ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
   EXPECT_EQ(Shown(*sheet), typed);
 }

@@ -199,7 +199,7 @@ TEST_F(PasteTest, ATextThatCannotBeUsedChangesNothingAndNamesItsLine) {
       {"a line it cannot read", replaced(motores, lines[motores] + "\nesto no es una ficha"),
        motores + 2, "no se puede leer"},
       {"a count that is no number", replaced(canones, "Cañones: muchos x Laser, Tec Level 1, 3 MC"),
-       canones + 1, ""},
+       canones + 1, "admite de 0 a"},
       {"a missing engine line", replaced(motores, QString()), 0, "Motores"},
   };
   for (const auto& bad : cases) {

@@ -85,7 +85,7 @@ TEST_F(ToolkitTextTest, ATechLevelBoxsContextMenuReadsSpanish) {
 TEST_F(ToolkitTextTest, AWarningKeepsItsCaptionAndItsOneButtonOK) {
   QString caption;
   QStringList buttons;
-  AnswerNextModal([&](QDialog& dialog) {
+  const auto answer = AnswerNextModal([&](QDialog& dialog) {
     caption = dialog.windowTitle();
     for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
       buttons << button->text();

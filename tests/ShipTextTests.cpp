@@ -8,13 +8,11 @@
 #include <QClipboard>
 #include <QTest>
 #include <QToolButton>
-#include <map>
 #include <memory>
 
 #include "Fixture.h"
 #include "catalogues/UCatalogues.h"
 #include "designs/UShipText.h"
-#include "loadout/ULoadout.h"
 #include "sheet/Generica.h"
 #include "sheet/UFeds.h"
 #include "sheet/UHullTable.h"
@@ -38,49 +36,6 @@ TBytes CopyHulls() {
       TorpedoShipHull(),
       CarrierHull(kCarrierName),
   });
-}
-
-// The same figures as the arithmetic takes them. WriteSmallDataSet's component n:
-// engine cost 10n, tri n, dur n+1, mol n+2; beam cost n, tri n+1, dur n+2, mol n+3,
-// mass n+4; torpedo cost n, launcher cost 2n, tri n+1, dur n+2, mol n+3, mass n+4.
-THullFigures Figures(int hull) {
-  switch (hull) {
-    case kBeamShip:
-      return {{80, 10, 20, 30, 100}, 2, 4, 0, 0};
-    case kTorpShip:
-      return {{120, 11, 21, 31, 150}, 3, 2, 3, 0};
-    default:
-      return {{300, 12, 22, 32, 300}, 4, 0, 0, 6};
-  }
-}
-TResources Engine(int n) {
-  return {10 * n, n, n + 1, n + 2, 0};
-}
-TResources Beam(int n) {
-  return {n, n + 1, n + 2, n + 3, n + 4};
-}
-TTorpedoFigures Torpedo(int n) {
-  return {{2 * n, n + 1, n + 2, n + 3, n + 4}, n, n};
-}
-
-// Replaces {EM}, {BM}, {TM}, {LMCX}, {MC}, {Du}, {Tri}, {Mo}, {Masa}, {Minas} and {LY}
-// with the arithmetic's figures for the loadout.
-QString Filled(QString text, const TLoadout& loadout) {
-  const TLoadoutTotals totals = ComputeTotals(loadout);
-  const TMinefield field = Minefield(loadout.ordnance, loadout.torpedo, loadout.race);
-  const std::map<QString, std::int64_t> figures = {{"{EM}", totals.engineCost},
-                                                   {"{BM}", totals.beamCost},
-                                                   {"{TM}", totals.launcherCost},
-                                                   {"{LMCX}", totals.ordnanceCost},
-                                                   {"{MC}", totals.total.mc},
-                                                   {"{Du}", totals.total.duranium},
-                                                   {"{Tri}", totals.total.tritanium},
-                                                   {"{Mo}", totals.total.molybdenum},
-                                                   {"{Masa}", totals.total.mass},
-                                                   {"{Minas}", field.mines},
-                                                   {"{LY}", field.radius}};
-  for (const auto& [key, value] : figures) text.replace(key, QString::number(value));
-  return text;
 }
 
 class ShipTextTest : public ::testing::Test {
@@ -116,6 +71,12 @@ class ShipTextTest : public ::testing::Test {
   std::unique_ptr<TFFichaBase> sheet;
 };
 
+// The figures worked out by hand. Hulls (MC, tri, dur, mol, kt): Lancet 80, 10, 20, 30,
+// 100 with 2 engines and 4 beams; Warden 120, 11, 21, 31, 150 with 3 engines, 2 beams and
+// 3 launchers; the carrier 300, 12, 22, 32, 300 with 4 engines and 6 bays. Component n of
+// WriteSmallDataSet: engine 10n MC, n tri, n+1 dur, n+2 mol, no mass; beam n MC, n+1 tri,
+// n+2 dur, n+3 mol, n+4 kt; torpedo n MC, launcher 2n MC, n+1 tri, n+2 dur, n+3 mol,
+// n+4 kt, tech level n.
 TEST_F(ShipTextTest, CopiesTheSheetWithTheArithmeticsFigures) {
   struct {
     const char* what;
@@ -125,11 +86,14 @@ TEST_F(ShipTextTest, CopiesTheSheetWithTheArithmeticsFigures) {
     bool torpedoLevelUp;  // one step up: torpedo system 2
     const char* text;
   } cases[] = {
+      // Engine 1: 10 MC, 1 tri, 2 dur, 3 mol; beam 1: 1 MC, 2 tri, 3 dur, 4 mol, 5 kt.
+      // MC 80 + 2 x 10 + 4 x 1 = 104; tri 10 + 2 x 1 + 4 x 2 = 20; dur 20 + 2 x 2 + 4 x 3
+      // = 36; mol 30 + 2 x 3 + 4 x 4 = 52; mass 100 + 4 x 5 = 120.
       {"beam ship", kBeamShip, nullptr, 0, 0, 0, false,
        "The Solar Federation: Lancet\n"
        "Casco: Tec Level 1, 80 MC\n"
-       "Motores: 2 x Engine 1, Tec Level 1, {EM} MC\n"
-       "Cañones: 4 x Beam 1, Tec Level 1, {BM} MC\n"
+       "Motores: 2 x Engine 1, Tec Level 1, 20 MC\n"
+       "Cañones: 4 x Beam 1, Tec Level 1, 4 MC\n"
        "Masa: 100 Kt\n"
        "Dotación: 50\n"
        "Fuel casco: 200 Kt\n"
@@ -137,17 +101,23 @@ TEST_F(ShipTextTest, CopiesTheSheetWithTheArithmeticsFigures) {
        "Carga casco: 60 Kt\n"
        "Carga: 0 Kt\n"
        "Fuel+Cargo: 0 Kt\n"
-       "MCs: {MC}\n"
-       "Duranium: {Du} Kt\n"
-       "Tritanium: {Tri} Kt\n"
-       "Molybdenium: {Mo} Kt\n"
-       "Masa Total: {Masa} Kt\n"},
+       "MCs: 104\n"
+       "Duranium: 36 Kt\n"
+       "Tritanium: 20 Kt\n"
+       "Molybdenium: 52 Kt\n"
+       "Masa Total: 120 Kt\n"},
+      // Torpedo system 2: torpedo 2 MC, launcher 4 MC, 3 tri, 4 dur, 5 mol, 6 kt; a
+      // torpedo adds 1 kt of each mineral and of mass. Launchers 3 x 4 = 12 MC, torpedoes
+      // 10 x 2 = 20 MC apart. MC 120 + 3 x 10 + 2 x 1 + 12 = 164; tri 11 + 3 + 4 + 9 + 10
+      // = 37; dur 21 + 6 + 6 + 12 + 10 = 55; mol 31 + 9 + 8 + 15 + 10 = 73; mass 150 + 2 x 5
+      // + 3 x 6 + 10 + fuel 5 + cargo 7 = 200. Type 2: 10 x 2 x 2 = 40 mines, radius
+      // 6 (36 <= 40 < 49).
       {"torpedo ship with ordnance", kTorpShip, nullptr, 10, 5, 7, true,
        "The Solar Federation: Warden\n"
        "Casco: Tec Level 3, 120 MC\n"
-       "Motores: 3 x Engine 1, Tec Level 1, {EM} MC\n"
-       "Cañones: 2 x Beam 1, Tec Level 1, {BM} MC\n"
-       "Launchers: 3 x Torp 2, Tec Level 2, {TM} MC\n"
+       "Motores: 3 x Engine 1, Tec Level 1, 30 MC\n"
+       "Cañones: 2 x Beam 1, Tec Level 1, 2 MC\n"
+       "Launchers: 3 x Torp 2, Tec Level 2, 12 MC\n"
        "Masa: 150 Kt\n"
        "Dotación: 90\n"
        "Fuel casco: 300 Kt\n"
@@ -155,19 +125,21 @@ TEST_F(ShipTextTest, CopiesTheSheetWithTheArithmeticsFigures) {
        "Carga casco: 100 Kt\n"
        "Carga: 7 Kt\n"
        "Fuel+Cargo: 22 Kt\n"
-       "Torpedoes: 10, {LMCX} MC\n"
-       "Minfield size: {Minas} Minas, {LY} LY\n"
-       "MCs: {MC}\n"
-       "Duranium: {Du} Kt\n"
-       "Tritanium: {Tri} Kt\n"
-       "Molybdenium: {Mo} Kt\n"
-       "Masa Total: {Masa} Kt\n"},
+       "Torpedoes: 10, 20 MC\n"
+       "Minfield size: 40 Minas, 6 LY\n"
+       "MCs: 164\n"
+       "Duranium: 55 Kt\n"
+       "Tritanium: 37 Kt\n"
+       "Molybdenium: 73 Kt\n"
+       "Masa Total: 200 Kt\n"},
+      // MC 120 + 3 x 10 + 2 x 1 = 152; tri 11 + 3 + 4 = 18; dur 21 + 6 + 6 = 33; mol 31 + 9
+      // + 8 = 48; mass 150 + 2 x 5 = 160.
       {"torpedo ship without launchers", kTorpShip, "0", 0, 0, 0, false,
        "The Solar Federation: Warden\n"
        "Casco: Tec Level 3, 120 MC\n"
-       "Motores: 3 x Engine 1, Tec Level 1, {EM} MC\n"
-       "Cañones: 2 x Beam 1, Tec Level 1, {BM} MC\n"
-       "Launchers: 0 x Torp 1, Tec Level 1, {TM} MC\n"
+       "Motores: 3 x Engine 1, Tec Level 1, 30 MC\n"
+       "Cañones: 2 x Beam 1, Tec Level 1, 2 MC\n"
+       "Launchers: 0 x Torp 1, Tec Level 1, 0 MC\n"
        "Masa: 150 Kt\n"
        "Dotación: 90\n"
        "Fuel casco: 300 Kt\n"
@@ -175,15 +147,18 @@ TEST_F(ShipTextTest, CopiesTheSheetWithTheArithmeticsFigures) {
        "Carga casco: 100 Kt\n"
        "Carga: 0 Kt\n"
        "Fuel+Cargo: 0 Kt\n"
-       "MCs: {MC}\n"
-       "Duranium: {Du} Kt\n"
-       "Tritanium: {Tri} Kt\n"
-       "Molybdenium: {Mo} Kt\n"
-       "Masa Total: {Masa} Kt\n"},
+       "MCs: 152\n"
+       "Duranium: 33 Kt\n"
+       "Tritanium: 18 Kt\n"
+       "Molybdenium: 48 Kt\n"
+       "Masa Total: 160 Kt\n"},
+      // A fighter: 100 MC apart, 3 tri, 2 mol, 1 kt. Fighters 10 x 100 = 1000 MC. MC 300 +
+      // 4 x 10 = 340; tri 12 + 4 + 30 = 46; dur 22 + 8 = 30; mol 32 + 12 + 20 = 64; mass
+      // 300 + 10 + cargo 20 = 330.
       {"carrier", kCarrier, nullptr, 10, 0, 20, false,
        "The Solar Federation: Hive Mother\n"
        "Casco: Tec Level 5, 300 MC\n"
-       "Motores: 4 x Engine 1, Tec Level 1, {EM} MC\n"
+       "Motores: 4 x Engine 1, Tec Level 1, 40 MC\n"
        "Fighter Bays: 6, 0 MC\n"
        "Masa: 300 Kt\n"
        "Dotación: 200\n"
@@ -193,12 +168,12 @@ TEST_F(ShipTextTest, CopiesTheSheetWithTheArithmeticsFigures) {
        "Carga: 20 Kt\n"
        "Fuel+Cargo: 30 Kt\n"
        "Misiones Especials: Calienta planetas hasta los 50ºC\n"
-       "Fighters: 10, {LMCX} MC\n"
-       "MCs: {MC}\n"
-       "Duranium: {Du} Kt\n"
-       "Tritanium: {Tri} Kt\n"
-       "Molybdenium: {Mo} Kt\n"
-       "Masa Total: {Masa} Kt\n"},
+       "Fighters: 10, 1000 MC\n"
+       "MCs: 340\n"
+       "Duranium: 30 Kt\n"
+       "Tritanium: 46 Kt\n"
+       "Molybdenium: 64 Kt\n"
+       "Masa Total: 330 Kt\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -209,19 +184,8 @@ TEST_F(ShipTextTest, CopiesTheSheetWithTheArithmeticsFigures) {
     sheet->SpinEFuel->setValue(c.fuel);
     sheet->SpinECargo->setValue(c.cargo);
     sheet->SpinFighTorps->setValue(c.ordnance);
-
-    TLoadout loadout;
-    loadout.hull = Figures(c.hull);
-    loadout.engine = Engine(1);
-    loadout.beam = Beam(1);
-    loadout.torpedo = Torpedo(c.torpedoLevelUp ? 2 : 1);
-    loadout.beams = loadout.hull.beamMounts;
-    loadout.launchers = c.launchers != nullptr ? 0 : loadout.hull.launchers;
-    loadout.ordnance = c.ordnance;
-    loadout.fuel = c.fuel;
-    loadout.cargo = c.cargo;
     Action("CopySheet")->trigger();
-    EXPECT_EQ(Clipboard(), Filled(QString::fromUtf8(c.text), loadout));
+    EXPECT_EQ(Clipboard(), QString::fromUtf8(c.text));
   }
 }
 

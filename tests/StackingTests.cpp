@@ -163,7 +163,7 @@ TEST_F(StackingTest, ModalBoxesStandAboveEveryWindowAndLeaveTheOrderAsItWas) {
       const QList<WId> before = ProgramOrder();
       QStringList covering{QStringLiteral("(never opened)")};
       WId box_id = 0;
-      AnswerNextModal([&](QDialog& dialog) {
+      const auto answer = AnswerNextModal([&](QDialog& dialog) {
         box_id = dialog.winId();
         static_cast<void>(
             QTest::qWaitFor([&] { return (covering = CoveredBy(box_id)).isEmpty(); }, 5000));

@@ -15,7 +15,7 @@ QString ForDisplay(const QString& text) {
 
 // Runs a modal box above every window of the program. Sheets, hull tables and info
 // windows stay on top of ordinary windows, so a box that did not would open under them.
-// Its owner is the active window, so the box stands over it and goes with it.
+// Its callers make the active window its owner, so the box stands over it and goes with it.
 int RunModal(QDialog& dialog) {
   dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   dialog.setWindowModality(Qt::ApplicationModal);
