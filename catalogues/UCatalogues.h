@@ -1,12 +1,12 @@
 #pragma once
-// The four catalogues of the loaded data set. The shell alone creates and destroys
-// them; every other layer only reads them, and only while they are alive.
+// The four catalogues of the loaded data set. The shell alone creates and destroys them;
+// the other layers read them, and only while they are alive.
 //
 // The current engine, beam and torpedo system are the cursors of their catalogues: one of
-// each for the whole program, shared by every open ship sheet. A sheet that moves one
-// moves it for all; each sheet's tech-level boxes follow the shared records again when
-// the sheet is activated and after a new data set (Cambio). The current hull is kept
-// per race by the hull catalogue, so it survives closing and reopening the race.
+// each for the whole program, shared by every open ship sheet. The current hull is kept
+// per race by the hull catalogue, so it survives closing and reopening the race. These
+// cursors move only through designs/USharedParts; each sheet's fit follows them when the
+// sheet is activated.
 
 #include <memory>
 

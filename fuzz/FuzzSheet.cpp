@@ -1,10 +1,10 @@
 // Fuzzes a ship sheet as a player drives it: the input holds the five data files and a
 // sequence of actions (hull steps, tech-level arrows, typed counts, fuel, cargo and
 // ordnance, activation, info windows and pins, Nueva Lista onto the same files, copying
-// the sheet as text, choosing a hull in the race's hull table). The
+// the sheet as text and pasting it back, choosing a hull in the race's hull table). The
 // actions run through the real main window and race window on the offscreen platform;
-// after each one the sheet must be consistent: every box within its range, and every
-// figure the one the loadout arithmetic gives for the boxes' values.
+// after each one the sheet must show its fit, the fit must be one the hull admits, and
+// every figure the one the loadout arithmetic gives for the fit.
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +21,8 @@
 #include <memory>
 
 #include "FuzzSupport.h"
+#include "catalogues/UCatalogues.h"
+#include "designs/USharedParts.h"
 #include "sheet/UHullTable.h"
 #include "sheet/URbase.h"
 #include "sheet/USheetActions.h"
@@ -54,23 +56,44 @@ void Check(bool condition) {
   if (!condition) __builtin_trap();
 }
 
-bool IsNumber(const QLineEdit* edit) {
-  bool ok = false;
-  edit->text().toLongLong(&ok);
-  return ok;
-}
-
-// Boxes within their ranges, and the figures those of the arithmetic for the boxes.
+// The sheet shows its fit, and the fit is one the hull admits: every box holds the fit's
+// figure, every row is shown exactly where the hull has it, the tech boxes stand at the
+// levels of the parts current on every sheet, and every figure is the arithmetic's.
 void CheckConsistent(const TFFichaBase& sheet) {
-  for (const TSpinEdit* box :
-       {sheet.SpinLevHul, sheet.SpinLevEng, sheet.SpinLevBeam, sheet.SpinLevTorp, sheet.SpinEFuel,
-        sheet.SpinECargo, sheet.SpinFighTorps}) {
-    Check(box->value() >= box->minimum() && box->value() <= box->maximum());
+  const TShipFit& fit = sheet.Fit();
+  const TFitLoad& load = fit.Load();
+  Check(!fit.Check(load));
+  Check(load.fuel <= fit.Tank() && load.cargo + load.ordnance <= fit.Hold());
+  Check(fit.HullEntry() == HullSpecs->CurrentHull(sheet.Raza));
+  Check(fit.Parts() == CurrentParts());
+
+  Check(sheet.SpinEFuel->value() == load.fuel);
+  Check(sheet.SpinECargo->value() == load.cargo);
+  Check(sheet.SpinFighTorps->value() == load.ordnance);
+  // A count box shows its count, or nothing while it is being emptied and counts 0.
+  for (const auto& [edit, count] : {std::pair{sheet.EBeams, load.beams},
+                                    std::pair{sheet.ETorps, load.launchers}}) {
+    Check(edit->text() == QString::number(count) ||
+          (edit->text().isEmpty() && edit->hasFocus() && count == 0));
   }
-  // An emptied count keeps the last figures until a number is typed again.
-  if (!IsNumber(sheet.EBeams) || !IsNumber(sheet.ETorps)) return;
-  const TLoadout loadout = sheet.Loadout();
-  const TLoadoutTotals totals = ComputeTotals(loadout);
+  auto level = [](std::int64_t value, int lowest) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, lowest, 10));
+  };
+  const TFitParts& parts = fit.Parts();
+  Check(sheet.SpinLevHul->value() == level(HullSpecs->GetHullField(sheet.Raza, kTechLevel), 1));
+  Check(sheet.SpinLevEng->value() == level(EngSpecs->FieldAt(parts.engine, kTechLevel), 1));
+  Check(sheet.SpinLevBeam->value() == level(BeamSpecs->FieldAt(parts.beam, kTechLevel), 0));
+  Check(sheet.SpinLevTorp->value() == level(TorpSpecs->FieldAt(parts.torpedo, kTechLevel), 1));
+
+  const auto shown = [&sheet](const QWidget* widget) { return widget->isVisibleTo(&sheet); };
+  Check(shown(sheet.EBeams) == fit.HasBeams() && shown(sheet.SpinLevBeam) == fit.HasBeams());
+  Check(shown(sheet.ETorps) == (fit.HasLaunchers() || fit.IsCarrier()));
+  Check(shown(sheet.UpDownTorps) == fit.HasLaunchers());
+  Check(shown(sheet.LTorpName) == fit.HasLaunchers());
+  Check(shown(sheet.SpinFighTorps) == fit.ShowsOrdnance());
+  Check(shown(sheet.LMines) == fit.ShowsMinefield());
+
+  const TLoadoutTotals totals = ComputeTotals(fit.Loadout());
   Check(sheet.TotalMC == totals.total.mc);
   Check(sheet.TotalMasa == totals.total.mass);
   Check(sheet.TotalDur == totals.total.duranium);
@@ -79,26 +102,9 @@ void CheckConsistent(const TFFichaBase& sheet) {
   Check(sheet.LTotalMega->text() == QString::number(totals.total.mc));
   Check(sheet.LTotalM->text() == QString::number(totals.total.mass) + QStringLiteral(" Kt"));
   Check(sheet.LFuelCargo->text() == QString::number(totals.fuelCargo) + QStringLiteral(" Kt"));
-  // Each count box against the capacity of the row it stands for, counted as that row:
-  // beams; launchers; or a carrier's bays, which the loadout counts as no launchers.
-  const THullFigures& hull = loadout.hull;
-  const auto shown = [&sheet](const QWidget* widget) { return widget->isVisibleTo(&sheet); };
-  if (shown(sheet.EBeams)) {
-    Check(hull.beamMounts > 0 && sheet.EBeams->text().toLongLong() <= hull.beamMounts);
-    Check(loadout.beams == sheet.EBeams->text().toLongLong());
-    Check(sheet.BM->text() == QString::number(totals.beamCost));
-  }
-  const std::int64_t fitted = sheet.ETorps->text().toLongLong();
-  if (shown(sheet.ETorps) && sheet.Label7->text() == QStringLiteral("Fighter Bays")) {
-    Check(fitted == hull.fighterBays);
-    Check(loadout.launchers == 0);
-  } else if (shown(sheet.ETorps)) {
-    Check(hull.launchers > 0 && fitted <= hull.launchers);
-    Check(loadout.launchers == fitted);
-  }
-  Check(loadout.launchers <= std::max<std::int64_t>(hull.launchers, 0));
+  if (shown(sheet.BM)) Check(sheet.BM->text() == QString::number(totals.beamCost));
   if (shown(sheet.LMines)) {
-    const TMinefield field = Minefield(loadout.ordnance, loadout.torpedo, loadout.race);
+    const TMinefield field = fit.Mines();
     Check(sheet.LMines->text() == QString::number(field.mines) + QStringLiteral(" Minas"));
   }
   // The total is the cost column as shown, row by row.
@@ -149,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (sheet == nullptr) break;
     TSpinEdit* const levels[] = {sheet->SpinLevHul, sheet->SpinLevEng, sheet->SpinLevBeam,
                                  sheet->SpinLevTorp};
-    const int action = in.Byte() % 18;
+    const int action = in.Byte() % 19;
     switch (action) {
       case 0:
         sheet->SpeedButton1->click();
@@ -201,6 +207,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         dialogs.answers.push_back(QString::fromStdString(FuzzDir() + "/HULLSPEC.DAT"));
         window->NewList1->trigger();
         break;
+      case 15: {
+        // The sheet's own copy pasted back, a digit of it changed by the input: taken, it
+        // is the fit the text says; refused, the sheet stays as it was.
+        CopySheet(*sheet);
+        QString text = QGuiApplication::clipboard()->text();
+        const int at = in.Byte() * in.Byte() % std::max<qsizetype>(text.size(), 1);
+        if (text.size() > at && text.at(at).isDigit()) text[at] = QChar('0' + in.Byte() % 10);
+        QGuiApplication::clipboard()->setText(text);
+        const TShipFit before = sheet->Fit();
+        const qsizetype warnings = dialogs.warnings.size();
+        sheet->findChild<QAction*>(QStringLiteral("PegarFicha"))->trigger();
+        if (dialogs.warnings.size() > warnings) Check(sheet->Fit() == before);
+        break;
+      }
       case 16:
         // The copied text carries the total the sheet shows.
         QGuiApplication::clipboard()->clear();

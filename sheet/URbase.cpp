@@ -506,25 +506,24 @@ void ShowValue(TSpinEdit* box, std::int64_t value) {
   if (box->value() != value) box->setValue(static_cast<int>(value));
 }
 
+void ShowLimit(TSpinEdit* box, std::int64_t limit) {
+  if (box->maximum() != limit) box->SetMaxValue(static_cast<int>(limit));
+}
+
 }  // namespace
 
 void TFFichaBase::ShowBoxes() {
-  const std::vector<QSignalBlocker> quiet = [this] {
-    std::vector<QSignalBlocker> blockers;
-    for (QObject* box :
-         std::initializer_list<QObject*>{SpinLevHul, SpinLevEng, SpinLevBeam, SpinLevTorp,
-                                         SpinFighTorps, SpinEFuel, SpinECargo, EBeams, ETorps}) {
-      blockers.emplace_back(box);
-    }
-    return blockers;
-  }();
+  const QSignalBlocker quiet[] = {
+      QSignalBlocker(SpinLevHul),    QSignalBlocker(SpinLevEng), QSignalBlocker(SpinLevBeam),
+      QSignalBlocker(SpinLevTorp),   QSignalBlocker(SpinFighTorps), QSignalBlocker(SpinEFuel),
+      QSignalBlocker(SpinECargo),    QSignalBlocker(EBeams),     QSignalBlocker(ETorps)};
   const TFitLoad& load = fit_.Load();
   const TFitParts& parts = fit_.Parts();
-  SpinEFuel->SetMaxValue(static_cast<int>(fit_.Tank()));
+  ShowLimit(SpinEFuel, fit_.Tank());
   ShowValue(SpinEFuel, load.fuel);
-  SpinECargo->SetMaxValue(static_cast<int>(fit_.Hold()));
+  ShowLimit(SpinECargo, fit_.Hold());
   ShowValue(SpinECargo, load.cargo);
-  SpinFighTorps->SetMaxValue(static_cast<int>(fit_.Hold()));
+  ShowLimit(SpinFighTorps, fit_.Hold());
   ShowValue(SpinFighTorps, load.ordnance);
   ShowCount(EBeams, UpDownBeams, fit_.MaxBeams(), load.beams);
   ShowCount(ETorps, UpDownTorps, fit_.MaxLaunchers(), load.launchers);

@@ -152,7 +152,7 @@ TEST_F(LoadoutKeptTest, LookingAtAnotherWindowAndClickingBackKeepsTheLoadout) {
     SCOPED_TRACE(c.what);
     QWidget* other = c.elsewhere();
     ASSERT_NE(other, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(other));
+    ASSERT_TRUE(QTest::qWaitFor([other] { return other->isActiveWindow(); }));
     ClickBack();
     EXPECT_EQ(Shown(*sheet), typed);
   }
@@ -192,6 +192,7 @@ TEST_F(LoadoutKeptTest, TheSaveBoxAndARefusedPasteLeaveTheSheetAsItWas) {
       QString(copied).replace(QStringLiteral("The Solar Federation"), QStringLiteral("The Lizards")));
   {
     const auto warning = AnswerNextModal({});
+    Press(Qt::Key_End);  // nothing selected: the sheet pastes, not the box
     Press(Qt::Key_V, Qt::ControlModifier);
   }
   ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "Fixture.h"
+#include "SheetFixture.h"
 #include "catalogues/UCatalogues.h"
 #include "sheet/Generica.h"
 #include "sheet/UBird.h"
@@ -32,54 +32,24 @@
 
 namespace {
 
-// Hull fields in file order after the name: picture, unused, tri, dur, mol, fuel, crew,
-// engines, mass, tech, cargo, bays, launchers, beams, cost.
-enum Hull { kBeamShip = 1, kTorpShip, kCarrier, kBigShip, kOtherRace };
+// Race 0 holds the hulls of every kind (1 to 5), then a big beam ship (6); race 1 one
+// hull (7). Hull fields in file order after the name: picture, unused, tri, dur, mol,
+// fuel, crew, engines, mass, tech, cargo, bays, launchers, beams, cost.
+enum Hull { kBeamShip = 1, kTorpShip, kCarrier, kBigShip = 6, kOtherRace };
 
-TBytes SheetHulls() {
-  return Concat({
-      BeamShipHull(),
-      TorpedoShipHull(),
-      CarrierHull(),
-      HullRecord("Bastion", {4, 0, 13, 23, 33, 500, 300, 6, 400, 8, 200, 0, 0, 6, 500}),
-      HullRecord("Outsider", {5, 0, 0, 0, 0, 0, 0, 1, 1, 2, 0, 0, 0, 0, 1}),
-  });
-}
-
-class SheetTest : public ::testing::Test {
+class SheetTest : public TSheetFixture {
  protected:
+  void WriteData(const TTempDir& data) const override {
+    WriteHullKinds(data,
+                   {HullRecord("Bastion", {4, 0, 13, 23, 33, 500, 300, 6, 400, 8, 200, 0, 0, 6, 500}),
+                    HullRecord("Outsider", {5, 0, 0, 0, 0, 0, 0, 1, 1, 2, 0, 0, 0, 0, 1})});
+    data.Write("TRUEHULL.DAT", TrueHull({{1, 2, 3, 4, 5, kBigShip}, {kOtherRace}}));
+  }
   void SetUp() override {
-    WriteSmallDataSet(dir);
-    dir.Write("HULLSPEC.DAT", SheetHulls());
-    dir.Write("TRUEHULL.DAT", TrueHull({{kBeamShip, kTorpShip, kCarrier, kBigShip}, {kOtherRace}}));
-    ASSERT_TRUE(LoadDataSet(dir.Path()));
+    TSheetFixture::SetUp();
     DirBitmaps = QStringLiteral("/pictures");
     Open();
   }
-  void TearDown() override {
-    sheet.reset();
-    ReleaseDataSet();
-  }
-
-  void Open() {
-    sheet = std::make_unique<TFFFeds>();
-    SetRaceWindow(0, sheet.get());
-    sheet->Cambio();
-  }
-  // Loads the data set in dir again and opens a fresh sheet on it.
-  void Reload() {
-    sheet.reset();
-    ReleaseDataSet();
-    ASSERT_TRUE(LoadDataSet(dir.Path()));
-    Open();
-  }
-  void GoTo(int hull) {
-    while (HullSpecs->GetHullField(0, kHullNumber) != hull) sheet->SpeedButton1->click();
-  }
-  static QString Text(const TLabel* label) { return label->text(); }
-
-  TTempDir dir;
-  std::unique_ptr<TFFichaBase> sheet;
 };
 
 TEST_F(SheetTest, ShowsTheHullAndItsFigures) {
@@ -105,50 +75,78 @@ TEST_F(SheetTest, ShowsTheHullAndItsFigures) {
   EXPECT_EQ(sheet->TotalMC, 104);
 }
 
-TEST_F(SheetTest, RowsShownForEachKindOfHull) {
-  struct {
-    int hull;
-    const char* launchers;  // text typed into ETorps, or nullptr
-    bool beamRow, launcherRow, upDownTorps, ordnance, minefield;
+// Each kind of hull shows its rows, captions and figures; 10 torpedoes or fighters carried
+// where it has the ordnance box. A carrier with launchers besides is a carrier: its count
+// shows the bays and the sums count no launchers. Engine 1, beam 1 and torpedo 1 (launcher
+// 2 MC, torpedo 1 MC, tech 1) are fitted.
+TEST_F(SheetTest, EachKindOfHullShowsItsRowsCaptionsAndFigures) {
+  const struct {
+    THullKind kind;
+    const char* fourth;    // Label7, where the fourth row shows
+    const char* count;     // ETorps
+    const char* ordnance;  // LFighTorp, where the ordnance box shows
+    const char* tm;
+    const char* total;  // LTotalMega
+    const char* lmcx;   // with 10 carried
   } cases[] = {
-      {kBeamShip, nullptr, true, false, false, false, false},
-      {kTorpShip, nullptr, true, true, true, true, true},
-      {kTorpShip, "0", true, true, true, false, false},
-      {kCarrier, nullptr, false, true, false, true, false},
+      // 80 + 2 engines of 10 + 4 beams of 1.
+      {THullKind::BeamShip, nullptr, nullptr, nullptr, nullptr, "104", nullptr},
+      // 120 + 3 engines of 10 + 2 beams of 1 + 3 launchers of 2; 10 torpedoes of 1.
+      {THullKind::TorpedoShip, "Launchers", "3", "Torpedoes", "6", "158", "10"},
+      // 300 + 4 engines of 10; 10 fighters of 100.
+      {THullKind::Carrier, "Fighter Bays", "6", "Fighters", "0", "340", "1000"},
+      // 100 + 1 engine of 10; its 2 launchers are not counted.
+      {THullKind::CarrierWithLaunchers, "Fighter Bays", "5", "Fighters", "0", "110", "1000"},
+      // 30 + 1 engine of 10.
+      {THullKind::Unarmed, nullptr, nullptr, nullptr, nullptr, "40", nullptr},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.hull);
-    GoTo(c.hull);
-    if (c.launchers != nullptr) {
-      sheet->SpinFighTorps->setValue(5);
-      sheet->ETorps->setText(c.launchers);
-      EXPECT_EQ(sheet->SpinFighTorps->value(), 0);
+    const THullKindRow& row = kHullKinds[HullNumber(c.kind) - 1];
+    SCOPED_TRACE(row.what);
+    GoTo(c.kind);
+    auto shown = [this](const QWidget* widget) { return widget->isVisibleTo(sheet.get()); };
+    EXPECT_EQ(shown(sheet->EBeams), row.beams);
+    EXPECT_EQ(shown(sheet->SpinLevBeam), row.beams);
+    EXPECT_EQ(shown(sheet->ETorps), c.fourth != nullptr);
+    EXPECT_EQ(shown(sheet->Label7), c.fourth != nullptr);
+    for (const QWidget* launcherOnly : std::initializer_list<const QWidget*>{
+             sheet->UpDownTorps, sheet->SpinLevTorp, sheet->LTorpName, sheet->Label16,
+             sheet->LMines, sheet->LMS}) {
+      EXPECT_EQ(shown(launcherOnly), row.launchers) << launcherOnly->objectName().toStdString();
     }
-    EXPECT_EQ(sheet->EBeams->isVisibleTo(sheet.get()), c.beamRow);
-    EXPECT_EQ(sheet->SpinLevBeam->isVisibleTo(sheet.get()), c.beamRow);
-    EXPECT_EQ(sheet->ETorps->isVisibleTo(sheet.get()), c.launcherRow);
-    EXPECT_EQ(sheet->Label7->isVisibleTo(sheet.get()), c.launcherRow);
-    EXPECT_EQ(sheet->UpDownTorps->isVisibleTo(sheet.get()), c.upDownTorps);
-    EXPECT_EQ(sheet->SpinLevTorp->isVisibleTo(sheet.get()), c.upDownTorps);
-    EXPECT_EQ(sheet->SpinFighTorps->isVisibleTo(sheet.get()), c.ordnance);
-    EXPECT_EQ(sheet->LMCX->isVisibleTo(sheet.get()), c.ordnance);
-    EXPECT_EQ(sheet->LMines->isVisibleTo(sheet.get()), c.minefield);
-    EXPECT_EQ(sheet->Label16->isVisibleTo(sheet.get()), c.minefield);
+    EXPECT_EQ(shown(sheet->SpinFighTorps), c.ordnance != nullptr);
+    EXPECT_EQ(shown(sheet->LMCX), c.ordnance != nullptr);
+    EXPECT_EQ(Text(sheet->LTotalMega), c.total);
+    if (c.fourth == nullptr) continue;
+    EXPECT_EQ(Text(sheet->Label7), c.fourth);
+    EXPECT_EQ(sheet->ETorps->text(), c.count);
+    EXPECT_EQ(Text(sheet->TM), c.tm);
+    EXPECT_EQ(Text(sheet->LFighTorp), c.ordnance);
+    EXPECT_EQ(sheet->LFighTorp->toolTip(), row.bays ? "Fighters Info" : "Torps Info");
+    sheet->ETorps->setText("1");  // a carrier's count stays its bays
+    EXPECT_EQ(sheet->ETorps->text(), row.bays ? c.count : "1");
+    sheet->ETorps->setText(c.count);
+    sheet->SpinFighTorps->setValue(10);
+    EXPECT_EQ(Text(sheet->LMCX), c.lmcx);
+    EXPECT_EQ(Text(sheet->LTotalMega), c.total);  // the ordnance is paid apart
+    EXPECT_EQ(Text(sheet->LFuelCargo), "10 Kt");
+    if (row.launchers) {
+      // No launchers mounted: no torpedoes, no ordnance box, no minefield.
+      sheet->ETorps->setText("0");
+      EXPECT_EQ(sheet->SpinFighTorps->value(), 0);
+      EXPECT_FALSE(shown(sheet->SpinFighTorps));
+      EXPECT_FALSE(shown(sheet->LMines));
+    }
   }
-}
-
-TEST_F(SheetTest, CarrierRows) {
-  GoTo(kCarrier);
-  EXPECT_EQ(Text(sheet->Label7), "Fighter Bays");
-  EXPECT_EQ(sheet->ETorps->text(), "6");
-  EXPECT_EQ(Text(sheet->TM), "0");
-  EXPECT_EQ(Text(sheet->LFighTorp), "Fighters");
-  EXPECT_EQ(sheet->LFighTorp->toolTip(), "Fighters Info");
-  const QString totalBefore = Text(sheet->LTotalMega);
+  // The carrier with launchers, 10 fighters: hull + engine 1 (tri 1, dur 2, mol 3) + 10
+  // fighters (tri 30, mol 20, mass 10).
+  GoTo(THullKind::CarrierWithLaunchers);
   sheet->SpinFighTorps->setValue(10);
-  EXPECT_EQ(Text(sheet->LMCX), "1000");
-  EXPECT_EQ(Text(sheet->LTotalMega), totalBefore);
-  EXPECT_EQ(Text(sheet->LFuelCargo), "10 Kt");
+  EXPECT_EQ(Text(sheet->LTri), "32 Kt");
+  EXPECT_EQ(Text(sheet->LDu), "3 Kt");
+  EXPECT_EQ(Text(sheet->LMo), "24 Kt");
+  EXPECT_EQ(Text(sheet->LTotalM), "20 Kt");
+  EXPECT_EQ(sheet->Fit().Loadout().launchers, 0);
 }
 
 TEST_F(SheetTest, TorpedoShipMinefieldAndHold) {
@@ -354,10 +352,7 @@ TEST_F(SheetTest, LabelsDrawTheirCaptionInTheirColourOnTheirGround) {
 TEST_F(SheetTest, AnEmptyHoldHoldsOnlyZero) {
   dir.Write("HULLSPEC.DAT", Concat({HullRecord("Skiff", {1, 0, 1, 1, 1, 0, 1, 1, 1, 1, 0, 0, 2})}));
   dir.Write("TRUEHULL.DAT", TrueHull({{1}}));
-  sheet.reset();
-  ReleaseDataSet();
-  ASSERT_TRUE(LoadDataSet(dir.Path()));
-  Open();
+  Reload();
   for (TSpinEdit* box : {sheet->SpinECargo, sheet->SpinFighTorps, sheet->SpinEFuel}) {
     box->setValue(5);
     box->stepUp();
@@ -372,10 +367,7 @@ TEST_F(SheetTest, HostileValuesShowExactSums) {
   dir.Write("TRUEHULL.DAT", TrueHull({{1}}));
   TBytes beams = BeamRecord("Max", {32767, 0, 0, 0, -32768, 1, 0, 0});
   dir.Write("BEAMSPEC.DAT", beams);
-  sheet.reset();
-  ReleaseDataSet();
-  ASSERT_TRUE(LoadDataSet(dir.Path()));
-  Open();
+  Reload();
   EXPECT_EQ(sheet->EBeams->text(), "32767");
   EXPECT_EQ(Text(sheet->BM), "1073676289");
   EXPECT_EQ(Text(sheet->LTotalMega), "1073709056");
@@ -434,53 +426,64 @@ TEST_F(SheetTest, TechLevelsOutsideTheBoxesRangesShowClampedAndNeverMoveTheCatal
   EXPECT_EQ(Text(sheet->HM), "5");
 }
 
-// Typing into the loadout boxes is free: while typing, the figures use the text brought
-// into the range (a text that is not a number reads as 0), and leaving the box brings the
-// text itself into the range.
+// Typing into the loadout boxes of each kind of hull: while typing, the figures use the text
+// brought into the range (a text that is not a number reads as 0), every key stays in the
+// box that has it, and leaving the box brings the text itself into the range.
 TEST_F(SheetTest, TypedLoadoutCountsAtOnceAndIsBroughtIntoRangeWhenTheBoxIsLeft) {
-  GoTo(kTorpShip);  // tank 300, hold 100; torpedo type 1, race 0
   sheet->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
   const struct {
-    TSpinEdit* box;
-    const char* typed;  // after "120", when it starts with a backspace
-    int value;
-    const char* fuelCargo;
-    const char* left;
-  } cases[] = {
-      {sheet->SpinEFuel, "500", 300, "300 Kt", "300"},
-      {sheet->SpinECargo, "150", 100, "100 Kt", "100"},
-      {sheet->SpinFighTorps, "150", 100, "100 Kt", "100"},
-      {sheet->SpinEFuel, "99", 99, "99 Kt", "99"},
-      {sheet->SpinEFuel, "-5", 0, "0 Kt", "0"},
-      {sheet->SpinEFuel, "\b", 0, "0 Kt", "0"},  // 120, then emptied
+    THullKind kind;
+    int tank, hold, mounts, launchers;  // what the hull admits; -1: no such box
+  } kinds[] = {
+      {THullKind::BeamShip, 200, 60, 4, -1},
+      {THullKind::TorpedoShip, 300, 100, 2, 3},
+      {THullKind::Carrier, 400, 120, -1, -1},
+      {THullKind::CarrierWithLaunchers, 10, 50, -1, -1},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.box->objectName().toStdString() + " " + c.typed);
-    for (TSpinEdit* box : {sheet->SpinEFuel, sheet->SpinECargo, sheet->SpinFighTorps}) {
-      box->setValue(0);
+  const struct {
+    const char* typed;  // "\b": 9, then emptied
+    int value;          // beyond any limit: the limit
+    int count;          // in a count box, which takes digits only
+  } typings[] = {{"500", 500, 500}, {"9", 9, 9}, {"-5", 0, 5}, {"\b", 0, 0}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kHullKinds[HullNumber(kind.kind) - 1].what);
+    GoTo(kind.kind);
+    std::vector<std::pair<QWidget*, int>> boxes = {{sheet->SpinEFuel, kind.tank},
+                                                   {sheet->SpinECargo, kind.hold}};
+    if (sheet->SpinFighTorps->isVisibleTo(sheet.get())) {
+      boxes.emplace_back(sheet->SpinFighTorps, kind.hold);
     }
-    c.box->setFocus();
-    c.box->selectAll();
-    if (c.typed[0] == '\b') {
-      QTest::keyClicks(c.box, "120");
-      EXPECT_EQ(Text(sheet->LFuelCargo), "120 Kt");
-      c.box->selectAll();
-      QTest::keyClick(c.box, Qt::Key_Backspace);
-    } else {
-      QTest::keyClicks(c.box, c.typed);
+    if (kind.mounts >= 0) boxes.emplace_back(sheet->EBeams, kind.mounts);
+    if (kind.launchers >= 0) boxes.emplace_back(sheet->ETorps, kind.launchers);
+    for (const auto& [box, limit] : boxes) {
+      for (const auto& typing : typings) {
+        SCOPED_TRACE(box->objectName().toStdString() + " " + typing.typed);
+        for (TSpinEdit* load : {sheet->SpinEFuel, sheet->SpinECargo, sheet->SpinFighTorps}) {
+          load->setValue(0);
+        }
+        auto* edit = qobject_cast<QLineEdit*>(box);
+        if (edit == nullptr) edit = box->findChild<QLineEdit*>();
+        box->setFocus(Qt::TabFocusReason);
+        if (typing.typed[0] == '\b') {
+          QTest::keyClicks(QApplication::focusWidget(), "9");
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        } else {
+          QTest::keyClicks(QApplication::focusWidget(), typing.typed);
+        }
+        EXPECT_TRUE(box->hasFocus());
+        auto* spin = qobject_cast<QSpinBox*>(box);
+        const int value = std::clamp(spin != nullptr ? typing.value : typing.count, 0, limit);
+        if (spin != nullptr) {
+          EXPECT_EQ(spin->value(), value);
+          EXPECT_EQ(Text(sheet->LFuelCargo), QStringLiteral("%1 Kt").arg(value));
+        }
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_FALSE(box->hasFocus());
+        EXPECT_EQ(edit->text(), QString::number(value));
+      }
     }
-    EXPECT_EQ(c.box->value(), c.value);
-    EXPECT_EQ(Text(sheet->LFuelCargo), c.fuelCargo);
-    QTest::keyClick(c.box, Qt::Key_Tab);
-    EXPECT_FALSE(c.box->hasFocus());
-    EXPECT_EQ(c.box->text(), c.left);
   }
-  EXPECT_EQ(Text(sheet->LFuelCargo), "0 Kt");
-  sheet->SpinFighTorps->setFocus();
-  QTest::keyClicks(sheet->SpinFighTorps, "90");
-  QTest::keyClick(sheet->SpinFighTorps, Qt::Key_Tab);
-  EXPECT_EQ(Text(sheet->LMines), "90 Minas");
 }
 
 // The wheel moves only a box that is being typed into; the tech-level boxes never.
@@ -568,42 +571,6 @@ TEST_F(SheetTest, ArrowRepeatAndTabSelectsTheWholeText) {
   ASSERT_TRUE(sheet->SpinEFuel->hasFocus());
   EXPECT_FALSE(fuel->hasSelectedText());
   EXPECT_EQ(fuel->cursorPosition(), 0);
-}
-
-// A hull with launchers and fighter bays both is a carrier: the count shows the bays and
-// settles (the launcher cut and the bay count do not fight), the launcher's arrows, tech
-// box, name and minefield stay hidden, and the sums count the bays and fighters shown, no
-// launchers: the total is the cost column row by row.
-TEST_F(SheetTest, AHullWithLaunchersAndFighterBaysIsACarrier) {
-  // 2 launchers, 5 bays, no beams; hull 100 MC, 1 kt of each mineral, mass 10, hold 50.
-  dir.Write("HULLSPEC.DAT",
-            HullRecord("Hybrid", {1, 0, 1, 1, 1, 10, 1, 1, 10, 1, 50, 5, 2, 0, 100}));
-  dir.Write("TRUEHULL.DAT", TrueHull({{1}}));
-  Reload();
-  EXPECT_EQ(sheet->ETorps->text(), "5");
-  EXPECT_EQ(Text(sheet->Label7), "Fighter Bays");
-  EXPECT_EQ(Text(sheet->LFighTorp), "Fighters");
-  sheet->ETorps->setText("1");
-  EXPECT_EQ(sheet->ETorps->text(), "5");
-  for (QWidget* launcherOnly :
-       std::initializer_list<QWidget*>{sheet->UpDownTorps, sheet->SpinLevTorp, sheet->LTorpName,
-                                       sheet->Label16, sheet->LMines, sheet->LMS}) {
-    EXPECT_FALSE(launcherOnly->isVisibleTo(sheet.get()))
-        << launcherOnly->objectName().toStdString();
-  }
-  sheet->SpinFighTorps->setValue(10);
-  EXPECT_EQ(Text(sheet->TM), "0");
-  EXPECT_EQ(Text(sheet->HM), "100");
-  EXPECT_EQ(Text(sheet->EM), "10");  // 1 engine of engine 1
-  EXPECT_EQ(Text(sheet->LTotalMega), "110");
-  EXPECT_EQ(sheet->TotalMC, 110);
-  EXPECT_EQ(Text(sheet->LMCX), "1000");
-  // Hull + engine 1 (tri 1, dur 2, mol 3) + 10 fighters (tri 30, mol 20, mass 10).
-  EXPECT_EQ(Text(sheet->LTri), "32 Kt");
-  EXPECT_EQ(Text(sheet->LDu), "3 Kt");
-  EXPECT_EQ(Text(sheet->LMo), "24 Kt");
-  EXPECT_EQ(Text(sheet->LTotalM), "20 Kt");
-  EXPECT_EQ(sheet->Fit().Loadout().launchers, 0);
 }
 
 // The component records are shared by every sheet: a sheet's tech boxes follow them when
