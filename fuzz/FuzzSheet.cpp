@@ -71,8 +71,8 @@ void CheckConsistent(const TFFichaBase& sheet) {
   Check(sheet.SpinECargo->value() == load.cargo);
   Check(sheet.SpinFighTorps->value() == load.ordnance);
   // A count box shows its count, or nothing while it is being emptied and counts 0.
-  for (const auto& [edit, count] : {std::pair{sheet.EBeams, load.beams},
-                                    std::pair{sheet.ETorps, load.launchers}}) {
+  for (const auto& [edit, count] :
+       {std::pair{sheet.EBeams, load.beams}, std::pair{sheet.ETorps, load.launchers}}) {
     Check(edit->text() == QString::number(count) ||
           (edit->text().isEmpty() && edit->hasFocus() && count == 0));
   }

@@ -514,9 +514,9 @@ void ShowLimit(TSpinEdit* box, std::int64_t limit) {
 
 void TFFichaBase::ShowBoxes() {
   const QSignalBlocker quiet[] = {
-      QSignalBlocker(SpinLevHul),    QSignalBlocker(SpinLevEng), QSignalBlocker(SpinLevBeam),
-      QSignalBlocker(SpinLevTorp),   QSignalBlocker(SpinFighTorps), QSignalBlocker(SpinEFuel),
-      QSignalBlocker(SpinECargo),    QSignalBlocker(EBeams),     QSignalBlocker(ETorps)};
+      QSignalBlocker(SpinLevHul),  QSignalBlocker(SpinLevEng),    QSignalBlocker(SpinLevBeam),
+      QSignalBlocker(SpinLevTorp), QSignalBlocker(SpinFighTorps), QSignalBlocker(SpinEFuel),
+      QSignalBlocker(SpinECargo),  QSignalBlocker(EBeams),        QSignalBlocker(ETorps)};
   const TFitLoad& load = fit_.Load();
   const TFitParts& parts = fit_.Parts();
   ShowLimit(SpinEFuel, fit_.Tank());

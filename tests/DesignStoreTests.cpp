@@ -12,7 +12,7 @@
 
 #include "DesignPrint.h"
 #include "FakeDialogs.h"
-#include "Fixture.h"
+#include "SheetFixture.h"
 #include "catalogues/UCatalogues.h"
 #include "designs/UDesignStore.h"
 #include "sheet/Generica.h"
@@ -185,26 +185,30 @@ TEST_F(DesignStoreTest, AWriteThatDiesBeforeItsCommitLeavesThePreviousFileWhole)
   EXPECT_EQ(Reopen().Designs().size(), 1u);
 }
 
-class SaveFromSheetTest : public DesignStoreTest {
+// A Brennic sheet of race 2 on the sample data set, its library in a file of its own.
+class SaveFromSheetTest : public TSheetFixture {
  protected:
+  void WriteData(const TTempDir& /*data*/) const override {}
+  std::string DataDir() const override { return BRENNIC_SAMPLE_DIR; }
   void SetUp() override {
-    DesignStoreTest::SetUp();
-    DirBitmaps = kNoBitmaps;
-    ASSERT_TRUE(LoadDataSet(BRENNIC_SAMPLE_DIR));
-    sheet.reset(CreateRaceWindow(2, nullptr));
-    sheet->Cambio();
+    TSheetFixture::SetUp();
+    Reopen();
+    Open(2);
     sheet->SpeedButton1Click();
     sheet->SpinEFuel->setValue(5);
   }
   void TearDown() override {
-    sheet.reset();
-    ReleaseDataSet();
-    DesignStoreTest::TearDown();
+    TSheetFixture::TearDown();
+    UseDesignStore(QString());
+  }
+  // The library read afresh from its file, as in the next run of the program.
+  TDesignStore& Reopen() {
+    UseDesignStore(QString::fromStdString(dir.File("designs.json")));
+    return DesignStore();
   }
   void Save() { sheet->findChild<QAction*>(QStringLiteral("GuardarDiseno"))->trigger(); }
 
   TFakeDialogs dialogs;
-  std::unique_ptr<TFFichaBase> sheet;
 };
 
 TEST_F(SaveFromSheetTest, CtrlSAsksForANameWithTheHullsProposed) {

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "FakeDialogs.h"
-#include "Fixture.h"
+#include "SheetFixture.h"
 #include "catalogues/UCatalogues.h"
 #include "sheet/Generica.h"
 #include "sheet/UFeds.h"
@@ -53,28 +53,20 @@ QStringList Column(const QAbstractItemModel& model, int column) {
   return cells;
 }
 
-class HullTableTest : public ::testing::Test {
+class HullTableTest : public TSheetFixture {
  protected:
+  void WriteData(const TTempDir& data) const override {
+    WriteSmallDataSet(data);
+    data.Write("HULLSPEC.DAT", TableHulls());
+    data.Write("TRUEHULL.DAT", TrueHull(kSlots));
+  }
   void SetUp() override {
-    WriteSmallDataSet(dir);
-    dir.Write("HULLSPEC.DAT", TableHulls());
-    dir.Write("TRUEHULL.DAT", TrueHull(kSlots));
-    ASSERT_TRUE(LoadDataSet(dir.Path()));
-    DirBitmaps = kNoBitmaps;
-    sheet.reset(CreateRaceWindow(0, nullptr));
-    SetRaceWindow(0, sheet.get());
+    TSheetFixture::SetUp();
+    Open();
     sheet->setWindowTitle(QString::fromLatin1(kRaceTable[0].windowCaption));
     sheet->show();
-    sheet->Cambio();
-  }
-  void TearDown() override {
-    sheet.reset();
-    ReleaseDataSet();
   }
   QString ShipName() const { return sheet->LShipName->text().trimmed(); }
-
-  TTempDir dir;
-  std::unique_ptr<TFFichaBase> sheet;
 };
 
 // Compact headers; each header's tooltip and accessible name say what its column is: the

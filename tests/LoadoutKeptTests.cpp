@@ -54,18 +54,17 @@ struct TShown {
   QString beams, launchers, fuel, cargo, ordnance, total, fuelCargo, mines;
   friend bool operator==(const TShown&, const TShown&) = default;
   friend void PrintTo(const TShown& s, std::ostream* out) {
-    *out << s.beams.toStdString() << ' ' << s.launchers.toStdString() << ' '
-         << s.fuel.toStdString() << ' ' << s.cargo.toStdString() << ' '
-         << s.ordnance.toStdString() << " MC " << s.total.toStdString() << ' '
-         << s.fuelCargo.toStdString() << ' ' << s.mines.toStdString();
+    *out << s.beams.toStdString() << ' ' << s.launchers.toStdString() << ' ' << s.fuel.toStdString()
+         << ' ' << s.cargo.toStdString() << ' ' << s.ordnance.toStdString() << " MC "
+         << s.total.toStdString() << ' ' << s.fuelCargo.toStdString() << ' '
+         << s.mines.toStdString();
   }
 };
 
 TShown Shown(const TFFichaBase& sheet) {
-  return {sheet.EBeams->text(),       sheet.ETorps->text(),
-          sheet.SpinEFuel->text(),    sheet.SpinECargo->text(),
-          sheet.SpinFighTorps->text(), sheet.LTotalMega->text(),
-          sheet.LFuelCargo->text(),   sheet.LMines->text()};
+  return {sheet.EBeams->text(),     sheet.ETorps->text(),        sheet.SpinEFuel->text(),
+          sheet.SpinECargo->text(), sheet.SpinFighTorps->text(), sheet.LTotalMega->text(),
+          sheet.LFuelCargo->text(), sheet.LMines->text()};
 }
 
 // The whole program on the data set with a hull of each kind as the Federation's, its sheet
@@ -188,8 +187,8 @@ TEST_F(LoadoutKeptTest, TheSaveBoxAndARefusedPasteLeaveTheSheetAsItWas) {
   EXPECT_EQ(saved->ordnance, 30);
 
   // A paste refused with a warning: a fit of another race.
-  QGuiApplication::clipboard()->setText(
-      QString(copied).replace(QStringLiteral("The Solar Federation"), QStringLiteral("The Lizards")));
+  QGuiApplication::clipboard()->setText(QString(copied).replace(
+      QStringLiteral("The Solar Federation"), QStringLiteral("The Lizards")));
   {
     const auto warning = AnswerNextModal({});
     Press(Qt::Key_End);  // nothing selected: the sheet pastes, not the box

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "FakeDialogs.h"
+#include "SheetFixture.h"
 #include "catalogues/UCatalogues.h"
 #include "designs/UFitText.h"
 #include "sheet/Generica.h"
@@ -89,25 +90,12 @@ void Fit(TFFichaBase& sheet, int seed) {
   }
 }
 
-class PasteTest : public ::testing::Test {
+class PasteTest : public TSheetFixture {
  protected:
-  void SetUp() override {
-    DirBitmaps = kNoBitmaps;
-    ASSERT_TRUE(LoadDataSet(BRENNIC_SAMPLE_DIR));
-  }
-  void TearDown() override {
-    sheet.reset();
-    ReleaseDataSet();
-  }
-  TFFichaBase& Open(int race) {
-    sheet.reset(CreateRaceWindow(race, nullptr));
-    SetRaceWindow(race, sheet.get());
-    sheet->Cambio();
-    return *sheet;
-  }
+  void WriteData(const TTempDir& /*data*/) const override {}
+  std::string DataDir() const override { return BRENNIC_SAMPLE_DIR; }
 
   TFakeDialogs dialogs;
-  std::unique_ptr<TFFichaBase> sheet;
 };
 
 TEST_F(PasteTest, CopyThenPasteGivesBackTheSameSheetForEveryHullOfEveryRace) {

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "FakeDialogs.h"
-#include "Fixture.h"
+#include "SheetFixture.h"
 #include "catalogues/UCatalogues.h"
 #include "sheet/Generica.h"
 #include "sheet/UFeds.h"
@@ -131,29 +131,20 @@ TCaptions CaptionsShown(const TFFichaBase& sheet) {
 }
 
 // Hulls 1 to 3 of race 0 have pictures 1 to 3; only 1 and 3 have files.
-class PictureTest : public ::testing::Test {
+class PictureTest : public TSheetFixture {
  protected:
+  void WriteData(const TTempDir& data) const override { WriteSmallDataSet(data); }
   void SetUp() override {
-    WriteSmallDataSet(data);
-    ASSERT_TRUE(LoadDataSet(data.Path()));
+    TSheetFixture::SetUp();
     WriteBitmap(pictures.File("ZENDRA1.BMP"), Qt::red);
     WriteBitmap(pictures.File("zendra3.bmp"), Qt::blue);  // found whatever its case
     WriteBitmap(pictures.File("zendra22.bmp"), Qt::green);
     WriteBitmap(pictures.File("ZENDRA3BACK.BMP"), Qt::darkBlue);
     DirBitmaps = Q(pictures.Path());
   }
-  void TearDown() override {
-    sheet.reset();
-    ReleaseDataSet();
-  }
-  void Open(bool picturesOn) {
-    sheet = std::make_unique<TFFFeds>();
-    sheet->BMPOn(picturesOn);
-    sheet->Cambio();
-  }
+  void Open(bool picturesOn) { TSheetFixture::Open(0, picturesOn); }
 
-  TTempDir data, pictures;
-  std::unique_ptr<TFFichaBase> sheet;
+  TTempDir pictures;
 };
 
 TEST_F(PictureTest, FileNamesAreBuiltFromTheDirectory) {

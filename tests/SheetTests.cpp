@@ -40,9 +40,9 @@ enum Hull { kBeamShip = 1, kTorpShip, kCarrier, kBigShip = 6, kOtherRace };
 class SheetTest : public TSheetFixture {
  protected:
   void WriteData(const TTempDir& data) const override {
-    WriteHullKinds(data,
-                   {HullRecord("Bastion", {4, 0, 13, 23, 33, 500, 300, 6, 400, 8, 200, 0, 0, 6, 500}),
-                    HullRecord("Outsider", {5, 0, 0, 0, 0, 0, 0, 1, 1, 2, 0, 0, 0, 0, 1})});
+    WriteHullKinds(
+        data, {HullRecord("Bastion", {4, 0, 13, 23, 33, 500, 300, 6, 400, 8, 200, 0, 0, 6, 500}),
+               HullRecord("Outsider", {5, 0, 0, 0, 0, 0, 0, 1, 1, 2, 0, 0, 0, 0, 1})});
     data.Write("TRUEHULL.DAT", TrueHull({{1, 2, 3, 4, 5, kBigShip}, {kOtherRace}}));
   }
   void SetUp() override {

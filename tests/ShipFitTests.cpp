@@ -201,9 +201,9 @@ TEST(ShipFitSample, EveryHullReadsBackFromItsText) {
   for (int entry = 0; entry < HullSpecs->Count(); ++entry) {
     const int race = HullSpecs->Entry(entry).race;
     SCOPED_TRACE(entry);
-    TShipFit fit(race, entry,
-                 {entry % EngSpecs->Count(), entry % BeamSpecs->Count(),
-                  (entry * 7) % TorpSpecs->Count()});
+    TShipFit fit(
+        race, entry,
+        {entry % EngSpecs->Count(), entry % BeamSpecs->Count(), (entry * 7) % TorpSpecs->Count()});
     fit.SetBeams(fit.MaxBeams() / 2);
     fit.SetLaunchers(fit.MaxLaunchers() - 1);
     fit.SetFuel(fit.Tank() / 3);

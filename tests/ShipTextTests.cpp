@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <memory>
 
-#include "Fixture.h"
+#include "SheetFixture.h"
 #include "catalogues/UCatalogues.h"
 #include "designs/UShipText.h"
 #include "sheet/Generica.h"
@@ -23,52 +23,25 @@
 
 namespace {
 
-// Hull fields in file order after the name: picture, unused, tri, dur, mol, fuel, crew,
-// engines, mass, tech, cargo, bays, launchers, beams, cost.
+// Race 0 holds the hulls of every kind, 1 to 5.
 enum Hull { kBeamShip = 1, kTorpShip, kCarrier };
 
-// The name of the carrier ends in fill bytes rather than blanks.
-const std::string kCarrierName("Hive Mother\0\0\0", 14);
-
-TBytes CopyHulls() {
-  return Concat({
-      BeamShipHull(),
-      TorpedoShipHull(),
-      CarrierHull(kCarrierName),
-  });
-}
-
-class ShipTextTest : public ::testing::Test {
+class ShipTextTest : public TSheetFixture {
  protected:
+  // The carrier's name ends in fill bytes rather than blanks.
+  void WriteData(const TTempDir& data) const override {
+    WriteHullKinds(data);
+    std::vector<TBytes> hulls = HullKindRecords();
+    hulls[kCarrier - 1] = CarrierHull(std::string("Hive Mother\0\0\0", 14));
+    data.Write("HULLSPEC.DAT", Concat(hulls));
+  }
   void SetUp() override {
-    WriteSmallDataSet(dir);
-    dir.Write("HULLSPEC.DAT", CopyHulls());
-    dir.Write("TRUEHULL.DAT", TrueHull({{kBeamShip, kTorpShip, kCarrier}}));
-    DirBitmaps = kNoBitmaps;
+    TSheetFixture::SetUp();
     Open();
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
   }
-  // A fresh data set, its components at their first records, and a fresh sheet.
-  void Open() {
-    sheet.reset();
-    ReleaseDataSet();
-    ASSERT_TRUE(LoadDataSet(dir.Path()));
-    sheet.reset(CreateRaceWindow(0, nullptr));
-    SetRaceWindow(0, sheet.get());
-    sheet->Cambio();
-  }
-  void TearDown() override {
-    sheet.reset();
-    ReleaseDataSet();
-  }
-  void GoTo(int hull) {
-    while (HullSpecs->GetHullField(0, kHullNumber) != hull) sheet->SpeedButton1->click();
-  }
   QAction* Action(const char* name) { return sheet->findChild<QAction*>(name); }
   static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
-
-  TTempDir dir;
-  std::unique_ptr<TFFichaBase> sheet;
 };
 
 // The figures worked out by hand. Hulls (MC, tri, dur, mol, kt): Lancet 80, 10, 20, 30,
@@ -177,7 +150,7 @@ TEST_F(ShipTextTest, CopiesTheSheetWithTheArithmeticsFigures) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Open();
+    Reload();  // components at their first records
     GoTo(c.hull);
     if (c.torpedoLevelUp) sheet->SpinLevTorp->stepUp();
     if (c.launchers != nullptr) sheet->ETorps->setText(c.launchers);
@@ -197,9 +170,9 @@ TEST_F(ShipTextTest, TheCopyCarriesEveryLabelTheSheetShows) {
   const QList<const TLabel*> omitted = {sheet->Label19, sheet->Label20, sheet->Label21,
                                         sheet->Label22, sheet->Label23, sheet->Label24,
                                         sheet->Label5};
-  for (int hull : {kBeamShip, kTorpShip, kCarrier}) {
-    SCOPED_TRACE(hull);
-    GoTo(hull);
+  for (const THullKindRow& row : kHullKinds) {
+    SCOPED_TRACE(row.what);
+    GoTo(row.kind);
     sheet->SpinEFuel->setValue(3);
     sheet->SpinFighTorps->setValue(4);
     Action("CopySheet")->trigger();
