@@ -97,30 +97,12 @@ TFitLoad LoadOf(const TDesign& design) {
 }
 
 QString ExcessText(const TFitExcess& excess) {
-  const char* what = "";
-  switch (excess.field) {
-    case TFitField::Beams:
-      what = "cañones";
-      break;
-    case TFitField::Launchers:
-      what = "lanzadores";
-      break;
-    case TFitField::Ordnance:
-      what = "torpedos o cazas";
-      break;
-    case TFitField::Fuel:
-      what = "Kt de fuel";
-      break;
-    case TFitField::Cargo:
-      what = "Kt de carga";
-      break;
-    case TFitField::Hold:
-      what = "Kt de carga y munición";
-      break;
-  }
+  // By TFitField.
+  static const char* const kWhat[] = {"cañones",    "lanzadores",  "torpedos o cazas",
+                                      "Kt de fuel", "Kt de carga", "Kt de carga y munición"};
   return QStringLiteral("%1 %2: el casco admite %3")
       .arg(excess.value)
-      .arg(QString::fromUtf8(what))
+      .arg(QString::fromUtf8(kWhat[static_cast<int>(excess.field)]))
       .arg(excess.limit);
 }
 

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -52,8 +53,11 @@ struct TInput {
   }
 };
 
-void Check(bool condition) {
-  if (!condition) __builtin_trap();
+// Stops the run at the first check that fails, naming its line.
+void Check(bool condition, int line = __builtin_LINE()) {
+  if (condition) return;
+  std::fprintf(stderr, "FuzzSheet.cpp:%d: check failed\n", line);
+  __builtin_trap();
 }
 
 // The sheet shows its fit, and the fit is one the hull admits: every box holds the fit's

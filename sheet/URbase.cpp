@@ -451,11 +451,17 @@ void TFFichaBase::ShowFit(const TShipFit& fit) {
 }
 
 void TFFichaBase::VerImagen() {
-  FichaImagen(this);
+  const bool loaded = !ImageNave->isHidden() && DataReady() &&
+                      LoadShipPicture(*ImageNave, HullSpecs->GetHullPicture(Raza));
+  Label19->setVisible(!loaded);
+  Label20->setVisible(!loaded);
 }
 
 void TFFichaBase::BMPOn(bool on) {
-  FichaBMPOn(this, on);
+  ShowPictureOrCaptions(*ImagenRaza, *Label21, *Label22, FicheroRaza, on);
+  ShowPictureOrCaptions(*ImagenLogo, *Label23, *Label24, FicheroLogo, on);
+  ImageNave->setVisible(on);
+  VerImagen();
 }
 
 void TFFichaBase::Refresh() {
@@ -499,7 +505,8 @@ void ShowCount(TCountEdit* edit, TUpDown* upDown, std::int64_t limit, std::int64
   upDown->SetMax(static_cast<int>(limit));
   edit->SetLimit(limit);
   const bool typing = edit->hasFocus() && edit->text().isEmpty() && count == 0;
-  if (!typing && edit->Count() != count) edit->setText(QString::number(count));
+  const QString text = QString::number(count);
+  if (!typing && edit->text() != text) edit->setText(text);
 }
 
 void ShowValue(TSpinEdit* box, std::int64_t value) {
@@ -636,32 +643,24 @@ void TFFichaBase::ComponentLevelChange(TPartKind kind, const TSpinEdit* box) {
 }
 
 void TFFichaBase::EBeamsChange() {
-  if (!DataReady()) return;
-  fit_.SetBeams(EBeams->Count());
-  Refresh();
+  Edit(&TShipFit::SetBeams, EBeams->Count());
 }
-
 void TFFichaBase::ETorpsChange() {
-  if (!DataReady()) return;
-  fit_.SetLaunchers(ETorps->Count());
-  Refresh();
+  Edit(&TShipFit::SetLaunchers, ETorps->Count());
 }
-
 void TFFichaBase::SpinEFuelChange() {
-  if (!DataReady()) return;
-  fit_.SetFuel(SpinEFuel->value());
-  Refresh();
+  Edit(&TShipFit::SetFuel, SpinEFuel->value());
 }
-
 void TFFichaBase::SpinFighTorpsChange() {
-  if (!DataReady()) return;
-  fit_.SetOrdnance(SpinFighTorps->value());
-  Refresh();
+  Edit(&TShipFit::SetOrdnance, SpinFighTorps->value());
+}
+void TFFichaBase::SpinECargoChange() {
+  Edit(&TShipFit::SetCargo, SpinECargo->value());
 }
 
-void TFFichaBase::SpinECargoChange() {
+void TFFichaBase::Edit(void (TShipFit::*edit)(std::int64_t), std::int64_t value) {
   if (!DataReady()) return;
-  fit_.SetCargo(SpinECargo->value());
+  (fit_.*edit)(value);
   Refresh();
 }
 

@@ -142,6 +142,8 @@ class TFFichaBase : public QWidget {
   void ShowBoxes();
   // After an edit of the fit: every figure and row shown again.
   void Refresh();
+  // One edit of the fit, with the value of the box that changed.
+  void Edit(void (TShipFit::*edit)(std::int64_t), std::int64_t value);
   void HullStep(int direction);
   void ComponentLevelChange(TPartKind kind, const TSpinEdit* box);
 

@@ -335,7 +335,7 @@ void TFBrennic20::BitMaps1Click() {
 
 void TFBrennic20::SwitchPictures(bool on) {
   for (int race = 0; race < kRaceCount; ++race) {
-    if (TFFichaBase* window = RaceWindow(race)) FichaBMPOn(window, on);
+    if (TFFichaBase* window = RaceWindow(race)) window->BMPOn(on);
   }
 }
 
