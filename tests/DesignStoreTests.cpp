@@ -17,10 +17,8 @@
 #include "designs/UDesignStore.h"
 #include "sheet/Generica.h"
 #include "sheet/URaceTable.h"
-#include "sheet/URaceWindows.h"
 #include "sheet/URbase.h"
 #include "sheet/USheetDesign.h"
-#include "shell/UDataSet.h"
 
 namespace {
 

@@ -18,11 +18,9 @@
 #include "designs/UFitText.h"
 #include "sheet/Generica.h"
 #include "sheet/URaceTable.h"
-#include "sheet/URaceWindows.h"
 #include "sheet/URbase.h"
 #include "sheet/USheetActions.h"
 #include "sheet/USheetDesign.h"
-#include "shell/UDataSet.h"
 
 namespace {
 

@@ -176,6 +176,23 @@ TEST_F(SheetTest, SteppingPastTheLastHullReachesTheFirst) {
   sheet->SpeedButton2->click();
   EXPECT_EQ(HullSpecs->GetHullField(0, kHullNumber), kBigShip);
   EXPECT_EQ(sheet->SpinLevHul->value(), 8);
+
+  // By keyboard, from any box: Ctrl+Page Down and Ctrl+Page Up, named in the tooltips.
+  sheet->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+  sheet->SpinEFuel->setFocus();
+  QTest::keyClick(sheet->SpinEFuel, Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(HullSpecs->GetHullField(0, kHullNumber), kBeamShip);
+  QTest::keyClick(sheet->SpinEFuel, Qt::Key_PageUp, Qt::ControlModifier);
+  QTest::keyClick(sheet->SpinEFuel, Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(HullSpecs->GetHullField(0, kHullNumber), 5);
+  EXPECT_TRUE(sheet->SpinEFuel->hasFocus());
+  EXPECT_EQ(sheet->SpinEFuel->value(), 0);  // the keys step the hull, not the box
+  const QString next = QKeySequence(Qt::CTRL | Qt::Key_PageDown).toString(QKeySequence::NativeText);
+  const QString previous =
+      QKeySequence(Qt::CTRL | Qt::Key_PageUp).toString(QKeySequence::NativeText);
+  EXPECT_EQ(sheet->SpeedButton1->toolTip(), "Siguiente (" + next + ")");
+  EXPECT_EQ(sheet->SpeedButton2->toolTip(), "Previa (" + previous + ")");
 }
 
 TEST_F(SheetTest, TechLevelJumpOverAMissingLevelAndPastTheBest) {

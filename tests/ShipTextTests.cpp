@@ -14,10 +14,8 @@
 #include "catalogues/UCatalogues.h"
 #include "designs/UShipText.h"
 #include "sheet/Generica.h"
-#include "sheet/UFeds.h"
 #include "sheet/UHullTable.h"
 #include "sheet/URaceTable.h"
-#include "sheet/URaceWindows.h"
 #include "sheet/USheetActions.h"
 #include "shell/UDataSet.h"
 
