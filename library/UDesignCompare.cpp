@@ -4,10 +4,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "catalogues/UCatalogues.h"
+#include "widgets/UWindowPlace.h"
 
 namespace {
 
@@ -22,76 +24,102 @@ TValue Number(std::int64_t value, const char* suffix = "") {
 }
 
 TValue Part(std::int64_t count, const QString& name) {
-  return {name.isEmpty() ? QString::number(count) : QStringLiteral("%1 x %2").arg(count).arg(name),
+  return {name.isEmpty() ? QString::number(count)
+                         : QStringLiteral("%1 x %2").arg(QString::number(count), name),
           count};
 }
 
 struct TColumn {
-  bool ok = false;
+  bool ok = false;  // the loaded data set has every part of the design
   TDesign design;
   TDesignFigures figures;
 };
 
+// A figure of one column. Figures the design stores (its hull, parts, counts, ordnance,
+// fuel and cargo) read from it when the data set cannot show it; the rest need the data
+// set and read "?" without it.
 using TReadResult = TValue (*)(const TColumn&);
 
 struct TFigure {
   const char* caption;
   TReadResult read;
-  bool minefield;
+  bool stored;     // the design holds it: read whether or not the data set has its parts
+  bool minefield;  // only where a design carries torpedoes
 };
+
+// Counts as the design stores them: a part's name and count where either is given.
+TValue StoredPart(std::int64_t count, const QString& name) {
+  return count > 0 || !name.isEmpty() ? Part(count, name) : TValue{};
+}
 
 const TFigure kFigures[] = {
     {"Casco",
      [](const TColumn& c) {
        return TValue{c.design.hull, std::nullopt};
      },
-     false},
+     true, false},
     {"Motores",
-     [](const TColumn& c) { return Part(c.figures.loadout.hull.engines, c.design.engine.name); },
-     false},
+     [](const TColumn& c) {
+       return c.ok ? Part(c.figures.loadout.hull.engines, c.design.engine.name)
+                   : TValue{c.design.engine.name, std::nullopt};
+     },
+     true, false},
     {"Cañones",
      [](const TColumn& c) {
+       if (!c.ok) return StoredPart(c.design.beams, c.design.beam.name);
        return c.figures.loadout.hull.beamMounts > 0
                   ? Part(c.figures.loadout.beams, c.design.beam.name)
                   : TValue{};
      },
-     false},
+     true, false},
     {"Lanzadores o hangares",
      [](const TColumn& c) {
+       if (!c.ok) return StoredPart(c.design.launchers, c.design.torpedo.name);
        const TLoadout& l = c.figures.loadout;
        if (l.hull.fighterBays > 0) {
          return TValue{QStringLiteral("%1 hangares").arg(l.hull.fighterBays), l.hull.fighterBays};
        }
        return l.hull.launchers > 0 ? Part(l.launchers, c.design.torpedo.name) : TValue{};
      },
-     false},
+     true, false},
     {"Munición",
      [](const TColumn& c) {
+       if (!c.ok) return c.design.ordnance > 0 ? Number(c.design.ordnance) : TValue{};
        const TLoadout& l = c.figures.loadout;
        const char* what = l.hull.fighterBays > 0 ? " cazas" : " torpedos";
        return l.hull.fighterBays > 0 || l.hull.launchers > 0 ? Number(l.ordnance, what) : TValue{};
      },
+     true, false},
+    {"Fuel",
+     [](const TColumn& c) { return Number(c.ok ? c.figures.loadout.fuel : c.design.fuel, " Kt"); },
+     true, false},
+    {"Carga",
+     [](const TColumn& c) {
+       return Number(c.ok ? c.figures.loadout.cargo : c.design.cargo, " Kt");
+     },
+     true, false},
+    {"MC", [](const TColumn& c) { return Number(c.figures.totals.total.mc); }, false, false},
+    {"MC munición", [](const TColumn& c) { return Number(c.figures.totals.ordnanceCost); }, false,
      false},
-    {"Fuel", [](const TColumn& c) { return Number(c.figures.loadout.fuel, " Kt"); }, false},
-    {"Carga", [](const TColumn& c) { return Number(c.figures.loadout.cargo, " Kt"); }, false},
-    {"MC", [](const TColumn& c) { return Number(c.figures.totals.total.mc); }, false},
     {"Duranium", [](const TColumn& c) { return Number(c.figures.totals.total.duranium, " Kt"); },
-     false},
+     false, false},
     {"Tritanium", [](const TColumn& c) { return Number(c.figures.totals.total.tritanium, " Kt"); },
-     false},
+     false, false},
     {"Molybdenium",
-     [](const TColumn& c) { return Number(c.figures.totals.total.molybdenum, " Kt"); }, false},
-    {"Masa", [](const TColumn& c) { return Number(c.figures.totals.total.mass, " Kt"); }, false},
+     [](const TColumn& c) { return Number(c.figures.totals.total.molybdenum, " Kt"); }, false,
+     false},
+    {"Masa", [](const TColumn& c) { return Number(c.figures.totals.total.mass, " Kt"); }, false,
+     false},
     {"Minfield size",
      [](const TColumn& c) {
        return c.figures.torpedoShip ? Number(c.figures.field.mines, " Minas") : TValue{};
      },
-     true},
+     false, true},
     {"Radio",
      [](const TColumn& c) {
        return c.figures.torpedoShip ? Number(c.figures.field.radius, " LY") : TValue{};
      },
-     true},
+     false, true},
 };
 
 }  // namespace
@@ -114,9 +142,8 @@ std::vector<TCompareRow> CompareTable(const std::vector<TDesign>& designs) {
     TCompareRow row{QString::fromUtf8(figure.caption), {}};
     std::optional<TValue> first;
     for (const TColumn& column : columns) {
-      const TValue value = column.ok || figure.read == kFigures[0].read
-                               ? figure.read(column)
-                               : TValue{QStringLiteral("?"), {}};
+      const TValue value =
+          column.ok || figure.stored ? figure.read(column) : TValue{QStringLiteral("?"), {}};
       TCompareCell cell{value.text, false};
       if (!first) {
         first = value;
@@ -124,9 +151,8 @@ std::vector<TCompareRow> CompareTable(const std::vector<TDesign>& designs) {
         cell.marked = true;
         if (value.number && first->number) {
           const std::int64_t difference = *value.number - *first->number;
-          cell.text += QStringLiteral(" (%1%2)")
-                           .arg(difference > 0 ? QStringLiteral("+") : QString())
-                           .arg(difference);
+          cell.text += QStringLiteral(" (%1%2)").arg(
+              difference > 0 ? QStringLiteral("+") : QString(), QString::number(difference));
         }
       }
       row.cells.push_back(cell);
@@ -150,13 +176,41 @@ QString CompareText(const std::vector<TDesign>& designs, const std::vector<TComp
 }
 
 TFDesignCompare::TFDesignCompare(std::vector<TDesign> designs, QWidget* parent)
-    : QWidget(parent, Qt::Window), designs_(std::move(designs)), rows_(CompareTable(designs_)) {
+    : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Comparar"));
   setWindowTitle(QStringLiteral("Comparar diseños"));
   setAttribute(Qt::WA_DeleteOnClose);
-  Table = new QTableWidget(static_cast<int>(rows_.size()), static_cast<int>(designs_.size()), this);
+  Table = new QTableWidget(this);
   Table->setObjectName(QStringLiteral("Tabla"));
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Table->setTabKeyNavigation(false);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Table);
+  auto* copy = new QAction(QStringLiteral("Copiar"), this);
+  copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  copy->setShortcutContext(Qt::WindowShortcut);
+  connect(copy, &QAction::triggered, this, [this] { Copy(); });
+  addAction(copy);
+  Table->addAction(copy);
+  SetDesigns(std::move(designs));
+  // Wide enough for every column and tall enough for every row, as the screen allows.
+  const QHeaderView& across = *Table->horizontalHeader();
+  const QHeaderView& down = *Table->verticalHeader();
+  const int frame = 2 * Table->frameWidth() + 2 * layout->contentsMargins().left();
+  PlaceAboveSheets(*this, QSize(down.sizeHint().width() + across.length() + frame + 4,
+                                across.sizeHint().height() + down.length() + frame + 4));
+}
+
+void TFDesignCompare::SetDesigns(std::vector<TDesign> designs) {
+  designs_ = std::move(designs);
+  Refresh();
+}
+
+void TFDesignCompare::Refresh() {
+  rows_ = CompareTable(designs_);
+  Table->clear();
+  Table->setRowCount(static_cast<int>(rows_.size()));
+  Table->setColumnCount(static_cast<int>(designs_.size()));
   QStringList names;
   for (const TDesign& design : designs_) names << design.name;
   Table->setHorizontalHeaderLabels(names);
@@ -180,15 +234,14 @@ TFDesignCompare::TFDesignCompare(std::vector<TDesign> designs, QWidget* parent)
     }
   }
   Table->resizeColumnsToContents();
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Table);
-  auto* copy = new QAction(QStringLiteral("Copiar"), this);
-  copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-  copy->setShortcutContext(Qt::WindowShortcut);
-  connect(copy, &QAction::triggered, this, [this] { Copy(); });
-  addAction(copy);
-  Table->addAction(copy);
-  resize(180 + 170 * static_cast<int>(designs_.size()), 520);
+}
+
+void TFDesignCompare::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TFDesignCompare::Copy() const {

@@ -1,5 +1,6 @@
 #pragma once
-// The comparison of two to five designs: one column per design, one row per figure.
+// The comparison of two to five designs: one column per design, one row per figure;
+// figures the data set must give read "?" for a design whose parts it lacks.
 // Cells that differ from the first design's are marked, with the signed difference where
 // the figure is a number. Ctrl+C copies the table as tab-separated text.
 
@@ -28,13 +29,22 @@ std::vector<TCompareRow> CompareTable(const std::vector<TDesign>& designs);
 // The table as text: a line of names, then a line per row, cells separated by tabs.
 QString CompareText(const std::vector<TDesign>& designs, const std::vector<TCompareRow>& rows);
 
+// Opens inside the screen, above the sheets; Escape closes it.
 class TFDesignCompare : public QWidget {
  public:
   TFDesignCompare(std::vector<TDesign> designs, QWidget* parent = nullptr);
+  // Compares these designs instead.
+  void SetDesigns(std::vector<TDesign> designs);
+  // Computes every figure again on the data set loaded now.
+  void Refresh();
+  const std::vector<TDesign>& Designs() const { return designs_; }
   // Puts the table on the clipboard as tab-separated text.
   void Copy() const;
 
   QTableWidget* Table;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   std::vector<TDesign> designs_;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,19 +25,46 @@
 #include "sheet/URbase.h"
 #include "sheet/USheetDesign.h"
 #include "widgets/UDialogs.h"
+#include "widgets/UWindowPlace.h"
 
 const std::array<const char*, kDesignColumns> kDesignColumn = {
-    "Nombre",      "Raza", "Casco", "Motores", "Cañones",  "Lanzadores o hangares",
-    "Munición",    "Fuel", "Carga", "MC",      "Duranium", "Tritanium",
-    "Molybdenium", "Masa", "Nota",  "Falta"};
+    "Nombre",    "Raza",        "Casco", "Motores", "Cañones",     "Lanzadores o hangares",
+    "Munición",  "Fuel",        "Carga", "MC",      "MC munición", "Duranium",
+    "Tritanium", "Molybdenium", "Masa",  "Nota",    "Falta"};
 
 namespace {
 
-enum TColumn { kName = 0, kRace, kHull, kNote = 14, kMissing = 15 };
+// The columns, in order.
+namespace column {
+enum : std::uint8_t {
+  kName,
+  kRace,
+  kHull,
+  kEngines,
+  kBeams,
+  kLaunchers,
+  kOrdnance,
+  kFuel,
+  kCargo,
+  kMc,
+  kOrdnanceMc,
+  kDuranium,
+  kTritanium,
+  kMolybdenum,
+  kMass,
+  kNote,
+  kMissing,
+};
+}  // namespace column
+static_assert(column::kMissing == kDesignColumns - 1);
 
 QString Count(std::int64_t count, const QString& name) {
   return name.isEmpty() ? QString::number(count)
                         : QString::number(count) + QStringLiteral(" x ") + name;
+}
+
+QVariant Figure(std::int64_t value) {
+  return static_cast<qlonglong>(value);
 }
 
 TOpenFileRequest& FileRequest() {
@@ -45,6 +73,42 @@ TOpenFileRequest& FileRequest() {
                                   QString(), QStringLiteral("disenos.txt")};
   return request;
 }
+
+// One of the library's commands: its caption (with its access key, on the button and in
+// the rows' menu), its name, its shortcut (Key_unknown: none), whether it acts on the rows
+// (its keys then answer in the table only), what it runs and its button.
+struct TLibraryCommand {
+  const char* caption;
+  const char* name;
+  QKeyCombination keys;
+  bool onRows;
+  void (*run)(TFDesignLibrary&);
+  QPushButton* TFDesignLibrary::*button;
+};
+
+const TLibraryCommand kCommands[] = {
+    {"&Abrir", "Abrir", QKeyCombination(Qt::Key_Return), true,
+     [](TFDesignLibrary& library) { library.Open(); }, &TFDesignLibrary::OpenButton},
+    {"&Renombrar...", "Renombrar", QKeyCombination(Qt::Key_F2), true,
+     [](TFDesignLibrary& library) { library.Rename(); }, &TFDesignLibrary::RenameButton},
+    {"&Nota...", "Nota", QKeyCombination(Qt::SHIFT, Qt::Key_F2), true,
+     [](TFDesignLibrary& library) { library.EditNote(); }, &TFDesignLibrary::NoteButton},
+    {"D&uplicar...", "Duplicar", QKeyCombination(Qt::CTRL, Qt::Key_U), false,
+     [](TFDesignLibrary& library) { library.Duplicate(); }, &TFDesignLibrary::DuplicateButton},
+    {"&Comparar", "Comparar", QKeyCombination(Qt::CTRL, Qt::Key_K), false,
+     [](TFDesignLibrary& library) { library.Compare(); }, &TFDesignLibrary::CompareButton},
+    {"&Borrar", "Borrar", QKeyCombination(Qt::Key_Delete), true,
+     [](TFDesignLibrary& library) { library.Remove(); }, &TFDesignLibrary::RemoveButton},
+    {"&Importar...", "Importar", QKeyCombination(Qt::Key_unknown), false,
+     [](TFDesignLibrary& library) {
+       ImportDesigns();
+       library.Reload();
+     },
+     &TFDesignLibrary::ImportButton},
+    {"&Exportar...", "Exportar", QKeyCombination(Qt::Key_unknown), false,
+     [](TFDesignLibrary& library) { ExportDesigns(library.SelectedNames()); },
+     &TFDesignLibrary::ExportButton},
+};
 
 }  // namespace
 
@@ -63,39 +127,40 @@ std::vector<TDesignRow> DesignRows(const std::vector<TDesign>& designs) {
     const TResolvedDesign where = ResolveDesign(design, names);
     row.reason = where.Ok() ? DesignExcess(design, where.hullEntry) : where.missing;
     auto& cells = row.cells;
-    cells[kName] = design.name;
-    cells[kRace] = QString::fromUtf8(
-        kRaceTable.at(static_cast<std::size_t>(std::clamp(design.race, 0, kRaceCount - 1)))
-            .menuCaption);
-    cells[kHull] = design.hull;
-    cells[kNote] = design.note;
-    cells[kMissing] = row.reason;
+    cells[column::kName] = design.name;
+    cells[column::kRace] =
+        races.at(static_cast<std::size_t>(std::clamp(design.race, 0, kRaceCount - 1)));
+    cells[column::kHull] = design.hull;
+    cells[column::kNote] = design.note;
+    cells[column::kMissing] = row.reason;
     if (where.Ok()) {
       const TDesignFigures figures = DesignFigures(design, where);
       const TLoadout& loadout = figures.loadout;
-      cells[3] = Count(loadout.hull.engines, design.engine.name);
-      cells[4] = loadout.hull.beamMounts > 0 ? Count(loadout.beams, design.beam.name) : QString();
+      cells[column::kEngines] = Count(loadout.hull.engines, design.engine.name);
+      cells[column::kBeams] =
+          loadout.hull.beamMounts > 0 ? Count(loadout.beams, design.beam.name) : QString();
       if (loadout.hull.fighterBays > 0) {
-        cells[5] = QStringLiteral("%1 hangares").arg(loadout.hull.fighterBays);
+        cells[column::kLaunchers] = QStringLiteral("%1 hangares").arg(loadout.hull.fighterBays);
       } else if (loadout.hull.launchers > 0) {
-        cells[5] = Count(loadout.launchers, design.torpedo.name);
+        cells[column::kLaunchers] = Count(loadout.launchers, design.torpedo.name);
       }
-      cells[6] = static_cast<qlonglong>(loadout.ordnance);
-      cells[7] = static_cast<qlonglong>(loadout.fuel);
-      cells[8] = static_cast<qlonglong>(loadout.cargo);
+      cells[column::kOrdnance] = Figure(loadout.ordnance);
+      cells[column::kFuel] = Figure(loadout.fuel);
+      cells[column::kCargo] = Figure(loadout.cargo);
       const TResources& total = figures.totals.total;
-      cells[9] = static_cast<qlonglong>(total.mc);
-      cells[10] = static_cast<qlonglong>(total.duranium);
-      cells[11] = static_cast<qlonglong>(total.tritanium);
-      cells[12] = static_cast<qlonglong>(total.molybdenum);
-      cells[13] = static_cast<qlonglong>(total.mass);
+      cells[column::kMc] = Figure(total.mc);
+      cells[column::kOrdnanceMc] = Figure(figures.totals.ordnanceCost);
+      cells[column::kDuranium] = Figure(total.duranium);
+      cells[column::kTritanium] = Figure(total.tritanium);
+      cells[column::kMolybdenum] = Figure(total.molybdenum);
+      cells[column::kMass] = Figure(total.mass);
     } else {
-      cells[3] = design.engine.name;
-      cells[4] = Count(design.beams, design.beam.name);
-      cells[5] = Count(design.launchers, design.torpedo.name);
-      cells[6] = static_cast<qlonglong>(design.ordnance);
-      cells[7] = static_cast<qlonglong>(design.fuel);
-      cells[8] = static_cast<qlonglong>(design.cargo);
+      cells[column::kEngines] = design.engine.name;
+      cells[column::kBeams] = Count(design.beams, design.beam.name);
+      cells[column::kLaunchers] = Count(design.launchers, design.torpedo.name);
+      cells[column::kOrdnance] = Figure(design.ordnance);
+      cells[column::kFuel] = Figure(design.fuel);
+      cells[column::kCargo] = Figure(design.cargo);
     }
     rows.push_back(std::move(row));
   }
@@ -126,7 +191,6 @@ QVariant TDesignsModel::data(const QModelIndex& index, int role) const {
   const TDesignRow& row = Row(index.row());
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
       return row.cells.at(static_cast<std::size_t>(index.column()));
     case Qt::ForegroundRole:
       if (!row.reason.isEmpty())
@@ -145,24 +209,6 @@ QVariant TDesignsModel::headerData(int section, Qt::Orientation orientation, int
     return {};
   }
   return QString::fromUtf8(kDesignColumn.at(static_cast<std::size_t>(section)));
-}
-
-Qt::ItemFlags TDesignsModel::flags(const QModelIndex& index) const {
-  Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-  if (index.column() == kNote) flags |= Qt::ItemIsEditable;
-  return flags;
-}
-
-bool TDesignsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!index.isValid() || index.column() != kNote || role != Qt::EditRole) return false;
-  TDesignRow& row = rows_.at(static_cast<std::size_t>(index.row()));
-  TDesign design = row.design;
-  design.note = value.toString();
-  DesignStore().Save(design);
-  if (const TDesign* saved = DesignStore().Find(design.name)) row.design = *saved;
-  row.cells[kNote] = design.note;
-  emit dataChanged(index, index);
-  return true;
 }
 
 void TDesignFilter::SetRace(int race) {
@@ -206,9 +252,10 @@ TFDesignLibrary::TFDesignLibrary(TOpenRace openRace, QWidget* parent)
   }
   Find = new QLineEdit(this);
   Find->setObjectName(QStringLiteral("Buscar"));
-  Find->setPlaceholderText(QStringLiteral("Buscar"));
+  Find->setPlaceholderText(QStringLiteral("Buscar (Ctrl+F)"));
   Find->setAccessibleName(QStringLiteral("Buscar"));
   Find->setClearButtonEnabled(true);
+  Find->installEventFilter(this);
   Model = new TDesignsModel(this);
   Sorting = new TDesignFilter(this);
   Sorting->setSourceModel(Model);
@@ -220,78 +267,70 @@ TFDesignLibrary::TFDesignLibrary(TOpenRace openRace, QWidget* parent)
   Table->sortByColumn(-1, Qt::AscendingOrder);
   Table->setSelectionBehavior(QAbstractItemView::SelectRows);
   Table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab moves on to the buttons, as in any form.
+  Table->setTabKeyNavigation(false);
   Table->verticalHeader()->hide();
   Table->horizontalHeader()->setStretchLastSection(true);
   Table->installEventFilter(this);
-  // Double click opens a design; on the note column it edits the note.
-  Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Table->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-  auto button = [this](const char* text, const char* name) {
-    auto* made = new QPushButton(QString::fromUtf8(text), this);
-    made->setObjectName(QString::fromLatin1(name));
-    made->setAutoDefault(false);
-    return made;
-  };
-  OpenButton = button("Abrir", "Abrir");
-  DuplicateButton = button("Duplicar", "Duplicar");
-  CompareButton = button("Comparar", "Comparar");
-  ImportButton = button("Importar...", "Importar");
-  ExportButton = button("Exportar...", "Exportar");
+  auto* buttons = new QHBoxLayout;
+  for (const TLibraryCommand& command : kCommands) {
+    const QString caption = QString::fromUtf8(command.caption);
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(command.name));
+    if (command.keys.key() != Qt::Key_unknown) {
+      action->setShortcut(QKeySequence(command.keys));
+      action->setShortcutContext(command.onRows ? Qt::WidgetShortcut : Qt::WindowShortcut);
+    }
+    if (!command.onRows) addAction(action);
+    Table->addAction(action);  // the rows' right-click menu
+    const auto run = command.run;
+    connect(action, &QAction::triggered, this, [this, run] { Guarded([&] { run(*this); }); });
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(command.name));
+    button->setAutoDefault(false);
+    if (command.keys.key() != Qt::Key_unknown) {
+      button->setToolTip(QKeySequence(command.keys).toString(QKeySequence::NativeText));
+    }
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    this->*command.button = button;
+    if (command.button == &TFDesignLibrary::ImportButton) buttons->addStretch(1);
+    buttons->addWidget(button);
+  }
+  auto* search = new QAction(QStringLiteral("Buscar"), this);
+  search->setShortcut(QKeySequence::Find);
+  connect(search, &QAction::triggered, this, [this] {
+    Find->setFocus(Qt::ShortcutFocusReason);
+    Find->selectAll();
+  });
+  addAction(search);
 
   auto* filters = new QHBoxLayout;
   filters->addWidget(Raza);
   filters->addWidget(Find, 1);
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* each :
-       {OpenButton, DuplicateButton, CompareButton, ImportButton, ExportButton}) {
-    buttons->addWidget(each);
-  }
-  buttons->addStretch(1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(filters);
   layout->addWidget(Table, 1);
   layout->addLayout(buttons);
 
-  auto action = [this](const char* name, const QKeySequence& keys, auto slot) {
-    auto* made = new QAction(QString::fromUtf8(name), this);
-    made->setShortcut(keys);
-    made->setShortcutContext(Qt::WindowShortcut);
-    connect(made, &QAction::triggered, this, slot);
-    addAction(made);
-    return made;
-  };
-  action("Renombrar", QKeySequence(Qt::Key_F2), [this] { Rename(); });
-  action("Borrar", QKeySequence(QKeySequence::Delete), [this] { Remove(); });
-  action("Comparar", QKeySequence(Qt::CTRL | Qt::Key_K), [this] { Compare(); });
-  action("Editar nota", QKeySequence(Qt::SHIFT | Qt::Key_F2), [this] {
-    const QModelIndex current = Table->currentIndex();
-    if (current.isValid()) Table->edit(current.siblingAtColumn(kNote));
-  });
-
   connect(Raza, &QComboBox::currentIndexChanged, this,
           [this] { Sorting->SetRace(Raza->currentData().toInt()); });
   connect(Find, &QLineEdit::textChanged, Sorting, &TDesignFilter::SetSearch);
   connect(Table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-    if (index.column() == kNote) {
-      Table->edit(index);
-    } else {
-      Open();
-    }
+    Guarded([&] { index.column() == column::kNote ? EditNote() : Open(); });
   });
-  connect(OpenButton, &QPushButton::clicked, this, [this] { Open(); });
-  connect(DuplicateButton, &QPushButton::clicked, this, [this] { Duplicate(); });
-  connect(CompareButton, &QPushButton::clicked, this, [this] { Compare(); });
-  connect(ImportButton, &QPushButton::clicked, this, [this] {
-    ImportDesigns();
-    Reload();
-  });
-  connect(ExportButton, &QPushButton::clicked, this, [this] { ExportDesigns(SelectedNames()); });
   Table->setWordWrap(false);
   // Widths from the first rows only: measuring thousands of rows would slow the opening.
   Table->horizontalHeader()->setResizeContentsPrecision(100);
-  resize(1240, 440);
   Reload();
   Table->resizeColumnsToContents();
+  // Every column where the screen has room for them; else the table scrolls.
+  const int wanted = Table->horizontalHeader()->length() +
+                     Table->verticalScrollBar()->sizeHint().width() + 2 * Table->frameWidth() +
+                     layout->contentsMargins().left() + layout->contentsMargins().right();
+  PlaceAboveSheets(*this, QSize(std::max(wanted, layout->sizeHint().width()), 440));
   // The keys go to the table, on its first design.
   Table->setFocus();
   if (Sorting->rowCount() > 0) {
@@ -301,13 +340,45 @@ TFDesignLibrary::TFDesignLibrary(TOpenRace openRace, QWidget* parent)
 
 void TFDesignLibrary::Reload() {
   const QStringList selected = SelectedNames();
+  const TDesignRow* current = Actual();
+  const QString currentName = current != nullptr ? current->design.name : QString();
   Model->Refresh();
+  QItemSelection selection;
   for (int row = 0; !selected.isEmpty() && row < Sorting->rowCount(); ++row) {
-    if (selected.contains(Sorting->index(row, kName).data().toString())) {
-      Table->selectionModel()->select(Sorting->index(row, 0),
-                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (selected.contains(Sorting->index(row, column::kName).data().toString())) {
+      selection.select(Sorting->index(row, 0), Sorting->index(row, kDesignColumns - 1));
     }
   }
+  Table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  for (int row = 0; !currentName.isEmpty() && row < Sorting->rowCount(); ++row) {
+    if (Sorting->index(row, column::kName).data().toString() == currentName) {
+      Table->selectionModel()->setCurrentIndex(Sorting->index(row, 0),
+                                               QItemSelectionModel::NoUpdate);
+      break;
+    }
+  }
+}
+
+void TFDesignLibrary::DataSetChanged() {
+  Reload();
+  if (compare_) compare_->Refresh();
+}
+
+bool TFDesignLibrary::SelectDesign(const QString& name) {
+  for (int row = 0; row < Sorting->rowCount(); ++row) {
+    if (Sorting->index(row, column::kName).data().toString() == name) {
+      SelectRow(row);
+      return true;
+    }
+  }
+  return false;
+}
+
+void TFDesignLibrary::SelectRow(int row) {
+  const QModelIndex index = Sorting->index(row, 0);
+  Table->selectionModel()->setCurrentIndex(
+      index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  Table->scrollTo(index);
 }
 
 bool TFDesignLibrary::event(QEvent* event) {
@@ -317,21 +388,35 @@ bool TFDesignLibrary::event(QEvent* event) {
 }
 
 bool TFDesignLibrary::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Table && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      Open();
-      return true;
-    }
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (watched == Table && key == Qt::Key_Enter) {
+    Open();  // the keypad's Enter, as Return
+    return true;
+  }
+  // Down or Enter in the search field goes to the first design found.
+  if (watched == Find && (enter || key == Qt::Key_Down) && Sorting->rowCount() > 0) {
+    Table->setFocus(Qt::OtherFocusReason);
+    SelectRow(0);
+    return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void TFDesignLibrary::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 QStringList TFDesignLibrary::SelectedNames() const {
   QStringList names;
   for (int row = 0; row < Sorting->rowCount(); ++row) {
     if (Table->selectionModel()->isRowSelected(row, QModelIndex())) {
-      names << Sorting->index(row, kName).data().toString();
+      names << Sorting->index(row, column::kName).data().toString();
     }
   }
   return names;
@@ -351,7 +436,7 @@ void TFDesignLibrary::Open() {
   const TDesignRow* row = Actual();
   if (row == nullptr) return;
   if (!row->reason.isEmpty()) {
-    Dialogs().Warning(
+    Dialogs().Notice(
         QStringLiteral("No se puede abrir el diseño «%1»: %2").arg(row->design.name, row->reason));
     return;
   }
@@ -364,12 +449,27 @@ void TFDesignLibrary::Rename() {
   const QString from = row->design.name;
   const std::optional<QString> to =
       Dialogs().AskText(QStringLiteral("Renombrar diseño"), QStringLiteral("Nombre nuevo:"), from);
-  if (!to || to->trimmed().isEmpty() || to->trimmed() == from) return;
-  if (!DesignStore().Rename(from, to->trimmed())) {
-    Dialogs().Warning(QStringLiteral("Ya hay un diseño «%1».").arg(to->trimmed()));
-    return;
+  const QString name = to ? to->trimmed() : QString();
+  if (!name.isEmpty() && name != from && !DesignStore().Rename(from, name)) {
+    Dialogs().Notice(QStringLiteral("Ya hay un diseño «%1».").arg(name));
   }
   Reload();
+  SelectDesign(DesignStore().Find(name) != nullptr && name != from ? name : from);
+}
+
+void TFDesignLibrary::EditNote() {
+  const TDesignRow* row = Actual();
+  if (row == nullptr) return;
+  TDesign design = row->design;
+  const std::optional<QString> note =
+      Dialogs().AskText(QStringLiteral("Nota del diseño"),
+                        QStringLiteral("Nota de «%1»:").arg(design.name), design.note);
+  if (note && *note != design.note) {
+    design.note = *note;
+    DesignStore().Save(design);
+    Reload();
+  }
+  SelectDesign(design.name);
 }
 
 void TFDesignLibrary::Remove() {
@@ -391,7 +491,7 @@ void TFDesignLibrary::Duplicate() {
                         DesignStore().FreeName(row->design.name));
   if (!name || name->trimmed().isEmpty()) return;
   if (DesignStore().Find(name->trimmed()) != nullptr) {
-    Dialogs().Warning(QStringLiteral("Ya hay un diseño «%1».").arg(name->trimmed()));
+    Dialogs().Notice(QStringLiteral("Ya hay un diseño «%1».").arg(name->trimmed()));
     return;
   }
   TDesign copy = row->design;
@@ -399,20 +499,29 @@ void TFDesignLibrary::Duplicate() {
   copy.created = QDateTime();
   DesignStore().Save(copy);
   Reload();
+  SelectDesign(copy.name);
 }
 
 void TFDesignLibrary::Compare() {
   const QStringList names = SelectedNames();
   if (names.size() < 2 || names.size() > 5) {
-    Dialogs().Warning(QStringLiteral("Seleccione de 2 a 5 diseños para compararlos."));
+    if (compare_) {
+      BringToFront(*compare_);
+    } else {
+      Dialogs().Notice(QStringLiteral("Seleccione de 2 a 5 diseños para compararlos."));
+    }
     return;
   }
   std::vector<TDesign> designs;
   for (const QString& name : names) {
     if (const TDesign* design = DesignStore().Find(name)) designs.push_back(*design);
   }
-  auto* window = new TFDesignCompare(designs, this);
-  window->show();
+  if (compare_) {
+    compare_->SetDesigns(designs);
+  } else {
+    compare_ = new TFDesignCompare(designs, this);
+  }
+  BringToFront(*compare_);
 }
 
 void OpenDesign(const TDesign& design, const TFDesignLibrary::TOpenRace& openRace) {
@@ -420,7 +529,7 @@ void OpenDesign(const TDesign& design, const TFDesignLibrary::TOpenRace& openRac
   if (sheet == nullptr) return;
   const QString why = SetDesign(*sheet, design);
   if (!why.isEmpty()) {
-    Dialogs().Warning(QStringLiteral("No se puede abrir el diseño «%1»: %2").arg(design.name, why));
+    Dialogs().Notice(QStringLiteral("No se puede abrir el diseño «%1»: %2").arg(design.name, why));
   }
 }
 

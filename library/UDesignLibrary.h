@@ -1,7 +1,8 @@
 #pragma once
 // The design library window "Diseños": every saved design in a sortable table with its
 // figures on the loaded data set, a race filter and a search over every column. It opens a
-// design on its race's sheet, renames, deletes, duplicates, compares, imports and exports.
+// design on its race's sheet, renames, notes, deletes, duplicates, compares, imports and
+// exports.
 // A design the data set cannot show stays, greyed, with the reason in its row.
 
 #include <QAbstractTableModel>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "UDesignCompare.h"
 #include "designs/UDesign.h"
 
 class QComboBox;
@@ -20,7 +22,7 @@ class QPushButton;
 class QTableView;
 class TFFichaBase;
 
-inline constexpr int kDesignColumns = 16;
+inline constexpr int kDesignColumns = 17;
 // Column captions, in order; the last holds why a design cannot be shown.
 extern const std::array<const char*, kDesignColumns> kDesignColumn;
 
@@ -52,9 +54,6 @@ class TDesignsModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation orientation,
                       int role = Qt::DisplayRole) const override;
-  Qt::ItemFlags flags(const QModelIndex& index) const override;
-  // The note is edited in place and saved at once.
-  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
  private:
   std::vector<TDesignRow> rows_;
@@ -76,35 +75,52 @@ class TDesignFilter : public QSortFilterProxyModel {
   QString search_;
 };
 
+// Opens inside the screen, above the sheets. Every command is an action with its shortcut,
+// offered by a button and by the rows' right-click menu; Escape closes the window.
 class TFDesignLibrary : public QWidget {
  public:
   // Opens a race's sheet (creating it if needed) and gives it, or null.
   using TOpenRace = std::function<TFFichaBase*(int race)>;
   explicit TFDesignLibrary(TOpenRace openRace, QWidget* parent = nullptr);
 
+  // Reads the library again, keeping the current design and the selection.
   void Reload();
+  // The data set was loaded or released: every figure again, the comparison's too.
+  void DataSetChanged();
   // Names of the selected designs, in the table's order.
   QStringList SelectedNames() const;
+  // Makes the named design the current and only selected row; false when it is not shown.
+  bool SelectDesign(const QString& name);
   void Open();       // Enter or double click: the current design on its race's sheet
   void Rename();     // F2
+  void EditNote();   // Shift+F2
   void Remove();     // Delete, after one confirmation
   void Duplicate();  // a copy under a new name
-  void Compare();    // Ctrl+K: two to five selected designs side by side
+  // Ctrl+K: two to five selected designs side by side, in the one comparison window; with
+  // another selection it brings that window to the front.
+  void Compare();
+  // The comparison window while it is open, else null.
+  TFDesignCompare* CompareWindow() const { return compare_; }
 
   QComboBox* Raza;
   QLineEdit* Find;
   QTableView* Table;
-  QPushButton *OpenButton, *DuplicateButton, *CompareButton, *ImportButton, *ExportButton;
+  QPushButton *OpenButton, *RenameButton, *NoteButton, *DuplicateButton, *CompareButton,
+      *RemoveButton, *ImportButton, *ExportButton;
   TDesignsModel* Model;
   TDesignFilter* Sorting;
 
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   const TDesignRow* Actual() const;
+  // Makes the view's row current and selected, and shows it.
+  void SelectRow(int row);
   TOpenRace openRace_;
+  QPointer<TFDesignCompare> compare_;
 };
 
 // Sets a race's sheet to the design, opening the sheet; says why where it cannot.

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
@@ -141,6 +142,32 @@ THullTableWindow::THullTableWindow(TFFichaBase* sheet)
           [this](const QModelIndex& index) { ChooseRow(index.row()); });
   // The selected row follows the hull the sheet shows.
   connect(sheet, &TFFichaBase::HullChanged, this, &THullTableWindow::SelectSheetHull);
+  Table->installEventFilter(this);
+  addActions(sheet->actions());
+}
+
+bool THullTableWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Table && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int rows = Sorting->rowCount();
+    if ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) &&
+        key->modifiers() == Qt::NoModifier && rows > 0) {
+      const QModelIndex index = Sorting->index(key->key() == Qt::Key_Home ? 0 : rows - 1,
+                                               std::max(0, Table->currentIndex().column()));
+      Table->setCurrentIndex(index);
+      Table->scrollTo(index);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void THullTableWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void THullTableWindow::Refresh() {

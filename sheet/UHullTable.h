@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QSortFilterProxyModel;
 class QTableView;
@@ -58,7 +59,8 @@ class THullTableModel : public QAbstractTableModel {
 };
 
 // The window: a notice while no data set is loaded, and the table. A child window of its
-// sheet, found among the sheet's children by its class.
+// sheet, found among the sheet's children by its class. The sheet's commands (copy, paste,
+// save) answer their keys here too and act on the sheet.
 class THullTableWindow : public QWidget {
   Q_OBJECT
  public:
@@ -74,6 +76,12 @@ class THullTableWindow : public QWidget {
   QTableView* Table;
   THullTableModel* Model;
   QSortFilterProxyModel* Sorting;
+
+ protected:
+  // Home and End go to the first and the last row.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Escape closes the window.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   TFFichaBase* sheet_;

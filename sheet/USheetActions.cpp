@@ -21,10 +21,10 @@ const QLineEdit* EditOf(const QObject* box) {
   return box->findChild<QLineEdit*>();
 }
 
-// Ctrl+C in a box that holds selected text copies the selection, as in any box; in any
-// other box it is left to the sheet's action, which copies the sheet. Ctrl+V likewise: a
-// box pastes where it holds selected text or the clipboard holds no fit; otherwise the
-// sheet's action pastes the fit.
+// Ctrl+C in a box copies the sheet, unless the player selected part of the box's text: a
+// whole box selected is what Tab and the arrow keys leave, not a choice. Ctrl+V: a box
+// pastes where it holds selected text or the clipboard holds no fit; otherwise the sheet's
+// action pastes the fit.
 class TCopyKeyFilter : public QObject {
  public:
   // Watches every box of the sheet; owned by the sheet.
@@ -44,8 +44,11 @@ class TCopyKeyFilter : public QObject {
     const bool paste = key->matches(QKeySequence::Paste);
     if (!key->matches(QKeySequence::Copy) && !paste) return false;
     const QLineEdit* edit = EditOf(watched);
-    if (edit == nullptr || edit->hasSelectedText()) return false;
-    if (paste && !IsFit(QGuiApplication::clipboard()->text())) return false;
+    if (edit == nullptr) return false;
+    if (paste ? edit->hasSelectedText() || !IsFit(QGuiApplication::clipboard()->text())
+              : edit->hasSelectedText() && edit->selectedText() != edit->text()) {
+      return false;
+    }
     event->ignore();
     return true;
   }

@@ -64,7 +64,7 @@ void PasteFit(TFFichaBase& sheet) {
   const TFitReading read = ReadFit(text, EmpireNames(), sheet.Raza);
   QString why = read.design ? SetDesign(sheet, *read.design) : read.error.Message();
   if (!why.isEmpty()) {
-    Dialogs().Warning(QStringLiteral("No se puede pegar la ficha.\r\n") + why);
+    Dialogs().Notice(QStringLiteral("No se puede pegar la ficha.\r\n") + why);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "USingleInstance.h"
 #include "UToolkitText.h"
 #include "widgets/UControls.h"
+#include "widgets/UWindowPlace.h"
 
 int main(int argc, char* argv[]) {
   if (const std::optional<int> exitCode = HandleCommandLine(argc, argv)) return *exitCode;
@@ -32,6 +33,8 @@ int main(int argc, char* argv[]) {
     mainWindow.setGeometry(screen->availableGeometry());
   }
   mainWindow.showMaximized();
+  // A later start brings the running program to the front before it ends.
+  instance.SetOnCall([&mainWindow] { BringToFront(mainWindow); });
   QApplication::exec();
   return 0;
 }

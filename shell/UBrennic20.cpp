@@ -18,6 +18,7 @@
 #include "sheet/URaceWindows.h"
 #include "sheet/URbase.h"
 #include "widgets/UBitmap.h"
+#include "widgets/UWindowPlace.h"
 
 namespace {
 
@@ -165,9 +166,7 @@ void TFBrennic20::Library1Click() {
         },
         this);
   }
-  designs_->show();
-  designs_->raise();
-  designs_->activateWindow();
+  BringToFront(*designs_);
 }
 
 void TFBrennic20::FormCreate() {
@@ -248,6 +247,8 @@ void TFBrennic20::NewList1Click() {
     if (!RaceOpen(race)) continue;
     if (THullTableWindow* table = HullTableOf(RaceWindow(race))) table->Refresh();
   }
+  // The library's and the comparison's figures and greying follow the data set.
+  if (designs_) designs_->DataSetChanged();
   QDir::setCurrent(programDir_);
 }
 

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QStandardPaths>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -86,24 +88,9 @@ bool Connect(int fd, const sockaddr_un& address) {
          ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
 }
 
-// Reads at most kMaxMessageBytes of what a later start sends, then hangs up.
-void ServeConnection(QObject* owner, int fd) {
-  auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, owner);
-  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, fd] {
-    std::array<char, kMaxMessageBytes> ignored{};
-    if (::recv(fd, ignored.data(), ignored.size(), 0) < 0 && errno == EAGAIN) return;
-    notifier->setEnabled(false);
-    notifier->deleteLater();
-    ::close(fd);
-  });
-}
-
 }  // namespace
 
-TSingleInstance::TSingleInstance(QString serverName)
-    : socketPath_(serverName.contains(QLatin1Char('/'))
-                      ? std::move(serverName)
-                      : QDir(QDir::tempPath()).absoluteFilePath(serverName)) {}
+TSingleInstance::TSingleInstance(QString socketPath) : socketPath_(std::move(socketPath)) {}
 
 TSingleInstance::~TSingleInstance() {
   if (listener_ < 0) return;
@@ -112,11 +99,15 @@ TSingleInstance::~TSingleInstance() {
   QFile::remove(socketPath_);
 }
 
-QString TSingleInstance::DefaultServerName() {
-  return QStringLiteral("TFBrennic20-%1").arg(::getuid());
+QString TSingleInstance::DefaultSocketPath() {
+  // The toolkit checks that the directory is the user's own and closed to others, and
+  // falls back to such a directory of its own making when $XDG_RUNTIME_DIR is not set.
+  const QString directory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  return directory.isEmpty() ? QString() : QDir(directory).filePath(QStringLiteral("brennic20"));
 }
 
 bool TSingleInstance::Claim() {
+  if (socketPath_.isEmpty()) return true;
   // Beside the socket.
   TFileLock lock(socketPath_ + QStringLiteral(".lock"));
   if (!lock.TryLock(kLockWait)) return false;
@@ -163,6 +154,22 @@ bool TSingleInstance::Listen() {
 
 void TSingleInstance::AcceptConnection() {
   for (int fd; (fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
-    ServeConnection(this, fd);
+    ServeConnection(fd);
   }
+}
+
+void TSingleInstance::ServeConnection(int fd) {
+  auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+  connect(notifier, &QSocketNotifier::activated, notifier, [this, notifier, fd] {
+    std::array<char, kMaxMessageBytes> received{};
+    const ssize_t size = ::recv(fd, received.data(), received.size(), 0);
+    if (size < 0 && errno == EAGAIN) return;
+    notifier->setEnabled(false);
+    notifier->deleteLater();
+    ::close(fd);
+    if (size >= static_cast<ssize_t>(kMessage.size()) &&
+        std::equal(kMessage.begin(), kMessage.end(), received.begin()) && onCall_) {
+      onCall_();
+    }
+  });
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Keeps the program to one running instance per user. The first instance listens on a
-// local socket; a later start finds it, sends it the message 0x1400 and ends. The
-// running instance reads at most a few bytes of what arrives and ignores them. The
-// check and the listen happen under a lock file beside the socket, so of two starts at
-// the same moment exactly one goes on. Plain local sockets: a start loads no network
-// library for this.
+// local socket in the user's private runtime directory; a later start finds it, sends it
+// the message 0x1400 and ends. The running instance reads at most a few bytes of what
+// arrives and answers a call by running its handler (the shell brings its main window to
+// the front). The check and the listen happen under a lock file beside the socket, so of
+// two starts at the same moment exactly one goes on. Plain local sockets: a start loads no
+// network library for this.
 
 #include <QObject>
 #include <QString>
@@ -14,8 +15,9 @@ class QSocketNotifier;
 
 class TSingleInstance : public QObject {
  public:
-  // serverName: the socket's path, or a name for a socket in the temporary directory.
-  explicit TSingleInstance(QString serverName = DefaultServerName());
+  // socketPath: the socket's path; empty when the user has no private directory for it,
+  // and then every start goes on.
+  explicit TSingleInstance(QString socketPath = DefaultSocketPath());
   ~TSingleInstance() override;
   TSingleInstance(const TSingleInstance&) = delete;
   TSingleInstance& operator=(const TSingleInstance&) = delete;
@@ -25,8 +27,12 @@ class TSingleInstance : public QObject {
   bool Claim();
   // Runs between the check for a running instance and the listen (tests only).
   void SetBeforeListen(std::function<void()> hook) { beforeListen_ = std::move(hook); }
+  // Runs when a later start calls with the message.
+  void SetOnCall(std::function<void()> handler) { onCall_ = std::move(handler); }
 
-  static QString DefaultServerName();
+  // The socket in the user's runtime directory ($XDG_RUNTIME_DIR, else a directory of
+  // the user's own that only the user may enter); empty when there is none.
+  static QString DefaultSocketPath();
 
  private:
   // True when another instance answered; it has then been sent 0x1400.
@@ -34,9 +40,12 @@ class TSingleInstance : public QObject {
   // Starts listening, removing a socket left behind by a crashed run.
   bool Listen();
   void AcceptConnection();
+  // Reads what a later start sends, at most a few bytes, then hangs up.
+  void ServeConnection(int fd);
 
   QString socketPath_;
   int listener_ = -1;
   QSocketNotifier* listening_ = nullptr;
   std::function<void()> beforeListen_;
+  std::function<void()> onCall_;
 };

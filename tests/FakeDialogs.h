@@ -14,6 +14,7 @@ class TFakeDialogs final : public TDialogs {
   ~TFakeDialogs() override { SetDialogs(nullptr); }
 
   void Warning(const QString& text) override { warnings << text; }
+  void Notice(const QString& text) override { notices << text; }
   void Error(const QString& text) override { errors << text; }
   std::optional<QString> OpenFile(TOpenFileRequest& request) override {
     requests.push_back(request);
@@ -44,6 +45,15 @@ class TFakeDialogs final : public TDialogs {
     return Next(saveAnswers);
   }
 
+  int Choose(const QString& title, const QString& text, const QStringList& buttons) override {
+    choices << title + QStringLiteral(" | ") + text + QStringLiteral(" | ") +
+                   buttons.join(QStringLiteral(", "));
+    if (chosen.empty()) return static_cast<int>(buttons.size()) - 1;
+    const int button = chosen.front();
+    chosen.pop_front();
+    return button;
+  }
+
   // The next answer of a queue: a text, or nothing for a cancel (also once it runs out).
   static std::optional<QString> Next(std::deque<std::optional<QString>>& queue) {
     if (queue.empty()) return std::nullopt;
@@ -54,6 +64,7 @@ class TFakeDialogs final : public TDialogs {
   }
 
   QStringList warnings;
+  QStringList notices;  // the program's own warning boxes
   QStringList errors;
   std::vector<TOpenFileRequest> requests;
   // What the next file dialogs answer: a path, or nothing for a cancel.
@@ -67,4 +78,8 @@ class TFakeDialogs final : public TDialogs {
   QStringList informations;  // "title | text"
   std::vector<TOpenFileRequest> saveRequests;
   std::deque<std::optional<QString>> saveAnswers;
+  // Choices asked ("title | text | buttons") and the buttons the next ones press (the
+  // last, the cancel, once they run out).
+  QStringList choices;
+  std::deque<int> chosen;
 };

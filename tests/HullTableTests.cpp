@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -245,6 +247,32 @@ TEST_F(HullTableTest, CtrlTOpensOneTableOffTheSheetKeptOnTop) {
   sheet->findChild<QAction*>("TablaCascos")->trigger();
   EXPECT_EQ(sheet->findChildren<THullTableWindow*>().size(), 1);
   EXPECT_TRUE(table->isVisible());
+}
+
+// Home and End go to the first and the last row, the sheet's commands act on the sheet
+// from its table, and Escape closes the table.
+TEST_F(HullTableTest, KeysInTheTableAndTheSheetsCommandsFromIt) {
+  TFakeDialogs dialogs;
+  THullTableWindow* table = ShowHullTable(sheet.get());
+  QApplication::setActiveWindow(table);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(table));
+  table->Table->setFocus();
+  QTest::keyClick(table->Table, Qt::Key_End);
+  EXPECT_EQ(table->Table->currentIndex().row(), 2);
+  QTest::keyClick(table->Table, Qt::Key_Home);
+  EXPECT_EQ(table->Table->currentIndex().row(), 0);
+
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(table->Table, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
+      QStringLiteral("The Solar Federation: %1\n").arg(ShipName())))
+      << QGuiApplication::clipboard()->text().toStdString();
+  QTest::keyClick(table->Table, Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(dialogs.asked.size(), 1);  // the name of the design, cancelled
+  EXPECT_TRUE(dialogs.asked.front().contains(ShipName())) << dialogs.asked.front().toStdString();
+
+  QTest::keyClick(table->Table, Qt::Key_Escape);
+  EXPECT_FALSE(table->isVisible());
 }
 
 TEST_F(HullTableTest, WithoutADataSetTheTableIsEmptyAndSaysSo) {

@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -93,6 +95,20 @@ class LibraryTest : public ::testing::Test {
                                                          QItemSelectionModel::NoUpdate);
       }
     }
+  }
+  // The comparison window's cell of a figure for the design in that column.
+  static QString CompareCell(const TFDesignCompare& compare, const QString& caption, int column) {
+    for (int row = 0; row < compare.Table->rowCount(); ++row) {
+      if (compare.Table->verticalHeaderItem(row)->text() == caption) {
+        return compare.Table->item(row, column)->text();
+      }
+    }
+    return QStringLiteral("(no row %1)").arg(caption);
+  }
+  // Points Nueva Lista at a directory: the program's, or one without a data set.
+  void NewList(const QString& dir) {
+    dialogs.answers = {dir + QStringLiteral("/HULLSPEC.DAT")};
+    window->NewList1Click();
   }
   void SaveThree() {
     DesignStore().Save(Design(QStringLiteral("Alfa"), 0, 1, 10));
@@ -178,7 +194,7 @@ TEST_F(LibraryTest, EnterOpensADesignOnItsRacesSheet) {
   expected.created = expected.changed = QDateTime();
   EXPECT_EQ(*shown.design, expected);
   EXPECT_EQ(sheet->SpinEFuel->value(), 3);
-  EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join('\n').toStdString();
+  EXPECT_TRUE(dialogs.notices.isEmpty()) << dialogs.notices.join('\n').toStdString();
 }
 
 TEST_F(LibraryTest, RenameDeleteAndDuplicate) {
@@ -187,7 +203,7 @@ TEST_F(LibraryTest, RenameDeleteAndDuplicate) {
   Select(library, {QStringLiteral("Alfa")});
   dialogs.texts = {QStringLiteral("Beta"), QStringLiteral("Delta")};
   QTest::keyClick(library.Table, Qt::Key_F2);  // taken: refused
-  ASSERT_EQ(dialogs.warnings.size(), 1);
+  ASSERT_EQ(dialogs.notices.size(), 1);
   Select(library, {QStringLiteral("Alfa")});
   QTest::keyClick(library.Table, Qt::Key_F2);
   EXPECT_NE(DesignStore().Find(QStringLiteral("Delta")), nullptr);
@@ -229,8 +245,8 @@ TEST_F(LibraryTest, ADesignMissingFromTheDataSetIsGreyedKeptAndNotOpened) {
   EXPECT_TRUE(library.Sorting->index(0, kDesignColumns - 1).data().toString().contains("999"));
   Select(library, {QStringLiteral("Perdido")});
   QTest::keyClick(library.Table, Qt::Key_Return);
-  ASSERT_EQ(dialogs.warnings.size(), 1);
-  EXPECT_TRUE(dialogs.warnings.front().contains(QStringLiteral("Perdido")));
+  ASSERT_EQ(dialogs.notices.size(), 1);
+  EXPECT_TRUE(dialogs.notices.front().contains(QStringLiteral("Perdido")));
   library.Reload();
   EXPECT_EQ(library.Sorting->rowCount(), 1);
 }
@@ -240,7 +256,7 @@ TEST_F(LibraryTest, CompareMarksWhatDiffersFromTheFirstAndCopiesAsText) {
   TFDesignLibrary& library = Library();
   Select(library, {QStringLiteral("Alfa")});
   QTest::keyClick(library.Table, Qt::Key_K, Qt::ControlModifier);
-  EXPECT_EQ(dialogs.warnings.size(), 1);  // one design is not a comparison
+  EXPECT_EQ(dialogs.notices.size(), 1);  // one design is not a comparison
   Select(library, {QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gamma")});
   QTest::keyClick(library.Table, Qt::Key_K, Qt::ControlModifier);
   TFDesignCompare* compare = nullptr;
@@ -290,6 +306,7 @@ TEST_F(LibraryTest, CompareMarksWhatDiffersFromTheFirstAndCopiesAsText) {
                               "Fuel\t10 Kt\t0 Kt (-10)\t3 Kt (-7)\n"
                               "Carga\t0 Kt\t0 Kt\t0 Kt\n"
                               "MC\t26\t241 (+215)\t60 (+34)\n"
+                              "MC munición\t0\t0\t0\n"
                               "Duranium\t10 Kt\t78 Kt (+68)\t40 Kt (+30)\n"
                               "Tritanium\t14 Kt\t128 Kt (+114)\t64 Kt (+50)\n"
                               "Molybdenium\t6 Kt\t61 Kt (+55)\t13 Kt (+7)\n"
@@ -334,6 +351,176 @@ TEST_F(LibraryTest, ExportThenImportGivesBackEveryField) {
   EXPECT_TRUE(report.contains(QStringLiteral("añadidos: 4"))) << report.toStdString();
   EXPECT_TRUE(report.contains(QStringLiteral("Casco Fantasma"))) << report.toStdString();
   EXPECT_NE(DesignStore().Find(QStringLiteral("Alfa (2)")), nullptr);
+}
+
+// Nueva Lista: the library's figures and greying and the open comparison follow the data
+// set at once, after a load that fails and after one that succeeds.
+TEST_F(LibraryTest, TheLibraryAndTheComparisonFollowTheDataSet) {
+  SaveThree();
+  TFDesignLibrary& library = Library();
+  Select(library, {QStringLiteral("Alfa"), QStringLiteral("Beta")});
+  library.Compare();
+  TFDesignCompare* compare = library.CompareWindow();
+  ASSERT_NE(compare, nullptr);
+  const QModelIndex alfaMc = library.Sorting->index(0, 9);
+  ASSERT_EQ(alfaMc.data().toLongLong(), 26);
+  ASSERT_EQ(CompareCell(*compare, QStringLiteral("MC"), 0), QStringLiteral("26"));
+  const QColor greyed = QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+
+  TTempDir empty;
+  NewList(Q(empty.Path()));
+  ASSERT_FALSE(window->DataLoaded());
+  EXPECT_FALSE(library.Sorting->index(0, 9).data().isValid());
+  EXPECT_EQ(library.Sorting->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), greyed);
+  EXPECT_EQ(CompareCell(*compare, QStringLiteral("MC"), 0), QStringLiteral("?"));
+
+  NewList(Q(program.Path()));
+  ASSERT_TRUE(window->DataLoaded());
+  EXPECT_EQ(library.Sorting->index(0, 9).data().toLongLong(), 26);
+  EXPECT_FALSE(library.Sorting->index(0, 0).data(Qt::ForegroundRole).isValid());
+  EXPECT_EQ(CompareCell(*compare, QStringLiteral("MC"), 0), QStringLiteral("26"));
+}
+
+// A design whose parts the data set lacks still shows what it stores; only the figures
+// the data set gives read "?". The ordnance's cost has its own column and row.
+TEST_F(LibraryTest, TheComparisonShowsWhatADesignStoresAndWhatItsOrdnanceCosts) {
+  DesignStore().Save(Design(QStringLiteral("Alfa"), 0, 1, 10));
+  // Beta of the other tests (Brisk Wren Destroyer, 4 launchers of Pebble Dart at 1 MC a
+  // torpedo) with 5 torpedoes.
+  TDesign armed = Design(QStringLiteral("Armado"), 0, 4, 0);
+  armed.ordnance = 5;
+  DesignStore().Save(armed);
+  TDesign lost = *DesignStore().Find(QStringLiteral("Alfa"));
+  lost.name = QStringLiteral("Perdido");
+  lost.hullNumber = 999;
+  lost.fuel = 7;
+  lost.ordnance = 3;
+  lost.cargo = 2;
+  DesignStore().Save(lost);
+  TFDesignLibrary& library = Library();
+  Select(library, {QStringLiteral("Alfa"), QStringLiteral("Perdido"), QStringLiteral("Armado")});
+  library.Compare();
+  const TFDesignCompare& compare = *library.CompareWindow();
+  const struct {
+    const char* caption;
+    const char* perdido;
+    const char* armado;
+  } rows[] = {
+      {"Casco", "Tessaly Skiff", "Brisk Wren Destroyer"},
+      {"Motores", "Drift Coil", "3 x Drift Coil (+2)"},
+      {"Cañones", "1 x Glint Ray", "4 x Glint Ray (+3)"},
+      {"Munición", "3", "5 torpedos"},
+      {"Fuel", "7 Kt (-3)", "0 Kt (-10)"},
+      {"Carga", "2 Kt (+2)", "0 Kt"},
+      {"MC", "?", "241 (+215)"},
+      {"MC munición", "?", "5 (+5)"},
+      {"Masa", "?", "283 Kt (+252)"},  // 278 Kt and 5 torpedoes of 1 Kt
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.caption);
+    EXPECT_EQ(CompareCell(compare, QString::fromUtf8(row.caption), 1),
+              QString::fromUtf8(row.armado));
+    EXPECT_EQ(CompareCell(compare, QString::fromUtf8(row.caption), 2),
+              QString::fromUtf8(row.perdido));
+  }
+  ASSERT_EQ(kDesignColumn.at(10), std::string("MC munición"));
+  EXPECT_EQ(Names(library), QStringList({"Alfa", "Armado", "Perdido"}));
+  EXPECT_EQ(library.Sorting->index(0, 10).data().toLongLong(), 0);
+  EXPECT_EQ(library.Sorting->index(1, 10).data().toLongLong(), 5);
+  EXPECT_FALSE(library.Sorting->index(2, 10).data().isValid());
+}
+
+// Every command has a button with an access key and an entry with its shortcut in the
+// rows' right-click menu; Tab leaves the table, Ctrl+F goes to the search field, and Down
+// or Enter there to the first design found; Escape closes both windows.
+TEST_F(LibraryTest, EveryCommandByKeyboardAndByMouse) {
+  SaveThree();
+  TFDesignLibrary& library = Library();
+  QStringList menu;
+  for (const QAction* action : library.Table->actions()) {
+    menu << action->text() + QLatin1Char(' ') + action->shortcut().toString();
+  }
+  EXPECT_EQ(menu, QStringList({"&Abrir Return", "&Renombrar... F2", "&Nota... Shift+F2",
+                               "D&uplicar... Ctrl+U", "&Comparar Ctrl+K", "&Borrar Del",
+                               "&Importar... ", "&Exportar... "}));
+  EXPECT_EQ(library.Table->contextMenuPolicy(), Qt::ActionsContextMenu);
+  QSet<QChar> keys;
+  for (const QPushButton* button : library.findChildren<QPushButton*>()) {
+    const qsizetype mark = button->text().indexOf(QLatin1Char('&'));
+    ASSERT_GE(mark, 0) << button->text().toStdString();
+    keys.insert(button->text().at(mark + 1).toLower());
+  }
+  EXPECT_EQ(keys.size(), 8);  // one access key each, none shared
+
+  library.Table->setFocus();
+  QTest::keyClick(library.Table, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), library.Table);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::focusWidget(), library.Find);
+  QTest::keyClicks(library.Find, QStringLiteral("gam"));
+  QTest::keyClick(library.Find, Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), library.Table);
+  EXPECT_EQ(library.SelectedNames(), QStringList({"Gamma"}));
+  library.Find->clear();
+  library.Find->setFocus();
+  QTest::keyClick(library.Find, Qt::Key_Return);
+  EXPECT_EQ(library.SelectedNames(), QStringList({"Alfa"}));
+
+  // The note, by its key, its button and a double click on its cell.
+  dialogs.texts = {QStringLiteral("por tecla"), QStringLiteral("por botón"),
+                   QStringLiteral("por celda")};
+  QTest::keyClick(library.Table, Qt::Key_F2, Qt::ShiftModifier);
+  EXPECT_EQ(DesignStore().Find(QStringLiteral("Alfa"))->note, QStringLiteral("por tecla"));
+  library.NoteButton->click();
+  EXPECT_EQ(DesignStore().Find(QStringLiteral("Alfa"))->note, QStringLiteral("por botón"));
+  const QModelIndex note = library.Sorting->index(0, 15);
+  emit library.Table->doubleClicked(note);
+  EXPECT_EQ(DesignStore().Find(QStringLiteral("Alfa"))->note, QStringLiteral("por celda"));
+  EXPECT_EQ(library.Sorting->index(0, 15).data().toString(), QStringLiteral("por celda"));
+  EXPECT_EQ(library.SelectedNames(), QStringList({"Alfa"}));
+
+  Select(library, {QStringLiteral("Alfa"), QStringLiteral("Beta")});
+  library.CompareButton->click();
+  QPointer<TFDesignCompare> compare = library.CompareWindow();
+  ASSERT_NE(compare, nullptr);
+  QApplication::setActiveWindow(compare);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(compare));
+  QTest::keyClick(compare->Table, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(compare.isNull());
+  ASSERT_TRUE(library.isVisible());
+  QApplication::setActiveWindow(&library);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&library));
+  QTest::keyClick(library.Table, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(window->DesignsWindow(), nullptr);
+}
+
+// The renamed design stays current and selected, after a rename and after a cancelled one,
+// also where the new name sorts elsewhere.
+TEST_F(LibraryTest, ARenamedDesignStaysCurrentAndSelected) {
+  SaveThree();
+  TFDesignLibrary& library = Library();
+  library.Table->sortByColumn(0, Qt::AscendingOrder);
+  Select(library, {QStringLiteral("Alfa")});
+  dialogs.texts = {QStringLiteral("Zeta"), std::nullopt};
+  QTest::keyClick(library.Table, Qt::Key_F2);
+  EXPECT_EQ(Names(library), QStringList({"Beta", "Gamma", "Zeta"}));
+  EXPECT_EQ(library.SelectedNames(), QStringList({"Zeta"}));
+  EXPECT_EQ(library.Table->currentIndex().row(), 2);
+  library.RenameButton->click();  // cancelled
+  EXPECT_EQ(dialogs.asked.last(), QStringLiteral("Renombrar diseño | Nombre nuevo: | Zeta"));
+  EXPECT_EQ(library.SelectedNames(), QStringList({"Zeta"}));
+  EXPECT_EQ(library.Table->currentIndex().row(), 2);
+  // A name with a marker of its own is shown as typed.
+  dialogs.texts = {QStringLiteral("A %1 %2")};
+  QTest::keyClick(library.Table, Qt::Key_F2);
+  EXPECT_EQ(library.SelectedNames(), QStringList({"A %1 %2"}));
+  Select(library, {QStringLiteral("A %1 %2")});
+  dialogs.replies = {false};
+  library.RemoveButton->click();
+  EXPECT_EQ(dialogs.questions.last(),
+            QStringLiteral("Borrar diseños | ¿Borrar el diseño «A %1 %2»?"));
 }
 
 TEST_F(LibraryTest, AFileTooLargeToBeDesignsIsRefusedWholeAndAddsNothing) {

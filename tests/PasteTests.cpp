@@ -127,7 +127,7 @@ TEST_F(PasteTest, CopyThenPasteGivesBackTheSameSheetForEveryHullOfEveryRace) {
       }
     }
   }
-  EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join('\n').toStdString();
+  EXPECT_TRUE(dialogs.notices.isEmpty()) << dialogs.notices.join('\n').toStdString();
   EXPECT_GT(hulls, 50);
 }
 
@@ -190,12 +190,12 @@ TEST_F(PasteTest, ATextThatCannotBeUsedChangesNothingAndNamesItsLine) {
   };
   for (const auto& bad : cases) {
     SCOPED_TRACE(bad.what);
-    dialogs.warnings.clear();
+    dialogs.notices.clear();
     const TSheetState before = State(shown);
     Paste(shown, bad.text);
     EXPECT_EQ(State(shown), before);
-    ASSERT_EQ(dialogs.warnings.size(), 1);
-    const QString warning = dialogs.warnings.front();
+    ASSERT_EQ(dialogs.notices.size(), 1);
+    const QString warning = dialogs.notices.front();
     if (bad.line > 0) {
       EXPECT_TRUE(warning.contains(QStringLiteral("Línea %1 ").arg(bad.line)))
           << warning.toStdString();
@@ -219,15 +219,15 @@ TEST_F(PasteTest, ACarriersBayCountMustBeTheHulls) {
   ASSERT_TRUE(good.contains(bayLine)) << good.toStdString();
   const int line = static_cast<int>(good.left(good.indexOf(bayLine)).count('\n')) + 1;
   for (const QString& count : {QStringLiteral("99"), QString::number(bays - 1)}) {
-    dialogs.warnings.clear();
+    dialogs.notices.clear();
     Paste(shown, QString(good).replace(bayLine, "Fighter Bays: " + count + ", 0 MC"));
-    ASSERT_EQ(dialogs.warnings.size(), 1);
-    EXPECT_TRUE(dialogs.warnings.front().contains(QStringLiteral("Línea %1 ").arg(line)))
-        << dialogs.warnings.front().toStdString();
-    EXPECT_TRUE(dialogs.warnings.front().contains(QStringLiteral("hangares")));
+    ASSERT_EQ(dialogs.notices.size(), 1);
+    EXPECT_TRUE(dialogs.notices.front().contains(QStringLiteral("Línea %1 ").arg(line)))
+        << dialogs.notices.front().toStdString();
+    EXPECT_TRUE(dialogs.notices.front().contains(QStringLiteral("hangares")));
   }
   Paste(shown, good);
-  EXPECT_EQ(dialogs.warnings.size(), 1);  // the good text is taken
+  EXPECT_EQ(dialogs.notices.size(), 1);  // the good text is taken
 }
 
 TEST_F(PasteTest, DisplayLinesAndNamesInOtherCaseAreAccepted) {
@@ -246,7 +246,7 @@ TEST_F(PasteTest, DisplayLinesAndNamesInOtherCaseAreAccepted) {
   shown.SpeedButton1Click();
   Paste(shown, text);
   EXPECT_EQ(State(shown), fitted) << text.toStdString();
-  EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join('\n').toStdString();
+  EXPECT_TRUE(dialogs.notices.isEmpty()) << dialogs.notices.join('\n').toStdString();
 }
 
 TEST_F(PasteTest, TextThatIsNoFitGoesToTheBoxWithTheFocus) {
@@ -273,7 +273,7 @@ TEST_F(PasteTest, TextThatIsNoFitGoesToTheBoxWithTheFocus) {
   QGuiApplication::clipboard()->setText(fit);
   QTest::keyClick(fuel, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(State(shown).text, fit);
-  EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join('\n').toStdString();
+  EXPECT_TRUE(dialogs.notices.isEmpty()) << dialogs.notices.join('\n').toStdString();
 }
 
 }  // namespace

@@ -189,7 +189,7 @@ TEST_F(ShipTextTest, TheCopyCarriesEveryLabelTheSheetShows) {
   }
 }
 
-TEST_F(ShipTextTest, CtrlCCopiesTheSheetOrABoxsSelection) {
+TEST_F(ShipTextTest, CtrlCCopiesTheSheetOrThePartOfABoxSelected) {
   sheet->show();
   sheet->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
@@ -200,10 +200,16 @@ TEST_F(ShipTextTest, CtrlCCopiesTheSheetOrABoxsSelection) {
   QTest::keyClick(sheet->SpinEFuel, Qt::Key_C, Qt::ControlModifier);
   EXPECT_TRUE(Clipboard().startsWith("The Solar Federation: Lancet\n"));
   EXPECT_TRUE(Clipboard().contains("\nFuel: 123 Kt\n"));
-  // A selection: only it.
-  sheet->SpinEFuel->selectAll();
+  // A part of the box's text selected: only it.
+  sheet->SpinEFuel->findChild<QLineEdit*>()->setSelection(0, 2);
   QTest::keyClick(sheet->SpinEFuel, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(Clipboard(), "123");
+  EXPECT_EQ(Clipboard(), "12");
+  // The whole box selected, as the arrow keys leave a tech level: the sheet.
+  sheet->SpinLevBeam->setFocus();
+  QTest::keyClick(sheet->SpinLevBeam, Qt::Key_Up);
+  ASSERT_TRUE(sheet->SpinLevBeam->findChild<QLineEdit*>()->hasSelectedText());
+  QTest::keyClick(sheet->SpinLevBeam, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(Clipboard().startsWith("The Solar Federation: Lancet\n"));
   sheet->EBeams->setFocus();
   sheet->EBeams->deselect();
   QTest::keyClick(sheet->EBeams, Qt::Key_C, Qt::ControlModifier);

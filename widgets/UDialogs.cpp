@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -60,6 +63,13 @@ class TModalDialogs final : public TDialogs {
     RunModal(box);
   }
 
+  void Notice(const QString& text) override {
+    QMessageBox box(QApplication::activeWindow());
+    Prepare(box, QMessageBox::Warning, QStringLiteral("Aviso"), text);
+    box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+    RunModal(box);
+  }
+
   void Error(const QString& text) override {
     QMessageBox box(QApplication::activeWindow());
     Prepare(box, QMessageBox::Critical, QApplication::applicationName(), text);
@@ -97,6 +107,22 @@ class TModalDialogs final : public TDialogs {
 
   std::optional<QString> SaveFile(TOpenFileRequest& request) override {
     return RunFileDialog(request, QFileDialog::AnyFile, QFileDialog::AcceptSave);
+  }
+
+  int Choose(const QString& title, const QString& text, const QStringList& buttons) override {
+    QMessageBox box(QApplication::activeWindow());
+    Prepare(box, QMessageBox::Question, title, text);
+    std::vector<QAbstractButton*> made;
+    for (const QString& caption : buttons) {
+      made.push_back(box.addButton(caption, QMessageBox::ActionRole));
+    }
+    if (made.empty()) return -1;
+    box.setDefaultButton(static_cast<QPushButton*>(made.front()));
+    box.setEscapeButton(made.back());
+    RunModal(box);
+    const auto pressed = std::find(made.begin(), made.end(), box.clickedButton());
+    return pressed == made.end() ? static_cast<int>(made.size()) - 1
+                                 : static_cast<int>(pressed - made.begin());
   }
 };
 

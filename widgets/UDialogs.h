@@ -4,6 +4,7 @@
 // TDialogs that answers at once and records what was asked.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The file-open dialog's settings. The dialog writes the user's last choice back, so
@@ -18,8 +19,12 @@ struct TOpenFileRequest {
 class TDialogs {
  public:
   virtual ~TDialogs() = default;
-  // Modal warning box: warning icon, caption "Warning", one OK button.
+  // Modal warning box of the data set and its files: warning icon, caption "Warning", one
+  // OK button, in any language.
   virtual void Warning(const QString& text) = 0;
+  // Modal warning box of the program's own: warning icon, caption "Aviso", one button
+  // "Aceptar".
+  virtual void Notice(const QString& text) = 0;
   // Modal box for an error that escaped an event handler.
   virtual void Error(const QString& text) = 0;
   // Modal file-open dialog: the chosen file's full path, or nothing when cancelled.
@@ -34,6 +39,9 @@ class TDialogs {
   virtual void Information(const QString& title, const QString& text) = 0;
   // Modal file-save dialog: the chosen path, or nothing when cancelled.
   virtual std::optional<QString> SaveFile(TOpenFileRequest& request) = 0;
+  // Modal question with its own buttons, the last of them the one Escape presses: the
+  // index of the button pressed.
+  virtual int Choose(const QString& title, const QString& text, const QStringList& buttons) = 0;
 };
 
 // The dialogs in use: the installed ones, or the real modal dialogs.
