@@ -1,7 +1,8 @@
 // The real program as a process: one instance per user, a stale socket left by a
-// crashed run, and a second start that ends at once; two starts at the same moment; the
-// socket's access, its end, and what the running instance reads; the command line answered
-// with no display; where a copy keeps brennic.ini.
+// crashed run, and a second start that ends at once, bringing the running main window to
+// the front; two starts at the same moment; the socket's place, its access, its end, and
+// what the running instance reads; the command line answered with no display; where a copy
+// keeps brennic.ini.
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -10,8 +11,10 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <filesystem>
 
@@ -30,7 +33,9 @@ class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directory(root.File("program"));
+    // A runtime directory as the desktop makes it: the user's own, closed to others.
     fs::create_directory(root.File("sockets"));
+    fs::permissions(root.File("sockets"), fs::perms::owner_all);
     const fs::path built(BRENNIC_PROGRAM);
     fs::copy_file(built, programFile());
     for (std::string_view name : kDataFiles) {
@@ -45,13 +50,12 @@ class ProgramTest : public ::testing::Test {
   }
 
   std::string programFile() const { return root.File("program/Brennic20Esp"); }
-  QString socketPath() const {
-    return QString::fromStdString(root.File("sockets/TFBrennic20-" + std::to_string(::getuid())));
-  }
-  // The environment of a start: a private socket directory and configuration home.
+  QString socketPath() const { return QString::fromStdString(root.File("sockets/brennic20")); }
+  // The environment of a start: a private runtime directory and configuration home.
   QProcessEnvironment Environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TMPDIR", QString::fromStdString(root.File("sockets")));
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString(root.File("sockets")));
+    env.insert("TMPDIR", QString::fromStdString(root.File("tmp")));
     env.insert("XDG_CONFIG_HOME", QString::fromStdString(root.File("config")));
     env.insert("QT_QPA_PLATFORM", "offscreen");
     return env;
@@ -81,6 +85,50 @@ TEST_F(ProgramTest, SecondStartLeavesOneInstance) {
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_EQ(first.state(), QProcess::Running);
   EXPECT_TRUE(Answers());
+}
+
+// On a desktop: a second start brings the running main window back from the task bar,
+// restored and active, and ends with exit code 0.
+TEST_F(ProgramTest, ASecondStartBringsTheMinimisedMainWindowBack) {
+  auto output = [](const QStringList& arguments) {
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    tool.waitForFinished(10000);
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+  };
+  auto state = [](const QString& window) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {"-id", window, "_NET_WM_STATE"});
+    xprop.waitForFinished(10000);
+    return QString::fromLocal8Bit(xprop.readAllStandardOutput());
+  };
+  if (qgetenv("QT_QPA_PLATFORM") != "xcb" || qgetenv("DISPLAY").isEmpty() ||
+      QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+    GTEST_SKIP() << "needs an X server with a window manager";
+  }
+  QProcessEnvironment env = Environment();
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  first.setProcessEnvironment(env);
+  first.start(QString::fromStdString(programFile()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Answers(); }, 20000));
+  QString window;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        window = output({"search", "--onlyvisible", "--name", "Zendra 3.5 Brennic"});
+        return !window.isEmpty() && !window.contains('\n');
+      },
+      20000));
+  output({"windowminimize", window});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state(window).contains("_NET_WM_STATE_HIDDEN"); }));
+  second.setProcessEnvironment(env);
+  second.start(QString::fromStdString(programFile()));
+  ASSERT_TRUE(second.waitForFinished(10000));
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !state(window).contains("_NET_WM_STATE_HIDDEN"); }))
+      << state(window).toStdString();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return output({"getactivewindow"}) == window; }))
+      << output({"getactivewindow"}).toStdString() << " is active, not " << window.toStdString();
 }
 
 TEST_F(ProgramTest, StaleSocketFromACrashedRunDoesNotStopTheStart) {
@@ -170,6 +218,55 @@ TEST_F(ProgramTest, SettingsStayBesideACopyAndOutOfAnInstalledOne) {
     first.kill();
     first.waitForFinished();
   }
+}
+
+// The socket lives in the user's runtime directory, which nobody else may enter; without
+// one, in a directory of the user's own, closed to others, never in the shared temporary
+// directory where another user could take its name first.
+TEST(SingleInstance, ItsSocketLivesInADirectoryOfTheUsersOwn) {
+  // Puts an environment variable back as it was when the test ends.
+  struct TKept {
+    const char* name;
+    bool set = qEnvironmentVariableIsSet(name);
+    QByteArray value = qgetenv(name);
+    ~TKept() { set ? qputenv(name, value) : qunsetenv(name); }
+  };
+  const TKept runtimeBefore{"XDG_RUNTIME_DIR"}, tmpBefore{"TMPDIR"};
+  TTempDir runtime, temporary;
+  fs::permissions(runtime.Path(), fs::perms::owner_all);
+  qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.Path()));
+  EXPECT_EQ(TSingleInstance::DefaultSocketPath(), QString::fromStdString(runtime.File("brennic20")));
+  qunsetenv("XDG_RUNTIME_DIR");
+  qputenv("TMPDIR", QByteArray::fromStdString(temporary.Path()));
+  const QString fallback = TSingleInstance::DefaultSocketPath();
+  const QFileInfo directory(QFileInfo(fallback).absolutePath());
+  EXPECT_NE(directory.absoluteFilePath(), QDir(QString::fromStdString(temporary.Path())).absolutePath());
+  EXPECT_TRUE(directory.isDir());
+  EXPECT_EQ(directory.ownerId(), ::getuid());
+  EXPECT_EQ(directory.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                       QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+            QFile::Permissions());
+}
+
+// A later start's call runs the running instance's handler once; bytes that are not the
+// message do not.
+TEST(SingleInstance, ALaterStartsCallRunsTheHandler) {
+  TTempDir sockets;
+  const QString name = QString::fromStdString(sockets.File("instance"));
+  TSingleInstance instance(name);
+  int calls = 0;
+  instance.SetOnCall([&calls] { ++calls; });
+  ASSERT_TRUE(instance.Claim());
+  QLocalSocket stranger;
+  stranger.connectToServer(name);
+  ASSERT_TRUE(stranger.waitForConnected(1000));
+  stranger.write("hello");
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return stranger.state() == QLocalSocket::UnconnectedState; }, 5000));
+  EXPECT_EQ(calls, 0);
+  TSingleInstance later(name);
+  EXPECT_FALSE(later.Claim());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return calls == 1; }, 5000));
 }
 
 // Two starts at the same moment: while the first is between its check and its listen,
