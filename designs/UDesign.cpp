@@ -1,5 +1,8 @@
 #include "UDesign.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "catalogues/UCatalogues.h"
 #include "catalogues/UGameText.h"
 
@@ -27,6 +30,40 @@ std::vector<QString> Names(const TComponentSpecs& specs) {
 }
 
 }  // namespace
+
+bool SameFit(const TDesign& a, const TDesign& b) {
+  auto fit = [](const TDesign& design) {
+    return std::tie(design.race, design.hull, design.hullNumber, design.engine, design.beam,
+                    design.torpedo, design.beams, design.launchers, design.ordnance, design.fuel,
+                    design.cargo);
+  };
+  return fit(a) == fit(b);
+}
+
+QString FreeName(const QString& name, const std::function<bool(const QString&)>& taken) {
+  if (!taken(name)) return name;
+  for (int number = 2;; ++number) {
+    const QString candidate = QStringLiteral("%1 (%2)").arg(name, QString::number(number));
+    if (!taken(candidate)) return candidate;
+  }
+}
+
+QDateTime KeptDate(const QDateTime& date) {
+  static const QDateTime first(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+  static const QDateTime last(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC);
+  if (!date.isValid()) return QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+  return std::clamp(date.toUTC(), first, last);
+}
+
+QString DateText(const QDateTime& date) {
+  return KeptDate(date).toString(Qt::ISODateWithMs);
+}
+
+std::optional<QDateTime> ReadDate(const QString& text) {
+  const QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);
+  if (!date.isValid()) return std::nullopt;
+  return KeptDate(date);
+}
 
 bool SameName(const QString& a, const QString& b) {
   // Most names compared are trimmed already; the copies are made only where needed.
@@ -76,13 +113,14 @@ TResolvedDesign ResolveDesign(const TDesign& design, const TDataSetIndex& names)
   }
   QStringList missing;
   if (where.hullEntry < 0) {
-    missing << QStringLiteral("falta el casco %1 (n.º %2)").arg(design.hull).arg(design.hullNumber);
+    missing << QStringLiteral("falta el casco %1 (n.º %2)")
+                   .arg(design.hull, QString::number(design.hullNumber));
   }
   auto component = [&missing](const std::vector<QString>& records, const TComponentPart& part,
                               const char* what) {
     if (part.index < 0 && part.name.isEmpty()) return -1;
     const int index = FindComponent(records, part);
-    if (index < 0) missing << QStringLiteral("falta %1 %2").arg(QLatin1String(what), part.name);
+    if (index < 0) missing << QStringLiteral("falta %1 %2").arg(QString::fromUtf8(what), part.name);
     return index;
   };
   where.engine = component(names.engines, design.engine, "el motor");
@@ -101,9 +139,8 @@ QString ExcessText(const TFitExcess& excess) {
   static const char* const kWhat[] = {"cañones",    "lanzadores",  "torpedos o cazas",
                                       "Kt de fuel", "Kt de carga", "Kt de carga y munición"};
   return QStringLiteral("%1 %2: el casco admite %3")
-      .arg(excess.value)
-      .arg(QString::fromUtf8(kWhat[static_cast<int>(excess.field)]))
-      .arg(excess.limit);
+      .arg(QString::number(excess.value), QString::fromUtf8(kWhat[static_cast<int>(excess.field)]),
+           QString::number(excess.limit));
 }
 
 QString DesignExcess(const TDesign& design, int hullEntry) {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "UShipFit.h"
@@ -37,6 +39,21 @@ struct TDesign {
   QDateTime changed;
   friend bool operator==(const TDesign&, const TDesign&) = default;
 };
+
+// Two designs of the same fit: alike in everything but the name, the note and the dates.
+bool SameFit(const TDesign& a, const TDesign& b);
+// The name itself when not taken, else with the first number from 2 that gives a name not
+// taken: "Name (2)".
+QString FreeName(const QString& name, const std::function<bool(const QString&)>& taken);
+
+// A design's dates as the designs file and the export keep them: in UTC, within the years 1
+// to 9999 that their text can hold. An invalid date becomes the epoch, so that whatever is
+// written reads back.
+QDateTime KeptDate(const QDateTime& date);
+// The text of a date kept ("2026-01-02T03:04:05.006Z"), and a date read from such text:
+// with any offset, brought to UTC and within the years kept; nothing when it is no date.
+QString DateText(const QDateTime& date);
+std::optional<QDateTime> ReadDate(const QString& text);
 
 // Where a design stands in the data set loaded now: the hull's entry and each
 // component's record, or why it cannot be shown.

@@ -1,7 +1,11 @@
 #include "UDesignExport.h"
 
-#include <QSet>
+#include <QHash>
+#include <algorithm>
+#include <optional>
+#include <tuple>
 
+#include "UDesignStore.h"
 #include "UFitText.h"
 
 namespace {
@@ -10,6 +14,42 @@ const QString kName = QStringLiteral("Diseño");
 const QString kNote = QStringLiteral("Nota");
 const QString kCreated = QStringLiteral("Creado");
 const QString kChanged = QStringLiteral("Cambiado");
+const QString kCounts = QStringLiteral("Cuentas");
+// The counts of the counts line, in TFitLoad's order.
+const QStringList kCountWords = {QStringLiteral("cañones"), QStringLiteral("lanzadores"),
+                                 QStringLiteral("munición"), QStringLiteral("fuel"),
+                                 QStringLiteral("carga")};
+
+QString CountsText(const TFitLoad& load) {
+  const std::int64_t values[] = {load.beams, load.launchers, load.ordnance, load.fuel, load.cargo};
+  QStringList parts;
+  for (qsizetype at = 0; at < kCountWords.size(); ++at)
+    parts << kCountWords.at(at) + QLatin1Char(' ') + QString::number(values[at]);
+  return parts.join(QStringLiteral(", "));
+}
+
+std::optional<TFitLoad> ReadCounts(const QString& text) {
+  const QStringList parts = text.split(QStringLiteral(", "));
+  if (parts.size() != kCountWords.size()) return std::nullopt;
+  std::int64_t values[5] = {};
+  for (qsizetype at = 0; at < parts.size(); ++at) {
+    const QString prefix = kCountWords.at(at) + QLatin1Char(' ');
+    bool ok = false;
+    const qlonglong value = parts.at(at).mid(prefix.size()).toLongLong(&ok);
+    if (!parts.at(at).startsWith(prefix) || !ok || value < 0 || value > 1'000'000'000) {
+      return std::nullopt;
+    }
+    values[at] = value;
+  }
+  return TFitLoad{values[0], values[1], values[2], values[3], values[4]};
+}
+
+// The load a design's copied text gives back: brought within its hull where the data set
+// has it (a carrier's launchers are its bays), else as kept.
+TFitLoad LoadWritten(const TDesign& design) {
+  const TResolvedDesign where = ResolveDesign(design);
+  return where.Ok() ? FitOfDesign(design, where).Load() : LoadOf(design);
+}
 
 // A note on one line: line breaks, carriage returns and backslashes escaped.
 QString OneLine(const QString& note) {
@@ -45,19 +85,17 @@ QString Field(const QString& caption, const QString& value) {
 QString ExportText(const std::vector<TDesign>& designs, const QStringList& empires) {
   QStringList blocks;
   for (const TDesign& design : designs) {
-    blocks << Field(kName, design.name) + Field(kNote, OneLine(design.note)) +
-                  Field(kCreated, design.created.toUTC().toString(Qt::ISODateWithMs)) +
-                  Field(kChanged, design.changed.toUTC().toString(Qt::ISODateWithMs)) +
-                  FitText(design, empires);
+    QString block = Field(kName, design.name) + Field(kNote, OneLine(design.note)) +
+                    Field(kCreated, DateText(design.created)) +
+                    Field(kChanged, DateText(design.changed));
+    if (LoadWritten(design) != LoadOf(design)) block += Field(kCounts, CountsText(LoadOf(design)));
+    blocks << block + FitText(design, empires);
   }
   return blocks.join(QLatin1Char('\n'));
 }
 
-TImport ReadImport(const QString& text, const QStringList& empires,
-                   const std::function<bool(const QString&)>& taken) {
+TImport ReadImport(const QString& text, const QStringList& empires) {
   TImport result;
-  QSet<QString> added;
-  auto isTaken = [&](const QString& name) { return added.contains(name) || taken(name); };
   const QStringList lines = text.split(QLatin1Char('\n'));
   qsizetype at = 0;
   while (at < lines.size()) {
@@ -68,8 +106,9 @@ TImport ReadImport(const QString& text, const QStringList& empires,
     // One block: the lines up to the next empty one. Its own lines are blanked for the fit
     // reader, so that the line numbers stay those of the file.
     const qsizetype first = at;
-    QString name, note;
-    QDateTime created, changed;
+    QString name, note, counts;
+    std::optional<QDateTime> created, changed;
+    qsizetype countsLine = -1;
     QStringList fit;
     for (; at < lines.size() && !lines.at(at).trimmed().isEmpty(); ++at) {
       QString line = lines.at(at);
@@ -80,10 +119,13 @@ TImport ReadImport(const QString& text, const QStringList& empires,
         name = value.trimmed();
       } else if (caption == kNote && note.isEmpty()) {
         note = Unescaped(value);
-      } else if (caption == kCreated && !created.isValid()) {
-        created = QDateTime::fromString(value.trimmed(), Qt::ISODateWithMs);
-      } else if (caption == kChanged && !changed.isValid()) {
-        changed = QDateTime::fromString(value.trimmed(), Qt::ISODateWithMs);
+      } else if (caption == kCreated && !created) {
+        created = ReadDate(value.trimmed());
+      } else if (caption == kChanged && !changed) {
+        changed = ReadDate(value.trimmed());
+      } else if (caption == kCounts && countsLine < 0) {
+        counts = value.trimmed();
+        countsLine = at;
       } else {
         fit << line;
         continue;
@@ -102,17 +144,114 @@ TImport ReadImport(const QString& text, const QStringList& empires,
       continue;
     }
     TDesign design = *read.design;
-    if (name.isEmpty()) name = design.hull;
-    design.name = name;
-    for (int number = 2; isTaken(design.name); ++number) {
-      design.name = QStringLiteral("%1 (%2)").arg(name).arg(number);
+    if (countsLine >= 0) {
+      const std::optional<TFitLoad> load = ReadCounts(counts);
+      if (!load) {
+        result.refused << TFitError{static_cast<int>(countsLine) + 1, lines.at(countsLine),
+                                    QStringLiteral("no se pueden leer las cuentas")}
+                              .Message();
+        continue;
+      }
+      std::tie(design.beams, design.launchers, design.ordnance, design.fuel, design.cargo) =
+          std::tie(load->beams, load->launchers, load->ordnance, load->fuel, load->cargo);
     }
+    design.name = name.isEmpty() ? design.hull : name;
     const QDateTime now = QDateTime::currentDateTimeUtc();
     design.note = note;
-    design.created = created.isValid() ? created : now;
-    design.changed = changed.isValid() ? changed : now;
-    added.insert(design.name);
+    design.created = created.value_or(now);
+    design.changed = changed.value_or(now);
     result.designs.push_back(design);
   }
   return result;
+}
+
+TImportOutcome PlanImport(const std::vector<TDesign>& designs,
+                          const std::function<const TDesign*(const QString&)>& find) {
+  TImportOutcome outcome;
+  QHash<QString, std::size_t> added;  // by name, in outcome.added
+  auto lookUp = [&](const QString& name) -> const TDesign* {
+    const auto found = added.constFind(name);
+    return found != added.constEnd() ? &outcome.added[*found] : find(name);
+  };
+  auto taken = [&](const QString& name) { return lookUp(name) != nullptr; };
+  for (const TDesign& design : designs) {
+    // The design under its name, then under the numbered names taken after it.
+    QString name = design.name;
+    const TDesign* same = nullptr;
+    for (int number = 2; const TDesign* other = lookUp(name); ++number) {
+      if (SameFit(*other, design)) {
+        same = other;
+        break;
+      }
+      name = QStringLiteral("%1 (%2)").arg(design.name, QString::number(number));
+    }
+    if (same != nullptr) {
+      outcome.present << name;
+      continue;
+    }
+    TDesign adding = design;
+    adding.name = FreeName(design.name, taken);
+    if (adding.name != design.name) outcome.renamed.emplace_back(design.name, adding.name);
+    added.insert(adding.name, outcome.added.size());
+    outcome.added.push_back(std::move(adding));
+  }
+  return outcome;
+}
+
+TImportOutcome ImportInto(TDesignStore& library, const QByteArray& bytes,
+                          const QStringList& empires) {
+  std::vector<TDesign> designs;
+  QStringList refused, problems;
+  if (IsDesignsFile(bytes)) {
+    TDesignsFile file = ReadDesignsFile(bytes);
+    designs = std::move(file.designs);
+    refused = file.lost;
+    problems = file.problems;
+  } else {
+    TImport read = ReadImport(QString::fromUtf8(bytes), empires);
+    designs = std::move(read.designs);
+    refused = read.refused;
+  }
+  TImportOutcome outcome =
+      PlanImport(designs, [&library](const QString& name) { return library.Find(name); });
+  outcome.refused = refused;
+  outcome.problems = problems;
+  if (!outcome.added.empty()) outcome.kept = library.Add(outcome.added);
+  return outcome;
+}
+
+QString ImportReport(const TImportOutcome& outcome) {
+  if (!outcome.kept) {
+    return QStringLiteral("No se ha añadido ningún diseño: la biblioteca no admite cambios.");
+  }
+  QStringList lines;
+  QString added = QStringLiteral("Diseños añadidos: %1.").arg(outcome.added.size());
+  const TDataSetIndex names = DataSetIndex();
+  if (const auto greyed = std::count_if(
+          outcome.added.begin(), outcome.added.end(),
+          [&names](const TDesign& design) { return !ResolveDesign(design, names).Ok(); });
+      greyed > 0) {
+    added += QStringLiteral(
+                 " De ellos, %1 con piezas que faltan en los datos cargados: se muestran en "
+                 "gris.")
+                 .arg(greyed);
+  }
+  lines << added;
+  if (!outcome.renamed.empty()) {
+    lines << QStringLiteral("Con otro nombre, porque el suyo ya se usaba: %1.")
+                 .arg(outcome.renamed.size());
+    for (const auto& [from, to] : outcome.renamed) {
+      lines << QStringLiteral("«%1» → «%2»").arg(from, to);
+    }
+  }
+  if (!outcome.present.isEmpty()) {
+    lines << QStringLiteral("Ya estaban en la biblioteca: %1.").arg(outcome.present.size());
+  }
+  if (!outcome.refused.isEmpty()) {
+    lines << QStringLiteral("Rechazados: %1.").arg(outcome.refused.size()) << outcome.refused;
+  }
+  if (!outcome.problems.isEmpty()) {
+    lines << QStringLiteral("El archivo de diseños:") << outcome.problems;
+  }
+  return lines.join(QLatin1Char('\n'));
 }

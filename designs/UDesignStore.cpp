@@ -7,20 +7,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 #include <memory>
+#include <optional>
 
 #include "catalogues/USpec.h"
 
 namespace {
 
 const QString kFormat = QStringLiteral("brennic20-designs");
-
-QString Date(const QDateTime& date) {
-  return date.toUTC().toString(Qt::ISODateWithMs);
-}
 
 // Reads one field of the kind wanted; false when it is missing or of another kind.
 bool Text(const QJsonObject& object, const char* key, QString& out) {
@@ -53,8 +51,10 @@ bool Component(const QJsonObject& object, const char* key, TComponentPart& out) 
 bool Moment(const QJsonObject& object, const char* key, QDateTime& out) {
   QString text;
   if (!Text(object, key, text)) return false;
-  out = QDateTime::fromString(text, Qt::ISODateWithMs);
-  return out.isValid();
+  const std::optional<QDateTime> date = ReadDate(text);
+  if (!date) return false;
+  out = *date;
+  return true;
 }
 
 bool DesignFrom(const QJsonObject& object, TDesign& design) {
@@ -67,6 +67,119 @@ bool DesignFrom(const QJsonObject& object, TDesign& design) {
          Integer(object, "ordnance", design.ordnance) && Integer(object, "fuel", design.fuel) &&
          Integer(object, "cargo", design.cargo) && Text(object, "note", design.note) &&
          Moment(object, "created", design.created) && Moment(object, "changed", design.changed);
+}
+
+// The head of a file that is no JSON document: its format and version, where they stand
+// before the designs list; and each complete object of that list, up to where it breaks
+// off (cut is then true). Braces are matched outside strings.
+struct TScan {
+  QString format;
+  std::optional<int> version;
+  std::vector<QString> objects;
+  bool cut = true;
+};
+TScan Scan(const QString& text) {
+  TScan scan;
+  static const QRegularExpression list(QStringLiteral("\"designs\"\\s*:\\s*\\["));
+  static const QRegularExpression format(QStringLiteral("\"format\"\\s*:\\s*\"([^\"]*)\""));
+  static const QRegularExpression version(QStringLiteral("\"version\"\\s*:\\s*(\\d{1,9})\\b"));
+  const QRegularExpressionMatch start = list.match(text);
+  const QString head = start.hasMatch() ? text.left(start.capturedStart()) : text;
+  if (const QRegularExpressionMatch match = format.match(head); match.hasMatch())
+    scan.format = match.captured(1);
+  if (const QRegularExpressionMatch match = version.match(head); match.hasMatch())
+    scan.version = match.captured(1).toInt();
+  if (!start.hasMatch()) return scan;
+  int depth = 0;
+  bool inString = false, escaped = false;
+  qsizetype first = 0;
+  for (qsizetype at = start.capturedEnd(); at < text.size(); ++at) {
+    const QChar c = text.at(at);
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == QLatin1Char('\\')) {
+        escaped = true;
+      } else if (c == QLatin1Char('"')) {
+        inString = false;
+      }
+    } else if (c == QLatin1Char('"')) {
+      inString = true;
+    } else if (c == QLatin1Char('{')) {
+      if (depth++ == 0) first = at;
+    } else if (c == QLatin1Char('}') && depth > 0) {
+      if (--depth == 0) scan.objects.push_back(text.mid(first, at - first + 1));
+    } else if (c == QLatin1Char(']') && depth == 0) {
+      scan.cut = false;
+      break;
+    }
+  }
+  return scan;
+}
+
+// Whether the file can be read at all; a read that fails is no damage of the file.
+enum class TFileRead { Missing, Failed, Read };
+TFileRead ReadBytes(const QString& name, QByteArray& bytes) {
+  QFile file(name);
+  if (!file.exists()) return TFileRead::Missing;
+  if (!file.open(QIODevice::ReadOnly)) return TFileRead::Failed;
+  bytes = file.readAll();
+  // Files of /proc and the like tell a size of 0: a shorter read than told is a failure.
+  if (file.error() != QFileDevice::NoError || bytes.size() < file.size()) {
+    return TFileRead::Failed;
+  }
+  return TFileRead::Read;
+}
+
+// The designs of both sides merged by name, each side changed since base: a design changed
+// on one side only takes that side's, one added on either side is kept, one deleted on
+// one side and unchanged on the other stays deleted, one deleted on one side and changed
+// on the other is kept. Changed on both sides differently, ours keeps its name and theirs
+// is added under a free one, given in moved.
+std::vector<TDesign> MergeByName(const std::vector<TDesign>& base, const std::vector<TDesign>& ours,
+                                 const std::vector<TDesign>& theirs, QStringList& moved) {
+  auto byName = [](const std::vector<TDesign>& designs) {
+    QHash<QString, const TDesign*> names;
+    for (const TDesign& design : designs) names.insert(design.name, &design);
+    return names;
+  };
+  const QHash<QString, const TDesign*> old = byName(base), mine = byName(ours),
+                                       other = byName(theirs);
+  std::vector<TDesign> merged, both;
+  for (const TDesign& design : ours) {
+    const TDesign* was = old.value(design.name);
+    const TDesign* there = other.value(design.name);
+    if (was == nullptr || there == nullptr) {
+      // New here (theirs, new there too, is kept besides), or deleted there: kept when
+      // changed here.
+      if (was == nullptr || design != *was) merged.push_back(design);
+      if (was == nullptr && there != nullptr && *there != design) both.push_back(*there);
+    } else if (design == *was) {
+      merged.push_back(*there);
+    } else {
+      merged.push_back(design);
+      if (*there != *was && *there != design) both.push_back(*there);
+    }
+  }
+  for (const TDesign& design : theirs) {
+    const TDesign* was = old.value(design.name);
+    if (!mine.contains(design.name) && (was == nullptr || design != *was)) merged.push_back(design);
+  }
+  QSet<QString> names;
+  for (const TDesign& design : merged) names.insert(design.name);
+  for (TDesign& design : both) {
+    const QString name =
+        FreeName(design.name, [&names](const QString& name) { return names.contains(name); });
+    moved << QStringLiteral("«%1» → «%2»").arg(design.name, name);
+    design.name = name;
+    names.insert(name);
+    merged.push_back(std::move(design));
+  }
+  return merged;
+}
+
+QString Native(const QString& path) {
+  return QDir::toNativeSeparators(path);
 }
 
 std::unique_ptr<TDesignStore>& Program() {
@@ -155,52 +268,77 @@ QByteArray DesignsJson(const std::vector<TDesign>& designs) {
     text(design.note);
     out += ",\n";
     key("created");
-    text(Date(design.created));
+    text(DateText(design.created));
     out += ",\n";
     key("changed");
-    text(Date(design.changed));
+    text(DateText(design.changed));
     out += "\n}";
   }
   out += "\n]\n}\n";
   return out;
 }
 
-bool ReadDesignsJson(const QByteArray& json, std::vector<TDesign>& designs, QString& why) {
-  designs.clear();
+bool IsDesignsFile(const QByteArray& bytes) {
+  QByteArray start = bytes.left(64);
+  if (start.startsWith("\xEF\xBB\xBF")) start.remove(0, 3);
+  return start.trimmed().startsWith('{');
+}
+
+TDesignsFile ReadDesignsFile(const QByteArray& json) {
+  TDesignsFile file;
+  // Each design's object, or nothing where it is no object.
+  std::vector<std::optional<QJsonObject>> objects;
+  QString format;
+  std::optional<int> version;
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-  if (error.error != QJsonParseError::NoError || !document.isObject()) {
-    why = QStringLiteral("dañado o incompleto");
-    return false;
+  if (error.error == QJsonParseError::NoError && document.isObject()) {
+    const QJsonObject root = document.object();
+    format = root.value(QStringLiteral("format")).toString();
+    if (int number = 0; Integer(root, "version", number)) version = number;
+    const QJsonValue list = root.value(QStringLiteral("designs"));
+    if (!list.isArray()) file.problems << QStringLiteral("no tiene lista de diseños");
+    for (const QJsonValue& value : list.toArray()) {
+      objects.push_back(value.isObject() ? std::optional(value.toObject()) : std::nullopt);
+    }
+  } else {
+    const TScan scan = Scan(QString::fromUtf8(json));
+    format = scan.format;
+    version = scan.version;
+    file.problems << (scan.cut ? QStringLiteral("acaba a medias tras %1 diseños")
+                                     .arg(QString::number(scan.objects.size()))
+                               : QStringLiteral("no es JSON válido"));
+    for (const QString& text : scan.objects) {
+      const QJsonDocument one = QJsonDocument::fromJson(text.toUtf8(), &error);
+      objects.push_back(error.error == QJsonParseError::NoError && one.isObject()
+                            ? std::optional(one.object())
+                            : std::nullopt);
+    }
   }
-  const QJsonObject root = document.object();
-  int version = 0;
-  if (root.value(QStringLiteral("format")).toString() != kFormat ||
-      !Integer(root, "version", version) || version < 1) {
-    why = QStringLiteral("no es un archivo de diseños");
-    return false;
-  }
-  if (version > kDesignsVersion) {
-    why = QStringLiteral("escrito por una versión más nueva (%1)").arg(version);
-    return false;
-  }
-  const QJsonValue list = root.value(QStringLiteral("designs"));
-  if (!list.isArray()) {
-    why = QStringLiteral("dañado o incompleto");
-    return false;
+  if (format != kFormat) file.problems << QStringLiteral("no es un archivo de diseños");
+  if (!version || *version < 1) {
+    file.problems << QStringLiteral("sin versión");
+  } else {
+    file.version = *version;
   }
   QSet<QString> names;
-  for (const QJsonValue& value : list.toArray()) {
+  for (std::size_t at = 0; at < objects.size(); ++at) {
     TDesign design;
-    if (!value.isObject() || !DesignFrom(value.toObject(), design) || names.contains(design.name)) {
-      why = QStringLiteral("dañado: un diseño no se puede leer");
-      designs.clear();
-      return false;
+    if (!objects[at] || !DesignFrom(*objects[at], design)) {
+      file.lost << QStringLiteral("el diseño %1 no se puede leer").arg(QString::number(at + 1));
+      continue;
+    }
+    if (names.contains(design.name)) {
+      const QString free =
+          FreeName(design.name, [&names](const QString& name) { return names.contains(name); });
+      file.problems << QStringLiteral("el diseño %1 repite el nombre «%2»: se guarda como «%3»")
+                           .arg(QString::number(at + 1), design.name, free);
+      design.name = free;
     }
     names.insert(design.name);
-    designs.push_back(std::move(design));
+    file.designs.push_back(std::move(design));
   }
-  return true;
+  return file;
 }
 
 TDesignStore::TDesignStore(QString fileName) : fileName_(std::move(fileName)) {}
@@ -218,56 +356,70 @@ const TDesign* TDesignStore::Find(const QString& name) {
 
 QString TDesignStore::FreeName(const QString& name) {
   Read();
-  if (!byName_.contains(name)) return name;
-  for (int number = 2;; ++number) {
-    const QString candidate = QStringLiteral("%1 (%2)").arg(name).arg(number);
-    if (!byName_.contains(candidate)) return candidate;
-  }
+  return ::FreeName(name, [this](const QString& taken) { return byName_.contains(taken); });
 }
 
-void TDesignStore::Save(TDesign design) {
+bool TDesignStore::Refused() {
+  if (!readOnly_) return false;
+  Notify(QStringLiteral("El archivo de diseños %1 es de una versión más nueva del programa: "
+                        "no se guarda ningún cambio en él hasta que se actualice el programa.")
+             .arg(Native(fileName_)));
+  return true;
+}
+
+bool TDesignStore::Save(TDesign design) {
   Read();
-  const QDateTime now = QDateTime::currentDateTimeUtc();
+  if (Refused()) return false;
+  const QDateTime now = KeptDate(QDateTime::currentDateTimeUtc());
   design.changed = now;
   const auto found = byName_.constFind(design.name);
   if (found != byName_.constEnd()) {
     design.created = designs_[*found].created;
     designs_[*found] = std::move(design);
   } else {
-    if (!design.created.isValid()) design.created = now;
+    design.created = design.created.isValid() ? KeptDate(design.created) : now;
     byName_.insert(design.name, designs_.size());
     designs_.push_back(std::move(design));
   }
   Write();
+  return true;
 }
 
-void TDesignStore::Add(std::vector<TDesign> designs) {
+bool TDesignStore::Add(std::vector<TDesign> designs) {
   Read();
+  if (Refused()) return false;
+  const QDateTime now = KeptDate(QDateTime::currentDateTimeUtc());
   for (TDesign& design : designs) {
     if (byName_.contains(design.name)) continue;
+    design.created = design.created.isValid() ? KeptDate(design.created) : now;
+    design.changed = design.changed.isValid() ? KeptDate(design.changed) : now;
     byName_.insert(design.name, designs_.size());
     designs_.push_back(std::move(design));
   }
   Write();
+  return true;
 }
 
 bool TDesignStore::Rename(const QString& from, const QString& to) {
   Read();
   const auto found = byName_.constFind(from);
   if (found == byName_.constEnd() || to.trimmed().isEmpty() || byName_.contains(to)) return false;
+  if (Refused()) return false;
   TDesign& design = designs_[*found];
   design.name = to;
-  design.changed = QDateTime::currentDateTimeUtc();
+  design.changed = KeptDate(QDateTime::currentDateTimeUtc());
   Index();
   Write();
   return true;
 }
 
-void TDesignStore::Remove(const QStringList& names) {
+bool TDesignStore::Remove(const QStringList& names) {
   Read();
+  if (Refused()) return false;
   std::erase_if(designs_, [&names](const TDesign& design) { return names.contains(design.name); });
   Index();
   Write();
+  return true;
 }
 
 void TDesignStore::Index() {
@@ -283,70 +435,158 @@ void TDesignStore::Notify(const QString& text) {
   }
 }
 
-void TDesignStore::Read() {
-  if (std::exchange(read_, true)) return;
-  QFile file(fileName_);
-  if (!file.exists()) return;
-  if (!file.open(QIODevice::ReadOnly)) {
-    // Unreadable where it stands: it stays as it is and is never replaced in this run.
-    writable_ = false;
-    Notify(QStringLiteral("No se puede leer el archivo de diseños %1. No se toca; los "
-                          "diseños de esta sesión solo se guardan en memoria.")
-               .arg(QDir::toNativeSeparators(fileName_)));
-    return;
-  }
-  const QByteArray json = file.readAll();
-  file.close();
-  QString why;
-  std::vector<TDesign> designs;
-  if (!ReadDesignsJson(json, designs, why)) {
-    SetAside(why);
-    return;
-  }
-  designs_ = std::move(designs);
-  Index();
+void TDesignStore::Unwritable(const QString& why) {
+  writable_ = false;
+  Notify(why);
 }
 
-void TDesignStore::SetAside(const QString& why) {
+void TDesignStore::Read() {
+  if (std::exchange(read_, true)) return;
+  QByteArray bytes;
+  const TFileRead state = ReadBytes(fileName_, bytes);
+  if (state == TFileRead::Missing) return;
+  if (state == TFileRead::Failed) {
+    // Unreadable where it stands: it stays as it is and is never replaced in this run.
+    Unwritable(QStringLiteral("No se puede leer el archivo de diseños %1. No se toca; los "
+                              "diseños de esta sesión solo se guardan en memoria.")
+                   .arg(Native(fileName_)));
+    return;
+  }
+  TDesignsFile file = ReadDesignsFile(bytes);
+  designs_ = std::move(file.designs);
+  Index();
+  if (file.Newer()) {
+    readOnly_ = true;
+    Unwritable(QStringLiteral("El archivo de diseños %1 es de una versión más nueva del programa "
+                              "(%2). Se muestran los %3 diseños que esta versión puede leer, "
+                              "pero no se cambia nada hasta que se actualice el programa.")
+                   .arg(Native(fileName_), QString::number(file.version),
+                        QString::number(designs_.size())));
+    return;
+  }
+  if (file.Whole()) {
+    onDisk_ = true;
+    diskBytes_ = bytes;
+    diskDesigns_ = designs_;
+    return;
+  }
+  // Damaged: what can be read is kept and written anew; the file itself goes aside whole.
+  const QStringList problems = file.problems + file.lost;
+  const QString why = problems.mid(0, 3).join(QStringLiteral("; ")) +
+                      (problems.size() > 3 ? QStringLiteral("…") : QString());
+  const QString aside = SetAside();
+  if (aside.isEmpty()) {
+    Unwritable(
+        QStringLiteral("El archivo de diseños %1 estaba dañado (%2) y no se puede apartar. No se "
+                       "toca; se muestran los %3 diseños que se pudieron leer y los "
+                       "diseños de esta sesión solo se guardan en memoria.")
+            .arg(Native(fileName_), why, QString::number(designs_.size())));
+    return;
+  }
+  Notify(
+      QStringLiteral("El archivo de diseños estaba dañado (%1). Se conservan los %2 diseños que se "
+                     "pudieron leer; el archivo dañado se ha guardado aparte en %3.")
+          .arg(why, QString::number(designs_.size()), Native(aside)));
+  if (!designs_.empty()) unsaved_ = !Store();
+}
+
+QString TDesignStore::SetAside() {
   const QFileInfo info(fileName_);
   const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
   QString aside = info.dir().filePath(
       QStringLiteral("%1-%2.%3").arg(info.completeBaseName(), stamp, info.suffix()));
   for (int number = 2; QFileInfo::exists(aside); ++number) {
-    aside = info.dir().filePath(QStringLiteral("%1-%2-%3.%4")
-                                    .arg(info.completeBaseName(), stamp)
-                                    .arg(number)
-                                    .arg(info.suffix()));
+    aside = info.dir().filePath(
+        QStringLiteral("%1-%2-%3.%4")
+            .arg(info.completeBaseName(), stamp, QString::number(number), info.suffix()));
   }
-  if (QFile::rename(fileName_, aside)) {
-    Notify(QStringLiteral("El archivo de diseños estaba %1. Se ha guardado aparte en %2 y la "
-                          "biblioteca empieza vacía.")
-               .arg(why, QDir::toNativeSeparators(aside)));
-  } else {
-    writable_ = false;
-    Notify(QStringLiteral("El archivo de diseños %1 estaba %2 y no se puede apartar. No se toca; "
-                          "los diseños de esta sesión solo se guardan en memoria.")
-               .arg(QDir::toNativeSeparators(fileName_), why));
-  }
+  const bool moved = rename_ ? rename_(fileName_, aside) : QFile::rename(fileName_, aside);
+  return moved ? aside : QString();
 }
 
 void TDesignStore::Write() {
   ++changes_;  // in memory, whether or not it reaches the file
-  if (!writable_) return;
+  unsaved_ = !Store();
+}
+
+bool TDesignStore::Merge() {
+  QByteArray bytes;
+  const TFileRead state = ReadBytes(fileName_, bytes);
+  // Gone since: nothing on disk to keep.
+  if (state == TFileRead::Missing || (onDisk_ && state == TFileRead::Read && bytes == diskBytes_))
+    return true;
+  if (state == TFileRead::Failed) {
+    Unwritable(QStringLiteral("No se puede leer el archivo de diseños %1 para guardar en él. No "
+                              "se toca; los diseños de esta sesión solo se guardan en memoria.")
+                   .arg(Native(fileName_)));
+    return false;
+  }
+  const TDesignsFile theirs = ReadDesignsFile(bytes);
+  if (theirs.Newer()) {
+    readOnly_ = true;
+    Unwritable(QStringLiteral("El archivo de diseños %1 lo ha escrito una versión más nueva del "
+                              "programa. No se toca; los diseños de esta sesión solo se guardan "
+                              "en memoria.")
+                   .arg(Native(fileName_)));
+    return false;
+  }
+  QString aside;
+  if (!theirs.Whole() && (aside = SetAside()).isEmpty()) {
+    Unwritable(QStringLiteral("El archivo de diseños %1 ha cambiado, está dañado y no se puede "
+                              "apartar. No se toca; los diseños de esta sesión solo se guardan "
+                              "en memoria.")
+                   .arg(Native(fileName_)));
+    return false;
+  }
+  QStringList moved;
+  // What a damaged file lacks may have been lost there rather than deleted: nothing here
+  // is dropped for it.
+  designs_ = MergeByName(theirs.Whole() ? diskDesigns_ : std::vector<TDesign>(), designs_,
+                         theirs.designs, moved);
+  Index();
+  // Told of the first merge, and of every one that keeps both sides of a design.
+  if (!std::exchange(toldMerge_, true) || !moved.isEmpty()) {
+    QString text = QStringLiteral(
+                       "El archivo de diseños %1 ha cambiado desde que se leyó; sus "
+                       "diseños se han unido a los de esta sesión.")
+                       .arg(Native(fileName_));
+    if (!moved.isEmpty()) {
+      text += QStringLiteral(
+                  " Cambiados en los dos lados, se conservan ambos; los del archivo, "
+                  "con otro nombre: ") +
+              moved.join(QStringLiteral(", ")) + QLatin1Char('.');
+    }
+    if (!aside.isEmpty()) {
+      text += QStringLiteral(" Estaba dañado: se ha guardado aparte en %1.").arg(Native(aside));
+    }
+    Notify(text);
+  }
+  return true;
+}
+
+bool TDesignStore::Store() {
+  if (!writable_ || !Merge()) return false;
   const bool made = QDir().mkpath(QFileInfo(fileName_).absolutePath());
   QSaveFile file(fileName_);
   bool written = made && file.open(QIODevice::WriteOnly);
+  const QByteArray json = DesignsJson(designs_);
   if (written) {
-    const QByteArray json = DesignsJson(designs_);
     written = file.write(json) == json.size();
     if (beforeCommit_) beforeCommit_();
     written = written && file.commit();
   }
-  if (!written && !std::exchange(toldWrite_, true)) {
-    Notify(QStringLiteral("No se pueden guardar los diseños en %1. Los diseños de esta sesión "
-                          "se guardan en memoria; lo que ya estaba guardado no se pierde.")
-               .arg(QDir::toNativeSeparators(fileName_)));
+  if (!written) {
+    if (!std::exchange(toldWrite_, true)) {
+      Notify(QStringLiteral("No se pueden guardar los diseños en %1. Los diseños de esta sesión "
+                            "se guardan en memoria; lo que ya estaba guardado no se pierde.")
+                 .arg(Native(fileName_)));
+    }
+    return false;
   }
+  onDisk_ = true;
+  diskBytes_ = json;
+  diskDesigns_ = designs_;
+  return true;
 }
 
 TDesignStore& DesignStore() {

@@ -187,7 +187,7 @@ std::optional<std::int64_t> TReader::Amount(const TLine& line, const QString& su
 TComponentPart TReader::Component(const TComponentSpecs& specs, const TRowRead& row, int lowest,
                                   const char* what) {
   if (row.name.isEmpty()) {
-    Fail(row.line, QStringLiteral("falta el nombre del %1").arg(QLatin1String(what)));
+    Fail(row.line, QStringLiteral("falta el nombre del %1").arg(QString::fromUtf8(what)));
     return {};
   }
   const int place = row.place && *row.place >= 1 ? static_cast<int>(*row.place - 1) : -1;
@@ -204,7 +204,7 @@ TComponentPart TReader::Component(const TComponentSpecs& specs, const TRowRead& 
   if (found >= 0) return at(found);
   if (keepMissing_ && place >= 0) return {row.name, place};
   Fail(row.line,
-       QStringLiteral("los datos no tienen el %1 «%2»").arg(QLatin1String(what), row.name));
+       QStringLiteral("los datos no tienen el %1 «%2»").arg(QString::fromUtf8(what), row.name));
   return {};
 }
 
@@ -423,9 +423,10 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
     return failed();
   }
   if (entry < 0) {
-    const QString number = hullRow && hullRow->place
-                               ? QStringLiteral(" (%1 %2)").arg(kCapPlace).arg(*hullRow->place)
-                               : QString();
+    const QString number =
+        hullRow && hullRow->place
+            ? QStringLiteral(" (%1 %2)").arg(kCapPlace, QString::number(*hullRow->place))
+            : QString();
     Fail(&title,
          QStringLiteral("%1 no tiene el casco «%2»%3").arg(empires_.at(race), hullName, number));
     return failed();
@@ -544,22 +545,22 @@ void TReader::Weighed(TDesign& design, const TShipFit& fit, const std::vector<co
       if (excess->limit == 0 && !fit.IsCarrier() && excess->value > 0) {
         Fail(ordnance, QStringLiteral("sin lanzadores no se llevan torpedos"));
       } else {
-        Fail(ordnance,
-             QStringLiteral("%1: el casco admite de 0 a %2").arg(excess->value).arg(excess->limit));
+        Fail(ordnance, QStringLiteral("%1: el casco admite de 0 a %2")
+                           .arg(QString::number(excess->value), QString::number(excess->limit)));
       }
       break;
     case TFitField::Fuel:
     case TFitField::Cargo:
       Fail(lineOf[excess->field],
-           QStringLiteral("%1 Kt: el casco admite %2 Kt").arg(excess->value).arg(excess->limit));
+           QStringLiteral("%1 Kt: el casco admite %2 Kt")
+               .arg(QString::number(excess->value), QString::number(excess->limit)));
       break;
     case TFitField::Hold:
       Fail(ordnance != nullptr && cargoLine != nullptr && ordnance->number > cargoLine->number
                ? ordnance
                : cargoLine,
            QStringLiteral("carga y munición suman %1 Kt: la bodega admite %2 Kt")
-               .arg(excess->value)
-               .arg(excess->limit));
+               .arg(QString::number(excess->value), QString::number(excess->limit)));
       break;
   }
 }
@@ -617,7 +618,7 @@ QString UnweighedText(const TDesign& design, const QString& empire, int hullEntr
 
 QString TFitError::Message() const {
   if (line == 0) return why;
-  return QStringLiteral("Línea %1 («%2»): %3").arg(line).arg(text, why);
+  return QStringLiteral("Línea %1 («%2»): %3").arg(QString::number(line), text, why);
 }
 
 bool IsFit(const QString& text) {

@@ -1,5 +1,5 @@
-// Fuzzes the reader of the designs file: any bytes are read or refused without fault, a
-// file it reads is written and read back to the same designs, and each design's figures
+// Fuzzes the reader of the designs file: any bytes are read as far as they can be without
+// fault, the designs it reads are written and read back the same, and each design's figures
 // on the sample data set are computed without fault whatever its places and counts.
 
 #include <QByteArray>
@@ -20,14 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return EmpireNames();
   }();
   const QByteArray json(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  std::vector<TDesign> designs;
-  QString why;
-  if (!ReadDesignsJson(json, designs, why)) {
-    if (why.isEmpty() || !designs.empty()) std::abort();
-    return 0;
-  }
-  std::vector<TDesign> again;
-  if (!ReadDesignsJson(DesignsJson(designs), again, why) || again != designs) std::abort();
+  const TDesignsFile file = ReadDesignsFile(json);
+  const std::vector<TDesign>& designs = file.designs;
+  // What it reads, written again, reads back whole and alike.
+  const TDesignsFile again = ReadDesignsFile(DesignsJson(designs));
+  if (!again.Whole() || again.designs != designs) std::abort();
   for (const TDesign& design : designs) {
     const TResolvedDesign where = ResolveDesign(design);
     if (where.Ok()) {

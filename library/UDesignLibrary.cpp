@@ -548,27 +548,13 @@ void ImportDesigns() {
         QStringLiteral("%1 es demasiado grande para ser un archivo de diseños.").arg(*path));
     return;
   }
-  TDesignStore& library = DesignStore();
-  const TImport read =
-      ReadImport(QString::fromUtf8(file.readAll()), EmpireNames(),
-                 [&library](const QString& name) { return library.Find(name) != nullptr; });
-  library.Add(read.designs);
-  QString report = QStringLiteral("Diseños añadidos: %1.").arg(read.designs.size());
-  const TDataSetIndex names = DataSetIndex();
-  if (const auto greyed = std::count_if(
-          read.designs.begin(), read.designs.end(),
-          [&names](const TDesign& design) { return !ResolveDesign(design, names).Ok(); });
-      greyed > 0) {
-    report += QStringLiteral(
-                  " De ellos, %1 con piezas que faltan en los datos cargados: se "
-                  "muestran en gris.")
-                  .arg(greyed);
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError || bytes.size() < file.size()) {
+    Dialogs().Warning(QStringLiteral("No se puede leer %1.").arg(*path));
+    return;
   }
-  if (!read.refused.isEmpty()) {
-    report += QStringLiteral("\nRechazados: %1.\n").arg(read.refused.size()) +
-              read.refused.join(QLatin1Char('\n'));
-  }
-  Dialogs().Information(QStringLiteral("Importar diseños"), report);
+  const TImportOutcome outcome = ImportInto(DesignStore(), bytes, EmpireNames());
+  Dialogs().Information(QStringLiteral("Importar diseños"), ImportReport(outcome));
 }
 
 void ExportDesigns(const QStringList& names) {

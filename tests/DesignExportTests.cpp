@@ -1,6 +1,7 @@
 // Designs as a text file: every design is written, those whose hull or components the
 // loaded data set lacks too, and each reads back whole, both on that data set (kept,
-// greyed) and on one that has its parts (with the figures the data set gives).
+// greyed) and on one that has its parts (with the figures the data set gives). Importing
+// into the library adds each design once, from an export or from a designs file.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "Fixture.h"
 #include "catalogues/UCatalogues.h"
 #include "designs/UDesignExport.h"
+#include "designs/UDesignStore.h"
 #include "designs/UFitText.h"
 #include "sheet/USheetDesign.h"
 #include "shell/UDataSet.h"
@@ -61,7 +63,7 @@ class DesignExportTest : public ::testing::Test {
   }
   void TearDown() override { ReleaseDataSet(); }
   static TImport Import(const QString& text, const QStringList& empires) {
-    return ReadImport(text, empires, [](const QString&) { return false; });
+    return ReadImport(text, empires);
   }
   // The sample data set with the first engine, beam and torpedo system renamed.
   void WriteSampleWithoutTheFirstComponents(const TTempDir& dir) {
@@ -161,6 +163,81 @@ TEST_F(DesignExportTest, APartTheDataSetLacksIsKeptOnlyWhereTheTextGivesItsPlace
       EXPECT_EQ(kept.error.line, test.line);
     }
   }
+}
+
+// A paste refused and a part missing name the beam in its own letters.
+TEST_F(DesignExportTest, ReasonsNameABeamInItsOwnLetters) {
+  const auto armed = std::find_if(designs.begin(), designs.end(),
+                                  [](const TDesign& design) { return design.beams > 0; });
+  ASSERT_NE(armed, designs.end());
+  QStringList lines = fits.at(armed - designs.begin()).split('\n');
+  for (QString& line : lines) {
+    if (line.startsWith(QStringLiteral("Cañones: "))) line = QStringLiteral("Cañones: 3");
+  }
+  EXPECT_EQ(ReadFit(lines.join('\n'), empires).error.why,
+            QStringLiteral("falta el nombre del cañón"));
+  TDesign missing = *armed;
+  missing.beam = {QStringLiteral("Rayo Ausente"), -1};
+  EXPECT_EQ(ResolveDesign(missing).missing, QStringLiteral("falta el cañón Rayo Ausente"));
+}
+
+// Designs of every kind of hull, carriers with the launchers they keep whatever they are,
+// imported into a library from an export and from a designs file: every field comes back,
+// and imported again nothing is added twice.
+TEST(DesignImportTest, EveryKindOfHullComesBackOnceFromAnExportOrADesignsFile) {
+  TTempDir data, store;
+  WriteHullKinds(data);
+  ASSERT_TRUE(LoadDataSet(data.Path()));
+  const QStringList empires = EmpireNames();
+  std::vector<TDesign> designs;
+  for (const THullKindRow& row : kHullKinds) {
+    int entry = 0;
+    while (HullSpecs->Entry(entry).race != 0 ||
+           HullSpecs->Entry(entry).hullNumber != HullNumber(row.kind)) {
+      ++entry;
+    }
+    TShipFit fit(0, entry, {1, 2, 3});
+    fit.SetFuel(7);
+    TDesign design = DesignOfFit(fit);
+    design.name = QString::fromLatin1(row.what);
+    design.note = QStringLiteral("nota de %1").arg(design.name);
+    design.created = QDateTime(QDate(2026, 4, 1), QTime(9, 0, 0, 5), Qt::UTC);
+    design.changed = design.created.addDays(3);
+    designs.push_back(design);
+    // Kept with no launchers, as a design may be whatever its hull.
+    design.name += QStringLiteral(" sin lanzadores");
+    design.launchers = 0;
+    designs.push_back(design);
+  }
+  const std::size_t count = designs.size();
+  const QByteArray kinds[] = {ExportText(designs, empires).toUtf8(), DesignsJson(designs)};
+  for (const QByteArray& bytes : kinds) {
+    SCOPED_TRACE(bytes.left(30).toStdString());
+    TDesignStore library(QString::fromStdString(store.File(std::to_string(bytes.size()))));
+    library.SetNotice([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+    const TImportOutcome first = ImportInto(library, bytes, empires);
+    EXPECT_EQ(library.Designs(), designs);
+    EXPECT_EQ(first.added.size(), count);
+    EXPECT_TRUE(first.renamed.empty() && first.present.isEmpty() && first.refused.isEmpty());
+    const TImportOutcome again = ImportInto(library, bytes, empires);
+    EXPECT_EQ(ImportReport(again),
+              QStringLiteral("Diseños añadidos: 0.\nYa estaban en la biblioteca: %1.").arg(count));
+    EXPECT_EQ(library.Designs(), designs);
+  }
+
+  // A designs file cut short in its fourth design: the three before the cut.
+  const QByteArray json = DesignsJson(designs);
+  TDesignStore library(QString::fromStdString(store.File("cut.json")));
+  const TImportOutcome cut = ImportInto(
+      library,
+      json.left(json.indexOf(QStringLiteral("\"name\": \"%1\"").arg(designs[3].name).toUtf8())),
+      empires);
+  EXPECT_EQ(library.Designs(), std::vector<TDesign>(designs.begin(), designs.begin() + 3));
+  EXPECT_TRUE(
+      ImportReport(cut).startsWith(QStringLiteral("Diseños añadidos: 3.\nEl archivo de "
+                                                  "diseños:\nacaba a medias tras 3 diseños")))
+      << ImportReport(cut).toStdString();
+  ReleaseDataSet();
 }
 
 }  // namespace

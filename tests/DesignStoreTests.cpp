@@ -1,5 +1,6 @@
-// The designs file: saving from a sheet, every field read back, and files that cannot be
-// read (damaged, cut short, empty, newer, unreadable) kept aside and never overwritten.
+// The designs file: saving from a sheet, every field read back; damaged files set aside
+// whole with every design they still hold kept; files of a newer version or unreadable
+// never changed; a file changed on disk merged; dates kept within what the file holds.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -8,6 +9,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "DesignPrint.h"
@@ -87,6 +90,8 @@ TEST_F(DesignStoreTest, EveryFieldIsReadBackAndTheFileIsReadOnFirstUse) {
   EXPECT_TRUE(again.WasRead());
   EXPECT_EQ(again.Designs().front(), saved);
   EXPECT_EQ(saved.created, Sample(QString()).created);  // a new design keeps its own date
+  EXPECT_FALSE(again.HasUnsaved());
+  EXPECT_FALSE(again.ReadOnly());
   EXPECT_TRUE(notices.isEmpty());
 }
 
@@ -102,22 +107,46 @@ TEST_F(DesignStoreTest, RenameDeleteAndFreeNamesAreWrittenAtOnce) {
   EXPECT_EQ(again.Designs().front().name, QStringLiteral("Tres"));
 }
 
-TEST_F(DesignStoreTest, AFileThatCannotBeReadIsKeptAsideAndTheLibraryStartsEmpty) {
-  const QByteArray good = DesignsJson({Sample(QStringLiteral("Uno"))});
+// Four designs told apart by their fuel: A 101, B 102, C 103, D 104.
+std::vector<TDesign> Four() {
+  std::vector<TDesign> designs;
+  for (const char* name : {"A", "B", "C", "D"}) {
+    designs.push_back(Sample(QString::fromLatin1(name)));
+    designs.back().fuel = 100 + static_cast<int>(designs.size());
+  }
+  return designs;
+}
+
+QStringList NamesOf(const std::vector<TDesign>& designs) {
+  QStringList names;
+  for (const TDesign& design : designs) names << design.name;
+  return names;
+}
+
+TEST_F(DesignStoreTest, ADamagedFileGoesAsideWholeAndEveryDesignThatCanBeReadIsKept) {
+  const QByteArray good = DesignsJson(Four());
+  const qsizetype fourth = good.indexOf("{\n\"name\": \"D\"");
+  auto edit = [&good](const char* from, const char* to) {
+    return QByteArray(good).replace(from, to);
+  };
   const struct {
     const char* what;
     QByteArray bytes;
-    const char* why;
+    const char* kept;  // the names kept, in order, between commas
   } cases[] = {
-      {"damaged", "{\"format\": \"brennic20-designs\", \"version\": 1, \"designs\": [{]}",
-       "dañado"},
-      {"cut short", good.left(good.size() / 2), "dañado"},
-      {"empty", QByteArray(), "dañado"},
-      {"newer version", QByteArray(good).replace("\"version\": 1", "\"version\": 99"), "más nueva"},
-      {"a design that cannot be read", QByteArray(good).replace("\"race\": 6", "\"race\": 60"),
-       "dañado"},
-      {"a number beyond any integer", QByteArray(good).replace("\"fuel\": 120", "\"fuel\": 2e36"),
-       "dañado"},
+      {"cut short after three designs", good.left(fourth + 30), "A,B,C"},
+      {"cut short within the first", good.left(good.indexOf("\"fuel\": 101")), ""},
+      {"empty", QByteArray(), ""},
+      {"a design that cannot be read", edit("\"fuel\": 102", "\"fuel\": 2e36"), "A,C,D"},
+      {"a design broken mid-text", edit("\"fuel\": 102", "\"fuel\": 1 02"), "A,C,D"},
+      {"a race beyond the races", edit("\"fuel\": 103,\n", "\"fuel\": 103, \"race\": 60,\n"),
+       "A,B,D"},
+      {"a repeated name", edit("\"name\": \"B\"", "\"name\": \"A\""), "A,A (2),C,D"},
+      {"a count of the wrong type", edit("\"fuel\": 104", "\"fuel\": \"104\""), "A,B,C"},
+      {"a missing key", edit("\"fuel\": 101,\n", ""), "B,C,D"},
+      {"a date out of the calendar",
+       QByteArray(good).replace(good.indexOf("\"created\"", fourth) + 12, 7, "2026-13"), "A,B,C"},
+      {"a format of another name", edit("brennic20-designs", "brennic-other"), "A,B,C,D"},
   };
   for (const auto& bad : cases) {
     SCOPED_TRACE(bad.what);
@@ -126,31 +155,165 @@ TEST_F(DesignStoreTest, AFileThatCannotBeReadIsKeptAsideAndTheLibraryStartsEmpty
     WriteAll(file, bad.bytes);
     notices.clear();
     TDesignStore& library = Reopen();
-    EXPECT_TRUE(library.Designs().empty());
+    const QStringList kept = QString::fromLatin1(bad.kept).split(',', Qt::SkipEmptyParts);
+    EXPECT_EQ(NamesOf(library.Designs()), kept);
     const QStringList aside = AsideFiles();
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(ReadAll(QDir(QString::fromStdString(dir.Path())).filePath(aside.front())), bad.bytes);
     ASSERT_EQ(notices.size(), 1);
     EXPECT_TRUE(notices.front().contains(aside.front())) << notices.front().toStdString();
-    EXPECT_TRUE(notices.front().contains(QString::fromUtf8(bad.why)))
+    EXPECT_TRUE(notices.front().contains(QStringLiteral("Se conservan los %1 ").arg(kept.size())))
         << notices.front().toStdString();
-    // The next change writes a new file; the one aside stays as it was.
-    library.Save(Sample(QStringLiteral("Nuevo")));
-    EXPECT_EQ(Reopen().Designs().size(), 1u);
+    EXPECT_FALSE(library.HasUnsaved());
+    // What was kept is in the new file at once, every field whole.
+    const std::vector<TDesign> designs = library.Designs();
+    EXPECT_EQ(Reopen().Designs(), designs);
     EXPECT_EQ(notices.size(), 1);
   }
 }
 
-TEST_F(DesignStoreTest, AnUnreadableFileIsNeverOverwritten) {
-  // A directory where the file should be: unreadable for every user, root included.
-  ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("/inside")));
+TEST_F(DesignStoreTest, AFileOfANewerVersionIsShownReadOnlyAndNeverChanged) {
+  const QByteArray newer = DesignsJson(Four()).replace("\"version\": 1", "\"version\": 2");
+  WriteAll(file, newer);
   TDesignStore& library = Reopen();
-  EXPECT_TRUE(library.Designs().empty());
-  library.Save(Sample(QStringLiteral("Uno")));
-  library.Save(Sample(QStringLiteral("Dos")));
-  EXPECT_TRUE(QDir(file + QStringLiteral("/inside")).exists());
-  EXPECT_EQ(library.Designs().size(), 2u);  // kept in memory
-  EXPECT_EQ(notices.size(), 1);
+  EXPECT_EQ(library.Designs(), Four());
+  EXPECT_TRUE(library.ReadOnly());
+  ASSERT_EQ(notices.size(), 1);
+  EXPECT_TRUE(notices.front().contains(QStringLiteral("más nueva")))
+      << notices.front().toStdString();
+  EXPECT_FALSE(library.Save(Sample(QStringLiteral("E"))));
+  EXPECT_FALSE(library.Add({Sample(QStringLiteral("F"))}));
+  EXPECT_FALSE(library.Rename(QStringLiteral("A"), QStringLiteral("Z")));
+  EXPECT_FALSE(library.Remove({QStringLiteral("B")}));
+  EXPECT_EQ(library.Designs(), Four());
+  EXPECT_EQ(notices.size(), 5);  // each change refused is told
+  EXPECT_FALSE(library.HasUnsaved());
+  EXPECT_EQ(ReadAll(file), newer);
+  EXPECT_TRUE(AsideFiles().isEmpty());
+}
+
+TEST_F(DesignStoreTest, AFileThatCannotBeReadStaysWhereItIsAndTheDesignsStayInMemory) {
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      // Unreadable for every user, root included: a directory, and a file whose read fails.
+      {"a directory", [this] { ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("/inside"))); }},
+      {"a read that fails",
+       [this] { ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), file)); }},
+  };
+  for (const auto& unreadable : cases) {
+    SCOPED_TRACE(unreadable.what);
+    QDir(file).removeRecursively();
+    QFile::remove(file);
+    unreadable.make();
+    const QFileInfo before(file);
+    notices.clear();
+    TDesignStore& library = Reopen();
+    EXPECT_TRUE(library.Designs().empty());
+    EXPECT_TRUE(library.Save(Sample(QStringLiteral("Uno"))));
+    EXPECT_TRUE(library.Save(Sample(QStringLiteral("Dos"))));
+    EXPECT_EQ(library.Designs().size(), 2u);  // kept in memory
+    EXPECT_TRUE(library.HasUnsaved());
+    EXPECT_EQ(QFileInfo(file).isDir(), before.isDir());
+    EXPECT_EQ(QFileInfo(file).isSymLink(), before.isSymLink());
+    EXPECT_TRUE(AsideFiles().isEmpty());
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices.front().contains(QStringLiteral("No se puede leer")))
+        << notices.front().toStdString();
+  }
+}
+
+TEST_F(DesignStoreTest, FilesSetAsideInTheSameSecondHaveNamesOfTheirOwn) {
+  const QByteArray good = DesignsJson(Four());
+  const QByteArray damaged[] = {good.left(good.size() - 40), good.left(good.size() - 400)};
+  for (const QByteArray& bytes : damaged) {
+    WriteAll(file, bytes);
+    Reopen().Designs();
+  }
+  const QStringList aside = AsideFiles();
+  ASSERT_EQ(aside.size(), 2);
+  QList<QByteArray> contents;
+  for (const QString& name : aside)
+    contents << ReadAll(QDir(QString::fromStdString(dir.Path())).filePath(name));
+  EXPECT_TRUE(contents.contains(damaged[0]));
+  EXPECT_TRUE(contents.contains(damaged[1]));
+}
+
+TEST_F(DesignStoreTest, ADamagedFileThatCannotBeSetAsideIsNeverOverwritten) {
+  const QByteArray damaged = DesignsJson(Four()).replace("\"fuel\": 102", "\"fuel\": 1 02");
+  WriteAll(file, damaged);
+  TDesignStore& library = Reopen();
+  library.SetRename([](const QString&, const QString&) { return false; });
+  EXPECT_EQ(NamesOf(library.Designs()), QStringList({"A", "C", "D"}));
+  ASSERT_EQ(notices.size(), 1);
+  EXPECT_TRUE(notices.front().contains(QStringLiteral("no se puede apartar")))
+      << notices.front().toStdString();
+  EXPECT_TRUE(library.Save(Sample(QStringLiteral("E"))));
+  EXPECT_EQ(library.Designs().size(), 4u);
+  EXPECT_TRUE(library.HasUnsaved());
+  EXPECT_EQ(ReadAll(file), damaged);
+  EXPECT_TRUE(AsideFiles().isEmpty());
+}
+
+// Another run of the program changes the file between this one's read and its writes:
+// each write merges by name what changed there with what changed here.
+TEST_F(DesignStoreTest, AFileChangedOnDiskIsMergedByNameBeforeEachWrite) {
+  DesignStore().Add(Four());
+  TDesignStore& here = Reopen();
+  here.Designs();
+  auto there = [this](const std::function<void(TDesignStore&)>& change) {
+    TDesignStore other(file);
+    other.SetNotice([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+    change(other);
+  };
+  auto fuelled = [](const char* name, int fuel) {
+    TDesign design = Sample(QString::fromLatin1(name));
+    design.fuel = fuel;
+    return design;
+  };
+  // Changed there only (A), added there (E), deleted here and unchanged there (D).
+  there([&](TDesignStore& other) {
+    other.Save(fuelled("A", 500));
+    other.Save(fuelled("E", 501));
+  });
+  EXPECT_TRUE(here.Remove({QStringLiteral("D")}));
+  // Changed on both sides: ours keeps its name, theirs takes a free one.
+  there([&](TDesignStore& other) { other.Save(fuelled("C", 600)); });
+  EXPECT_TRUE(here.Save(fuelled("C", 800)));
+  // Changed here only (B), with another added there.
+  there([&](TDesignStore& other) { other.Save(fuelled("F", 601)); });
+  EXPECT_TRUE(here.Save(fuelled("B", 700)));
+
+  const std::map<QString, std::int64_t> expected = {{"A", 500},     {"B", 700}, {"C", 800},
+                                                    {"C (2)", 600}, {"E", 501}, {"F", 601}};
+  for (const std::vector<TDesign>& designs : {here.Designs(), Reopen().Designs()}) {
+    std::map<QString, std::int64_t> fuels;
+    for (const TDesign& design : designs) fuels[design.name] = design.fuel;
+    EXPECT_EQ(fuels, expected);
+  }
+  // Told of the first merge, and of the one that kept both sides of C.
+  ASSERT_EQ(notices.size(), 2);
+  EXPECT_TRUE(notices.back().contains(QStringLiteral("«C» → «C (2)»")))
+      << notices.back().toStdString();
+}
+
+TEST_F(DesignStoreTest, DatesBeyondTheYearsTheFileHoldsAreBroughtWithinThem) {
+  const QDateTime first(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+  const QDateTime last(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC);
+  TDesign design = Sample(QStringLiteral("Uno"));
+  design.created = QDateTime(QDate(-40, 3, 1), QTime(0, 0), Qt::UTC);
+  DesignStore().Add({design});
+  design.name = QStringLiteral("Dos");
+  design.created = QDateTime(QDate(12000, 3, 1), QTime(0, 0), Qt::UTC);
+  DesignStore().Add({design});
+  const std::vector<TDesign>& read = Reopen().Designs();
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].created, first);
+  EXPECT_EQ(read[1].created, last);
+  EXPECT_TRUE(notices.isEmpty());
+  EXPECT_EQ(ReadDate(QStringLiteral("9999-12-31T23:00:00.000-05:00")), last);
+  EXPECT_EQ(ReadDate(QStringLiteral("0001-01-01T01:00:00.000+05:00")), first);
 }
 
 TEST_F(DesignStoreTest, AnUnwritableDirectoryIsToldOnceAndTheDesignsStayInMemory) {
@@ -161,6 +324,7 @@ TEST_F(DesignStoreTest, AnUnwritableDirectoryIsToldOnceAndTheDesignsStayInMemory
   library.Save(Sample(QStringLiteral("Uno")));
   library.Save(Sample(QStringLiteral("Dos")));
   EXPECT_EQ(library.Designs().size(), 2u);
+  EXPECT_TRUE(library.HasUnsaved());
   ASSERT_EQ(notices.size(), 1);
   EXPECT_TRUE(notices.front().contains(QStringLiteral("memoria")));
 }

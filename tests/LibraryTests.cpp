@@ -340,7 +340,12 @@ TEST_F(LibraryTest, ExportThenImportGivesBackEveryField) {
       << dialogs.informations.last().toStdString();
   EXPECT_EQ(DesignStore().Designs(), saved);
 
-  // Again, with a block that cannot be read: names taken get a number, the bad one is named.
+  // Again, with one design changed in the library since and a block that cannot be read:
+  // the designs it has are not added twice, the changed one comes under a free name, the
+  // bad block is named.
+  TDesign changed = *DesignStore().Find(QStringLiteral("Alfa"));
+  changed.fuel += 1;
+  DesignStore().Save(changed);
   QFile append(file);
   ASSERT_TRUE(append.open(QIODevice::Append));
   append.write("\nDiseño: Roto\nThe Solar Federation: Casco Fantasma\nFuel: 0 Kt\n");
@@ -348,9 +353,20 @@ TEST_F(LibraryTest, ExportThenImportGivesBackEveryField) {
   dialogs.answers = {file};
   window->Import1->trigger();
   const QString report = dialogs.informations.last();
-  EXPECT_TRUE(report.contains(QStringLiteral("añadidos: 4"))) << report.toStdString();
+  EXPECT_TRUE(report.startsWith(QStringLiteral(
+      "Importar diseños | Diseños añadidos: 1.\nCon otro nombre, porque el suyo ya se usaba: "
+      "1.\n«Alfa» → «Alfa (2)»\nYa estaban en la biblioteca: 3.\nRechazados: 1.\nLínea ")))
+      << report.toStdString();
   EXPECT_TRUE(report.contains(QStringLiteral("Casco Fantasma"))) << report.toStdString();
-  EXPECT_NE(DesignStore().Find(QStringLiteral("Alfa (2)")), nullptr);
+  EXPECT_EQ(DesignStore().Designs().size(), 5u);
+
+  // A third time: nothing added, the copy under its new name found too.
+  dialogs.answers = {file};
+  window->Import1->trigger();
+  EXPECT_TRUE(dialogs.informations.last().contains(
+      QStringLiteral("añadidos: 0.\nYa estaban en la biblioteca: 4.\nRechazados: 1.")))
+      << dialogs.informations.last().toStdString();
+  EXPECT_EQ(DesignStore().Designs().size(), 5u);
 }
 
 // Nueva Lista: the library's figures and greying and the open comparison follow the data
