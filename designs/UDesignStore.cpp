@@ -427,9 +427,22 @@ void TDesignStore::Index() {
   for (std::size_t at = 0; at < designs_.size(); ++at) byName_.insert(designs_[at].name, at);
 }
 
+namespace {
+TDesignStore::TNotice& ProgramNotice() {
+  static TDesignStore::TNotice notice;
+  return notice;
+}
+}  // namespace
+
+void SetDesignsNotice(TDesignStore::TNotice notice) {
+  ProgramNotice() = std::move(notice);
+}
+
 void TDesignStore::Notify(const QString& text) {
   if (notice_) {
     notice_(text);
+  } else if (ProgramNotice()) {
+    ProgramNotice()(text);
   } else {
     ShowWarning(text.toStdString());
   }

@@ -48,7 +48,8 @@ class TDesignStore {
   bool HasUnsaved() const { return unsaved_; }
 
   // Tells the player something once (where a damaged file went, that nothing can be
-  // written); without a handler it is the catalogues' warning (a warning box).
+  // written); without a handler of its own it is the program's (SetDesignsNotice), else
+  // the catalogues' warning.
   using TNotice = std::function<void(const QString&)>;
   void SetNotice(TNotice notice) { notice_ = std::move(notice); }
   // For tests: runs between writing the new file and putting it in place.
@@ -106,6 +107,10 @@ struct TDesignsFile {
 TDesignsFile ReadDesignsFile(const QByteArray& json);
 // Whether bytes are a designs file rather than a text export: JSON, an object.
 bool IsDesignsFile(const QByteArray& bytes);
+
+// How every library without a handler of its own tells the player (the shell's notice box);
+// empty: the catalogues' warning.
+void SetDesignsNotice(TDesignStore::TNotice notice);
 
 // The program's library, in the user's data directory; created on first use.
 TDesignStore& DesignStore();

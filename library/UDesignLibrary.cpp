@@ -69,7 +69,7 @@ QVariant Figure(std::int64_t value) {
 
 TOpenFileRequest& FileRequest() {
   static TOpenFileRequest request{QStringLiteral("Diseños"),
-                                  QStringLiteral("Diseños (*.txt);;Todos los archivos (*)"),
+                                  QStringLiteral("Diseños (*.txt *.json);;Todos los archivos (*)"),
                                   QString(), QStringLiteral("disenos.txt")};
   return request;
 }
@@ -538,35 +538,37 @@ void ImportDesigns() {
   if (!path) return;
   QFile file(*path);
   if (!file.open(QIODevice::ReadOnly)) {
-    Dialogs().Warning(QStringLiteral("No se puede leer %1.").arg(*path));
+    Dialogs().Notice(QStringLiteral("No se puede leer %1.").arg(*path));
     return;
   }
   // Read whole or not at all: a file cut short could give designs cut short.
   constexpr qint64 kLargestFile = 64 * 1024 * 1024;
   if (file.size() > kLargestFile) {
-    Dialogs().Warning(
+    Dialogs().Notice(
         QStringLiteral("%1 es demasiado grande para ser un archivo de diseños.").arg(*path));
     return;
   }
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError || bytes.size() < file.size()) {
-    Dialogs().Warning(QStringLiteral("No se puede leer %1.").arg(*path));
+    Dialogs().Notice(QStringLiteral("No se puede leer %1.").arg(*path));
     return;
   }
   const TImportOutcome outcome = ImportInto(DesignStore(), bytes, EmpireNames());
   Dialogs().Information(QStringLiteral("Importar diseños"), ImportReport(outcome));
 }
 
-void ExportDesigns(const QStringList& names) {
+bool ExportDesigns(const QStringList& names) {
   std::vector<TDesign> designs;
   for (const TDesign& design : DesignStore().Designs()) {
     if (names.isEmpty() || names.contains(design.name)) designs.push_back(design);
   }
   const std::optional<QString> path = Dialogs().SaveFile(FileRequest());
-  if (!path) return;
+  if (!path) return false;
   const QByteArray text = ExportText(designs, EmpireNames()).toUtf8();
   QSaveFile file(*path);
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-    Dialogs().Warning(QStringLiteral("No se puede escribir %1.").arg(*path));
+    Dialogs().Notice(QStringLiteral("No se puede escribir %1.").arg(*path));
+    return false;
   }
+  return true;
 }

@@ -125,7 +125,9 @@ class TFDesignLibrary : public QWidget {
 
 // Sets a race's sheet to the design, opening the sheet; says why where it cannot.
 void OpenDesign(const TDesign& design, const TFDesignLibrary::TOpenRace& openRace);
-// "Importar diseños...": reads a file and reports in one box what it added and refused.
+// "Importar diseños...": reads a text export or a designs file (one set aside, say) and
+// reports in one box what it added, renamed, found present and refused.
 void ImportDesigns();
-// "Exportar diseños...": writes these designs (all when none is named) to a file.
-void ExportDesigns(const QStringList& names = {});
+// "Exportar diseños...": writes these designs (all when none is named) to a file; false
+// when nothing was written (cancelled, or the file could not be written).
+bool ExportDesigns(const QStringList& names = {});

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -10,6 +11,7 @@
 #include "UDataSet.h"
 #include "UIniPlace.h"
 #include "catalogues/USpec.h"
+#include "designs/UDesignStore.h"
 #include "info/UTecInfo.h"
 #include "library/UDesignLibrary.h"
 #include "sheet/Generica.h"
@@ -74,12 +76,15 @@ TFBrennic20::TFBrennic20(const QString& programDir, const QString& configDir)
   // A catalogue that cannot use its file tells the user in a warning box.
   SetWarningHandler(
       [](const std::string& text) { Dialogs().Warning(QString::fromStdString(text)); });
+  // The design library tells of its file in the program's own notice box.
+  SetDesignsNotice([](const QString& text) { Dialogs().Notice(text); });
   CreateMenus();
   Guarded([this] { FormCreate(); });
 }
 
 TFBrennic20::~TFBrennic20() {
   SetWarningHandler(nullptr);
+  SetDesignsNotice(nullptr);
   // Open race windows go with the main window, without their close handling.
   for (int race = 0; race < kRaceCount; ++race) delete RaceWindow(race);
   ReleaseData();
@@ -253,8 +258,32 @@ void TFBrennic20::NewList1Click() {
 }
 
 void TFBrennic20::Exit1Click() {
+  if (!ConfirmQuit()) return;
   ReleaseData();
   close();
+}
+
+bool TFBrennic20::ConfirmQuit() {
+  if (quitConfirmed_ || !DesignStore().HasUnsaved()) return true;
+  const QString text =
+      QStringLiteral(
+          "Los diseños de esta sesión no se han podido guardar en %1 y se perderán "
+          "al salir. ¿Exportarlos a un archivo antes?")
+          .arg(QDir::toNativeSeparators(DesignStore().FileName()));
+  const int choice =
+      Dialogs().Choose(QStringLiteral("Salir"), text,
+                       {QStringLiteral("&Exportar..."), QStringLiteral("&Salir sin guardar"),
+                        QStringLiteral("&Cancelar")});
+  quitConfirmed_ = (choice == 0 && ExportDesigns()) || choice == 1;
+  return quitConfirmed_;
+}
+
+void TFBrennic20::closeEvent(QCloseEvent* event) {
+  if (!ConfirmQuit()) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
 }
 
 int TFBrennic20::ClientHeight() const {

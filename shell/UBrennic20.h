@@ -34,7 +34,11 @@ class TFBrennic20 : public QMainWindow {
   ~TFBrennic20() override;
 
   void NewList1Click();
+  // Salir; asks first where designs of this run could not be saved (ConfirmQuit).
   void Exit1Click();
+  // True when the program may end: no design of this run is only in memory, or the player
+  // exported them or chose to quit all the same; false when the player stays.
+  bool ConfirmQuit();
   void Races1Click() { CheckMenu(); }
   void OpenRaceWindow(int race);
   void HideBackground1Click();
@@ -70,6 +74,8 @@ class TFBrennic20 : public QMainWindow {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // The window's own close button asks as Salir does.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateMenus();
@@ -86,6 +92,7 @@ class TFBrennic20 : public QMainWindow {
   TInfoWindows infoWindows_;
 
   bool dataLoaded_ = false;
+  bool quitConfirmed_ = false;  // the player was asked already, and chose to quit
   bool backgroundHidden_ = false;
   int savedHeight_ = 0;
   std::unique_ptr<TIniFile> iniFile_;

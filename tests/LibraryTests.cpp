@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -539,6 +540,47 @@ TEST_F(LibraryTest, ARenamedDesignStaysCurrentAndSelected) {
             QStringLiteral("Borrar diseños | ¿Borrar el diseño «A %1 %2»?"));
 }
 
+// A design saved where designs.json cannot be written is only in memory: Salir and the
+// main window's close button ask whether to export it, to quit all the same or to stay.
+TEST_F(LibraryTest, DesignsOnlyInMemoryAreOfferedForExportAtTheEnd) {
+  TTempDir blocked;
+  ASSERT_TRUE(QDir().mkpath(Q(blocked.File("designs.json"))));  // a directory in its place
+  UseDesignStore(Q(blocked.File("designs.json")));
+  DesignStore().Save(Design(QStringLiteral("Alfa"), 0, 1, 10));
+  ASSERT_TRUE(DesignStore().HasUnsaved());
+  EXPECT_FALSE(dialogs.notices.isEmpty());
+  window->show();
+  window->Exit1Click();  // cancelled
+  ASSERT_EQ(dialogs.choices.size(), 1);
+  EXPECT_TRUE(dialogs.choices.front().endsWith(
+      QStringLiteral("&Exportar..., &Salir sin guardar, &Cancelar")));
+  EXPECT_TRUE(window->DataLoaded());
+  EXPECT_FALSE(window->close());  // the close button asks too; cancelled
+  EXPECT_EQ(dialogs.choices.size(), 2);
+  EXPECT_TRUE(window->isVisible());
+
+  const QString rescued = Q(store.File("rescued.txt"));
+  dialogs.chosen = {0, 0};
+  dialogs.saveAnswers = {std::nullopt, rescued};
+  window->Exit1Click();  // the file dialog cancelled: the program stays
+  EXPECT_TRUE(window->isVisible());
+  window->Exit1Click();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(window->DataLoaded());
+  QFile file(rescued);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().startsWith("Diseño: Alfa\n"));
+}
+
+// Nothing asked where every design is on disk.
+TEST_F(LibraryTest, SalirAsksNothingWhereEveryDesignIsSaved) {
+  DesignStore().Save(Design(QStringLiteral("Alfa"), 0, 1, 10));
+  window->show();
+  window->Exit1Click();
+  EXPECT_TRUE(dialogs.choices.isEmpty());
+  EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(LibraryTest, AFileTooLargeToBeDesignsIsRefusedWholeAndAddsNothing) {
   const QString file = Q(store.File("huge.txt"));
   QFile huge(file);
@@ -547,8 +589,8 @@ TEST_F(LibraryTest, AFileTooLargeToBeDesignsIsRefusedWholeAndAddsNothing) {
   huge.close();
   dialogs.answers = {file};
   window->Import1->trigger();
-  ASSERT_EQ(dialogs.warnings.size(), 1);
-  EXPECT_TRUE(dialogs.warnings.front().contains(QStringLiteral("demasiado grande")));
+  ASSERT_EQ(dialogs.notices.size(), 1);
+  EXPECT_TRUE(dialogs.notices.front().contains(QStringLiteral("demasiado grande")));
   EXPECT_TRUE(dialogs.informations.isEmpty());
   EXPECT_TRUE(DesignStore().Designs().empty());
 }

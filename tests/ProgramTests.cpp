@@ -235,12 +235,14 @@ TEST(SingleInstance, ItsSocketLivesInADirectoryOfTheUsersOwn) {
   TTempDir runtime, temporary;
   fs::permissions(runtime.Path(), fs::perms::owner_all);
   qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.Path()));
-  EXPECT_EQ(TSingleInstance::DefaultSocketPath(), QString::fromStdString(runtime.File("brennic20")));
+  EXPECT_EQ(TSingleInstance::DefaultSocketPath(),
+            QString::fromStdString(runtime.File("brennic20")));
   qunsetenv("XDG_RUNTIME_DIR");
   qputenv("TMPDIR", QByteArray::fromStdString(temporary.Path()));
   const QString fallback = TSingleInstance::DefaultSocketPath();
   const QFileInfo directory(QFileInfo(fallback).absolutePath());
-  EXPECT_NE(directory.absoluteFilePath(), QDir(QString::fromStdString(temporary.Path())).absolutePath());
+  EXPECT_NE(directory.absoluteFilePath(),
+            QDir(QString::fromStdString(temporary.Path())).absolutePath());
   EXPECT_TRUE(directory.isDir());
   EXPECT_EQ(directory.ownerId(), ::getuid());
   EXPECT_EQ(directory.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
