@@ -52,10 +52,47 @@ class TBigLibrary {
     ReleaseDataSet();
   }
 
+  const QString& File() const { return file_; }
+
  private:
   QString file_;
 };
 
+// The first Ctrl+D of a run: the designs file read and every row built, then the window
+// on screen.
+void BM_Library_FirstOpen10000(benchmark::State& state) {
+  TBigLibrary library;
+  for (auto _ : state) {
+    state.PauseTiming();
+    UseDesignStore(library.File());  // unread, as after start-up
+    state.ResumeTiming();
+    TFDesignLibrary window(nullptr);
+    window.show();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_Library_FirstOpen10000)->Unit(benchmark::kMillisecond);
+
+// The parts of the first opening: reading the file, and building the rows.
+void BM_Library_ReadFile10000(benchmark::State& state) {
+  TBigLibrary library;
+  for (auto _ : state) {
+    state.PauseTiming();
+    UseDesignStore(library.File());
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(DesignStore().Designs().size());
+  }
+}
+BENCHMARK(BM_Library_ReadFile10000)->Unit(benchmark::kMillisecond);
+
+void BM_Library_Rows10000(benchmark::State& state) {
+  TBigLibrary library;
+  const std::vector<TDesign> designs = DesignStore().Designs();
+  for (auto _ : state) benchmark::DoNotOptimize(DesignRows(designs).size());
+}
+BENCHMARK(BM_Library_Rows10000)->Unit(benchmark::kMillisecond);
+
+// Opening it again: the designs already read.
 void BM_Library_Open10000(benchmark::State& state) {
   TBigLibrary library;
   for (auto _ : state) {

@@ -59,7 +59,36 @@ QString DateText(const QDateTime& date) {
   return KeptDate(date).toString(Qt::ISODateWithMs);
 }
 
+namespace {
+
+// The form DateText writes, "2026-01-02T03:04:05.006Z", read directly: the general
+// parser is slow for a library of thousands of designs, each with two dates.
+std::optional<QDateTime> WrittenDate(const QString& text) {
+  static constexpr char kForm[] = "0000-00-00T00:00:00.000Z";
+  if (text.size() != static_cast<qsizetype>(sizeof(kForm) - 1)) return std::nullopt;
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    const QChar c = text.at(at);
+    if (kForm[at] == '0' ? !(c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                         : c != QLatin1Char(kForm[at])) {
+      return std::nullopt;
+    }
+  }
+  auto number = [&text](qsizetype from, qsizetype length) {
+    int value = 0;
+    for (qsizetype at = from; at < from + length; ++at)
+      value = value * 10 + text.at(at).digitValue();
+    return value;
+  };
+  const QDate day(number(0, 4), number(5, 2), number(8, 2));
+  const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
+  if (!day.isValid() || !time.isValid()) return std::nullopt;
+  return QDateTime(day, time, Qt::UTC);
+}
+
+}  // namespace
+
 std::optional<QDateTime> ReadDate(const QString& text) {
+  if (std::optional<QDateTime> written = WrittenDate(text)) return KeptDate(*written);
   const QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);
   if (!date.isValid()) return std::nullopt;
   return KeptDate(date);

@@ -11,9 +11,11 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "UJsonCursor.h"
 #include "catalogues/USpec.h"
 
 namespace {
@@ -57,16 +59,122 @@ bool Moment(const QJsonObject& object, const char* key, QDateTime& out) {
   return true;
 }
 
+// What every design read must be, beyond its fields' kinds.
+bool Plausible(const TDesign& design) {
+  return !design.name.trimmed().isEmpty() && design.race >= 0 && design.race <= 10 &&
+         design.engine.index >= -1 && design.beam.index >= -1 && design.torpedo.index >= -1;
+}
+
 bool DesignFrom(const QJsonObject& object, TDesign& design) {
-  return Text(object, "name", design.name) && !design.name.trimmed().isEmpty() &&
-         Integer(object, "race", design.race) && design.race >= 0 && design.race <= 10 &&
+  return Text(object, "name", design.name) && Integer(object, "race", design.race) &&
          Text(object, "hull", design.hull) && Integer(object, "hullNumber", design.hullNumber) &&
          Component(object, "engine", design.engine) && Component(object, "beam", design.beam) &&
          Component(object, "torpedo", design.torpedo) && Integer(object, "beams", design.beams) &&
          Integer(object, "launchers", design.launchers) &&
          Integer(object, "ordnance", design.ordnance) && Integer(object, "fuel", design.fuel) &&
          Integer(object, "cargo", design.cargo) && Text(object, "note", design.note) &&
-         Moment(object, "created", design.created) && Moment(object, "changed", design.changed);
+         Moment(object, "created", design.created) && Moment(object, "changed", design.changed) &&
+         Plausible(design);
+}
+
+// The fast reading of a file as the program writes it. Each field of a design once, of its
+// kind; any other key passed over.
+bool PlainInteger(TJsonCursor& cursor, int& out) {
+  std::int64_t value = 0;
+  if (!cursor.Integer(value)) return false;
+  out = static_cast<int>(value);  // within [-1e9, 1e9]
+  return true;
+}
+
+bool PlainComponent(TJsonCursor& cursor, TComponentPart& part) {
+  bool name = false;
+  bool index = false;
+  return cursor.Object([&](QByteArrayView key) {
+    if (key == "name") return !std::exchange(name, true) && cursor.String(part.name);
+    if (key == "index") return !std::exchange(index, true) && PlainInteger(cursor, part.index);
+    return cursor.Skip();
+  }) && name &&
+         index;
+}
+
+bool PlainDate(TJsonCursor& cursor, QDateTime& out) {
+  QString text;
+  if (!cursor.String(text)) return false;
+  const std::optional<QDateTime> date = ReadDate(text);
+  if (date) out = *date;
+  return date.has_value();
+}
+
+bool PlainDesign(TJsonCursor& cursor, TDesign& design) {
+  using TRead = std::function<bool()>;
+  const std::pair<QByteArrayView, TRead> fields[] = {
+      {"name", [&] { return cursor.String(design.name); }},
+      {"race", [&] { return PlainInteger(cursor, design.race); }},
+      {"hull", [&] { return cursor.String(design.hull); }},
+      {"hullNumber", [&] { return PlainInteger(cursor, design.hullNumber); }},
+      {"engine", [&] { return PlainComponent(cursor, design.engine); }},
+      {"beam", [&] { return PlainComponent(cursor, design.beam); }},
+      {"torpedo", [&] { return PlainComponent(cursor, design.torpedo); }},
+      {"beams", [&] { return cursor.Integer(design.beams); }},
+      {"launchers", [&] { return cursor.Integer(design.launchers); }},
+      {"ordnance", [&] { return cursor.Integer(design.ordnance); }},
+      {"fuel", [&] { return cursor.Integer(design.fuel); }},
+      {"cargo", [&] { return cursor.Integer(design.cargo); }},
+      {"note", [&] { return cursor.String(design.note); }},
+      {"created", [&] { return PlainDate(cursor, design.created); }},
+      {"changed", [&] { return PlainDate(cursor, design.changed); }},
+  };
+  constexpr std::uint32_t kAll = (1U << std::size(fields)) - 1;
+  std::uint32_t seen = 0;
+  return cursor.Object([&](QByteArrayView key) {
+    for (std::size_t field = 0; field < std::size(fields); ++field) {
+      if (key != fields[field].first) continue;
+      const std::uint32_t bit = 1U << field;
+      if ((seen & bit) != 0) return false;
+      seen |= bit;
+      return fields[field].second();
+    }
+    return cursor.Skip();
+  }) && seen == kAll &&
+         Plausible(design);
+}
+
+// A whole file of this version as the program writes it, read fast; nothing when it is
+// anything else (damaged, of another format or version, a design that cannot be read, a
+// name twice, a form the fast reader leaves aside), and the reader that takes any JSON
+// reads it then.
+std::optional<TDesignsFile> PlainDesignsFile(QByteArrayView json) {
+  TJsonCursor cursor(json);
+  TDesignsFile file;
+  QString format;
+  std::int64_t version = 0;
+  bool hasFormat = false;
+  bool hasVersion = false;
+  bool hasDesigns = false;
+  const bool read = cursor.Object([&](QByteArrayView key) {
+    if (key == "format") return !std::exchange(hasFormat, true) && cursor.String(format);
+    if (key == "version") return !std::exchange(hasVersion, true) && cursor.Integer(version);
+    if (key == "designs") {
+      return !std::exchange(hasDesigns, true) && cursor.Array([&] {
+        TDesign design;
+        if (!PlainDesign(cursor, design)) return false;
+        file.designs.push_back(std::move(design));
+        return true;
+      });
+    }
+    return cursor.Skip();
+  }) && cursor.AtEnd();
+  if (!read || !hasDesigns || format != kFormat || version < 1 || version > kDesignsVersion) {
+    return std::nullopt;
+  }
+  QSet<QString> names;
+  names.reserve(static_cast<qsizetype>(file.designs.size()));
+  for (const TDesign& design : file.designs) {
+    if (names.contains(design.name)) return std::nullopt;
+    names.insert(design.name);
+  }
+  file.version = static_cast<int>(version);
+  return file;
 }
 
 // The head of a file that is no JSON document: its format and version, where they stand
@@ -285,6 +393,7 @@ bool IsDesignsFile(const QByteArray& bytes) {
 }
 
 TDesignsFile ReadDesignsFile(const QByteArray& json) {
+  if (std::optional<TDesignsFile> plain = PlainDesignsFile(json)) return std::move(*plain);
   TDesignsFile file;
   // Each design's object, or nothing where it is no object.
   std::vector<std::optional<QJsonObject>> objects;

@@ -316,6 +316,55 @@ TEST_F(DesignStoreTest, DatesBeyondTheYearsTheFileHoldsAreBroughtWithinThem) {
   EXPECT_EQ(ReadDate(QStringLiteral("0001-01-01T01:00:00.000+05:00")), first);
 }
 
+// Files in forms the program does not write itself (escapes, a number with a fraction, a
+// key of a newer version, a date with an offset) read as JSON says they mean, whole; a
+// design out of range is lost in any form.
+TEST(DesignsFileForms, AnyFormOfJsonReadsAsItMeans) {
+  const TDesign sample = Sample(QStringLiteral("Alfa"));
+  const QByteArray plain = DesignsJson({sample});
+  auto edited = [&plain](const char* from, const char* to) {
+    QByteArray text = plain;
+    EXPECT_TRUE(text.contains(from)) << from;
+    return text.replace(from, to);
+  };
+  const struct {
+    const char* what;
+    QByteArray json;
+    std::function<void(TDesign&)> expected;  // how the sample reads; null: lost
+  } cases[] = {
+      {"as written", plain, [](TDesign&) {}},
+      {"escapes", edited("\"name\": \"Alfa\"", "\"name\": \"Alf\\u00e1\\/\\t\""),
+       [](TDesign& d) { d.name = QStringLiteral("Alfá/\t"); }},
+      {"a surrogate pair", edited("\"name\": \"Alfa\"", "\"name\": \"Alfa \\ud83d\\ude00\""),
+       [](TDesign& d) { d.name = QStringLiteral("Alfa \U0001F600"); }},
+      {"a fraction", edited("\"fuel\": 120", "\"fuel\": 120.0"), [](TDesign&) {}},
+      {"an exponent", edited("\"fuel\": 120", "\"fuel\": 1.2e2"), [](TDesign&) {}},
+      {"a key of a newer version",
+       edited("\"fuel\": 120", "\"extra\": [1, {\"a\": null}, true], \"fuel\": 120"),
+       [](TDesign&) {}},
+      {"an offset", edited("2026-01-02T03:04:05.006Z", "2026-01-02T04:04:05.006+01:00"),
+       [](TDesign&) {}},
+      {"a race out of range", edited("\"race\": 6", "\"race\": 11"), nullptr},
+      {"a fraction that is no integer", edited("\"fuel\": 120", "\"fuel\": 120.5"), nullptr},
+      {"a key twice", edited("\"fuel\": 120", "\"fuel\": 120, \"fuel\": 7"),
+       [](TDesign& d) { d.fuel = 7; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TDesignsFile file = ReadDesignsFile(c.json);
+    if (!c.expected) {
+      EXPECT_TRUE(file.designs.empty());
+      EXPECT_EQ(file.lost.size(), 1);
+      continue;
+    }
+    TDesign expected = sample;
+    c.expected(expected);
+    EXPECT_TRUE(file.Whole()) << file.problems.join("; ").toStdString();
+    ASSERT_EQ(file.designs.size(), 1u);
+    EXPECT_EQ(file.designs.front(), expected);
+  }
+}
+
 TEST_F(DesignStoreTest, AnUnwritableDirectoryIsToldOnceAndTheDesignsStayInMemory) {
   // The data directory's place is taken by a file, so it cannot be made.
   WriteAll(QString::fromStdString(dir.File("blocked")), "x");
