@@ -1,25 +1,35 @@
 // Stacking as the window manager keeps it, with all eleven sheets and a hull table open:
 // every modal box stands above every window of the program whatever window was active,
 // the windows keep their order after it closes, and a pinned info window is never under
-// a hull table. Read from the window manager's stacking order and the frames' geometry
-// on the X server, so these tests run only on xcb under a window manager.
+// a hull table; the design library and a comparison open inside the screen above the sheets
+// and come back by their keys. Read from the window manager's stacking order and the frames'
+// geometry on the X server, so these tests run only on xcb under a window manager.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "Fixture.h"
 #include "ModalAnswer.h"
+#include "designs/UDesignStore.h"
 #include "info/UTecInfo.h"
+#include "library/UDesignLibrary.h"
 #include "sheet/UHullTable.h"
 #include "sheet/URaceTable.h"
 #include "sheet/URbase.h"
+#include "sheet/USheetDesign.h"
 #include "shell/UBrennic20.h"
 #include "widgets/UDialogs.h"
 
@@ -203,6 +213,137 @@ TEST_F(StackingTest, APinnedInfoWindowStaysAboveTheHullTableAfterAClickOnARow) {
       QTest::qWaitFor([&] { return (covering = CoveredBy(engine->winId())).isEmpty(); }, 3000))
       << "covered by " << covering.join(", ").toStdString();
   EXPECT_TRUE(engine->isVisible());
+}
+
+// The design library and a five-design comparison on a small screen with all eleven sheets
+// open and a hull table beside the first.
+class LibraryScreenTest : public StackingTest {
+ protected:
+  void SetUp() override {
+    StackingTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    UseDesignStore(QString::fromStdString(program.File("designs.json")));
+    for (int race = 0; race < 5; ++race) {
+      TDesign design = DesignOfSheet(*window->RaceWindow(race));
+      design.name = QStringLiteral("Diseño %1").arg(race + 1);
+      DesignStore().Save(design);
+    }
+  }
+  void TearDown() override {
+    StackingTest::TearDown();
+    UseDesignStore(QString());
+  }
+  // Waits until the window manager stacks no window of the program over the window but
+  // the one allowed there, and says which ones it still stacks over it when it never does.
+  static QString Covering(const QWidget& widget, const QWidget* allowed = nullptr) {
+    QStringList covering;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+          covering = CoveredBy(widget.winId());
+          if (allowed != nullptr) covering.removeAll(allowed->windowTitle());
+          return covering.isEmpty();
+        },
+        3000));
+    return covering.join(QStringLiteral(", "));
+  }
+  TFDesignLibrary* OpenLibrary() {
+    window->Library1->trigger();
+    TFDesignLibrary* library = window->DesignsWindow();
+    EXPECT_TRUE(library != nullptr && QTest::qWaitForWindowActive(library));
+    return library;
+  }
+};
+
+TEST_F(LibraryScreenTest, BothWindowsOpenInsideTheScreenAboveTheSheetsAndComeBackByTheirKeys) {
+  TFDesignLibrary* library = OpenLibrary();
+  ASSERT_NE(library, nullptr);
+  const QRect screen = library->screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(Frame(library->winId())));
+  EXPECT_EQ(Covering(*library), QString());
+  library->Table->selectAll();
+  QTest::keyClick(library->Table, Qt::Key_K, Qt::ControlModifier);
+  TFDesignCompare* compare = library->CompareWindow();
+  ASSERT_NE(compare, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(compare));
+  EXPECT_EQ(compare->Table->columnCount(), 5);
+  EXPECT_TRUE(screen.contains(Frame(compare->winId())));
+  EXPECT_EQ(Covering(*compare), QString());
+
+  // The main window activated, as by a click: both stay above it and the sheets.
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  EXPECT_EQ(Covering(*library, compare), QString());
+  EXPECT_EQ(Covering(*compare), QString());
+
+  // A sheet the player brought forward over them; their keys bring them back.
+  // A click on a sheet where no window of the program covers it.
+  TFFichaBase* clicked = nullptr;
+  QPoint at;
+  for (int race = kRaceCount - 1; race >= 0 && clicked == nullptr; --race) {
+    TFFichaBase* sheet = window->RaceWindow(race);
+    QList<QRect> above;
+    const QList<WId> order = ProgramOrder();
+    for (const WId id : order.mid(order.indexOf(sheet->winId()) + 1)) above << Frame(id);
+    for (int y = 10; y < sheet->height() && clicked == nullptr; y += 20) {
+      for (int x = 10; x < sheet->width() && clicked == nullptr; x += 20) {
+        const QPoint global = sheet->mapToGlobal(QPoint(x, y));
+        // A caption or a picture, no control that would change the fit.
+        const QWidget* under = sheet->childAt(x, y);
+        if (qobject_cast<const QAbstractButton*>(under) != nullptr ||
+            qobject_cast<const QAbstractSpinBox*>(under) != nullptr ||
+            qobject_cast<const QLineEdit*>(under) != nullptr) {
+          continue;
+        }
+        if (std::none_of(above.begin(), above.end(),
+                         [&](const QRect& frame) { return frame.contains(global); })) {
+          clicked = sheet;
+          at = global;
+        }
+      }
+    }
+  }
+  ASSERT_NE(clicked, nullptr) << "every sheet covered";
+  Output("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+  ASSERT_TRUE(QTest::qWaitForWindowActive(clicked));
+  TFFichaBase* last = clicked;
+  QTest::keyClick(last, Qt::Key_D, Qt::ControlModifier);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(library));
+  EXPECT_EQ(Covering(*library, compare), QString());
+  QTest::keyClick(library->Table, Qt::Key_K, Qt::ControlModifier);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(compare));
+  EXPECT_EQ(Covering(*compare), QString());
+}
+
+// Tab, Ctrl+F, Down, a rename through the real box and Escape, on the desktop.
+TEST_F(LibraryScreenTest, KeysOfTheLibraryOnTheDesktop) {
+  TFDesignLibrary* library = OpenLibrary();
+  ASSERT_NE(library, nullptr);
+  auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  };
+  ASSERT_EQ(QApplication::focusWidget(), library->Table);
+  press(Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), library->Table);
+  EXPECT_EQ(QApplication::focusWidget()->window(), library);
+  press(Qt::Key_F, Qt::ControlModifier);
+  ASSERT_EQ(QApplication::focusWidget(), library->Find);
+  QTest::keyClicks(library->Find, QStringLiteral("o 3"));
+  press(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), library->Table);
+  EXPECT_EQ(library->SelectedNames(), QStringList({"Diseño 3"}));
+  library->Find->clear();
+  library->Table->setFocus();
+  {
+    const auto answer = TypeIntoNextModal(QStringLiteral("Nuevo"));
+    press(Qt::Key_F2);
+  }
+  EXPECT_EQ(library->SelectedNames(), QStringList({"Nuevo"}));
+  EXPECT_EQ(library->Table->currentIndex().siblingAtColumn(0).data().toString(),
+            QStringLiteral("Nuevo"));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(library));
+  QPointer<TFDesignLibrary> open = library;
+  press(Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return open.isNull(); }));
 }
 
 }  // namespace
