@@ -30,12 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();  // a refusal always says why
   }
   // A file read, written again (designs the data set lacks included), reads back whole.
-  const TImport imported = ReadImport(text, empires, [](const QString&) { return false; });
+  const TImport imported = ReadImport(text, empires);
   for (const TDesign& design : imported.designs) {
     if (design.name.isEmpty()) std::abort();
   }
-  const TImport again = ReadImport(ExportText(imported.designs, empires), empires,
-                                   [](const QString&) { return false; });
+  const TImport again = ReadImport(ExportText(imported.designs, empires), empires);
   if (!again.refused.isEmpty() || again.designs != imported.designs) std::abort();
   return 0;
 }

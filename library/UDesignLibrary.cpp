@@ -350,12 +350,8 @@ void TFDesignLibrary::Reload() {
     }
   }
   Table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-  for (int row = 0; !currentName.isEmpty() && row < Sorting->rowCount(); ++row) {
-    if (Sorting->index(row, column::kName).data().toString() == currentName) {
-      Table->selectionModel()->setCurrentIndex(Sorting->index(row, 0),
-                                               QItemSelectionModel::NoUpdate);
-      break;
-    }
+  if (const int row = ViewRow(currentName); row >= 0) {
+    Table->selectionModel()->setCurrentIndex(Sorting->index(row, 0), QItemSelectionModel::NoUpdate);
   }
 }
 
@@ -364,14 +360,17 @@ void TFDesignLibrary::DataSetChanged() {
   if (compare_) compare_->Refresh();
 }
 
-bool TFDesignLibrary::SelectDesign(const QString& name) {
-  for (int row = 0; row < Sorting->rowCount(); ++row) {
-    if (Sorting->index(row, column::kName).data().toString() == name) {
-      SelectRow(row);
-      return true;
-    }
+int TFDesignLibrary::ViewRow(const QString& name) const {
+  for (int row = 0; !name.isEmpty() && row < Sorting->rowCount(); ++row) {
+    if (Sorting->index(row, column::kName).data().toString() == name) return row;
   }
-  return false;
+  return -1;
+}
+
+bool TFDesignLibrary::SelectDesign(const QString& name) {
+  const int row = ViewRow(name);
+  if (row >= 0) SelectRow(row);
+  return row >= 0;
 }
 
 void TFDesignLibrary::SelectRow(int row) {
@@ -450,11 +449,16 @@ void TFDesignLibrary::Rename() {
   const std::optional<QString> to =
       Dialogs().AskText(QStringLiteral("Renombrar diseño"), QStringLiteral("Nombre nuevo:"), from);
   const QString name = to ? to->trimmed() : QString();
-  if (!name.isEmpty() && name != from && !DesignStore().Rename(from, name)) {
-    Dialogs().Notice(QStringLiteral("Ya hay un diseño «%1».").arg(name));
+  QString shown = from;
+  if (!name.isEmpty() && name != from) {
+    if (DesignStore().Find(name) != nullptr) {
+      Dialogs().Notice(QStringLiteral("Ya hay un diseño «%1».").arg(name));
+    } else if (DesignStore().Rename(from, name)) {
+      shown = name;
+    }
   }
   Reload();
-  SelectDesign(DesignStore().Find(name) != nullptr && name != from ? name : from);
+  SelectDesign(shown);
 }
 
 void TFDesignLibrary::EditNote() {

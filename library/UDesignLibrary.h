@@ -117,6 +117,8 @@ class TFDesignLibrary : public QWidget {
 
  private:
   const TDesignRow* Actual() const;
+  // The view's row of the named design, or -1.
+  int ViewRow(const QString& name) const;
   // Makes the view's row current and selected, and shows it.
   void SelectRow(int row);
   TOpenRace openRace_;

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Screenshots of the design library and of a comparison of three designs, with a small
+# Screenshots of the design library and of a comparison of its five designs, with a small
 # library of sample designs in a private data directory (the user's own is not touched):
 #   bash scripts/screenshot-designs.sh build/biblioteca.png build/comparar.png
+# SCREEN sets the screen's size (as screenshot.sh takes it) and SHEETS=all opens the eleven
+# race sheets first, so that both windows are shown over them:
+#   SCREEN=1024x768 SHEETS=all bash scripts/screenshot-designs.sh
 set -euo pipefail
 library_png=${1:-build/biblioteca.png}
 compare_png=${2:-build/comparar.png}
@@ -24,6 +27,11 @@ design() {  # name race hull number engine@i beam@i torpedo@i beams launchers or
   echo ']}'
 } > "$data/BRENNIC20/designs.json"
 export XDG_DATA_HOME=$data
-# The library; then the first three designs selected and compared.
-bash "$here/screenshot.sh" "$library_png" ctrl+d
-bash "$here/screenshot.sh" "$compare_png" ctrl+d "window=Diseños" Home shift+Down shift+Down ctrl+k
+sheets=()
+if [ "${SHEETS:-}" = all ]; then
+  for race in $(seq 1 11); do sheets+=("ctrl+F$race"); done
+fi
+# The library; then its five designs selected and compared.
+bash "$here/screenshot.sh" "$library_png" "${sheets[@]}" ctrl+d
+bash "$here/screenshot.sh" "$compare_png" "${sheets[@]}" ctrl+d "window=Diseños" Home shift+Down \
+  shift+Down shift+Down shift+Down ctrl+k

@@ -14,6 +14,7 @@ work=$(mktemp -d)
 cp "$root/build/bin/Brennic20Esp" "$root"/build/bin/*.DAT "$work/"
 cp "$root"/build/bin/*.bmp "$root"/build/bin/*.BMP "$work/" 2>/dev/null || true
 mkdir "$work/tmp" "$work/config" "$work/empty"
+chmod 700 "$work/tmp"  # a runtime directory as the desktop makes it
 touch "$work/empty/NADA.DAT"
 viewer="" wm="" xvfb=""
 trap 'kill $viewer $wm $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -39,7 +40,7 @@ for _ in $(seq 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
   sleep 0.1
 done
-QT_QPA_PLATFORM=xcb TMPDIR=$work/tmp "$work/Brennic20Esp" &
+QT_QPA_PLATFORM=xcb TMPDIR=$work/tmp XDG_RUNTIME_DIR=$work/tmp "$work/Brennic20Esp" &
 viewer=$!
 wait_for "Zendra 3.5 Brennic V2.0 B"
 main=$(xdotool search --onlyvisible --name "^Zendra 3.5 Brennic V2.0 B\$" | head -n 1)

@@ -17,8 +17,9 @@ viewer="" xvfb=""
 trap 'kill $viewer $xvfb 2>/dev/null || true' EXIT
 start_xvfb "${SCREEN:-1280x800}x24"
 export QT_QPA_PLATFORM=xcb
-# A private socket directory keeps this run apart from a viewer the user has open.
-TMPDIR=$(mktemp -d) "$program" &
+# A private runtime directory keeps this run apart from a viewer the user has open.
+state=$(mktemp -d)
+TMPDIR=$state XDG_RUNTIME_DIR=$state "$program" &
 viewer=$!
 shown=""
 for _ in $(seq 200); do

@@ -12,7 +12,7 @@ work=$(mktemp -d)
 cp "$program" "$work/Brennic20Esp"
 mkdir "$work/with-data"
 cp "$program" "$(dirname "$program")"/*.DAT "$work/with-data/"
-mkdir "$work/tmp"
+mkdir -m 700 "$work/tmp"
 exec dbus-run-session -- bash -s "$here" "$work" <<'SESSION'
 set -euo pipefail
 here=$1 work=$2
@@ -23,13 +23,13 @@ start_xvfb 1024x768x24
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-TMPDIR=$work/tmp "$work/Brennic20Esp" &
+TMPDIR=$work/tmp XDG_RUNTIME_DIR=$work/tmp "$work/Brennic20Esp" &
 viewer=$!
 /usr/bin/python3 "$here/check_accessible.py" warning "No hallé los archivos *.DAT en"
 /usr/bin/python3 "$here/check_accessible.py" menus
 kill $viewer
 wait $viewer 2>/dev/null || true
-TMPDIR=$work/tmp "$work/with-data/Brennic20Esp" &
+TMPDIR=$work/tmp XDG_RUNTIME_DIR=$work/tmp "$work/with-data/Brennic20Esp" &
 viewer=$!
 /usr/bin/python3 "$here/check_accessible.py" window "Zendra 3.5 Brennic V2.0 B"
 main=$(xdotool search --name "Zendra 3.5 Brennic V2.0 B" | head -n 1)
