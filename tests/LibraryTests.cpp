@@ -250,6 +250,17 @@ TEST_F(LibraryTest, ADesignMissingFromTheDataSetIsGreyedKeptAndNotOpened) {
   EXPECT_TRUE(dialogs.notices.front().contains(QStringLiteral("Perdido")));
   library.Reload();
   EXPECT_EQ(library.Sorting->rowCount(), 1);
+
+  // The reason names the part in its own letters.
+  TDesign unarmed = Design(QStringLiteral("Sin cañón"), 0, 1, 0);
+  unarmed.beam = {QStringLiteral("Rayo Ausente"), 50};
+  DesignStore().Save(unarmed);
+  library.Reload();
+  Select(library, {QStringLiteral("Sin cañón")});
+  QTest::keyClick(library.Table, Qt::Key_Return);
+  ASSERT_EQ(dialogs.notices.size(), 2);
+  EXPECT_EQ(dialogs.notices.back(),
+            QStringLiteral("No se puede abrir el diseño «Sin cañón»: falta el cañón Rayo Ausente"));
 }
 
 TEST_F(LibraryTest, CompareMarksWhatDiffersFromTheFirstAndCopiesAsText) {
