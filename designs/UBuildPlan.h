@@ -1,0 +1,155 @@
+#pragma once
+// A turn's builds at one starbase: its four tech levels and the stock on its planet, and a
+// list of designs with a quantity each. Its figures: each line's cost, the tech levels it
+// needs and how many the stock alone could pay for; the ships' totals; each tech area
+// raised once to the highest level any line needs; the grand total against the stock.
+// One starbase and one plan per race, kept beside the designs. Qt Core only.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "UDesign.h"
+
+// The tech areas of a starbase, in the order the plan shows them.
+enum class TTechArea { Hull, Engine, Beam, Torpedo };
+inline constexpr int kTechAreas = 4;
+inline constexpr int kLeastTech = 1;
+inline constexpr int kMostTech = 10;
+
+// MC to raise one area from level `from` to level `to`: 100 × (from + … + to − 1), as
+// each step from L to L + 1 costs 100 × L; 0 when to is not above from.
+std::int64_t TechCost(int from, int to);
+
+// What a planet holds. Supplies sell for one megacredit each, so they pay as money too.
+struct TStock {
+  std::int64_t mc = 0;
+  std::int64_t supplies = 0;
+  std::int64_t duranium = 0;
+  std::int64_t tritanium = 0;
+  std::int64_t molybdenum = 0;
+  std::int64_t Money() const { return mc + supplies; }
+  friend bool operator==(const TStock&, const TStock&) = default;
+};
+inline constexpr std::int64_t kMostStock = 999'999;
+inline constexpr int kMostQuantity = 999;
+
+struct TStarbase {
+  std::array<int, kTechAreas> tech{kLeastTech, kLeastTech, kLeastTech, kLeastTech};
+  TStock stock;
+  friend bool operator==(const TStarbase&, const TStarbase&) = default;
+};
+
+// A design of the library, by its name, and how many of it.
+struct TPlanLine {
+  QString design;
+  int quantity = 1;  // 1 to kMostQuantity
+  friend bool operator==(const TPlanLine&, const TPlanLine&) = default;
+};
+
+struct TPlan {
+  TStarbase base;
+  std::vector<TPlanLine> lines;
+  friend bool operator==(const TPlan&, const TPlan&) = default;
+};
+
+// A cost as the plan counts it: the ships' MC (the sheet's total), the ordnance's MC
+// (bought apart), and the minerals and the mass as the sheet shows them, the ordnance's
+// included.
+struct TPlanCost {
+  std::int64_t mc = 0;
+  std::int64_t ordnanceMc = 0;
+  std::int64_t duranium = 0;
+  std::int64_t tritanium = 0;
+  std::int64_t molybdenum = 0;
+  std::int64_t mass = 0;
+  TPlanCost& operator+=(const TPlanCost& other);
+  friend TPlanCost operator*(const TPlanCost& unit, std::int64_t count);
+  friend bool operator==(const TPlanCost&, const TPlanCost&) = default;
+};
+
+struct TLineFigures {
+  QString reason;  // why the line counts nothing (a part or the design missing); empty: counted
+  TPlanCost unit;
+  TPlanCost line;  // unit × quantity
+  // The level each area needs; 0 where the ship needs nothing of it (no beams, no launchers).
+  std::array<int, kTechAreas> needs{};
+  std::array<bool, kTechAreas> above{};  // the need is above the starbase's level
+  // How many the stock alone could pay for, the tech it needs included; nothing where a ship
+  // costs nothing at all.
+  std::optional<std::int64_t> affordable;
+};
+
+// One area raised from the starbase's level to the highest level a counted line needs.
+struct TTechStep {
+  int from = kLeastTech;
+  int to = kLeastTech;  // from when nothing above it is needed
+  std::int64_t mc = 0;
+};
+
+struct TPlanFigures {
+  std::vector<TLineFigures> lines;  // one per line of the plan, in order
+  TPlanCost ships;                  // the counted lines together
+  std::array<TTechStep, kTechAreas> tech;
+  std::int64_t techMc = 0;
+  TPlanCost total;  // ships, with the tech's MC added to mc
+  // The stock against the total: money in mc (ordnanceMc stays 0), the minerals; mass 0.
+  TPlanCost available;
+  // What the stock lacks, per figure: money against mc + ordnanceMc (in mc), each mineral.
+  TPlanCost missing;
+};
+
+// The plan's figures on the data set loaded now, its designs found by name (null: not in
+// the library). Without a data set every line counts nothing.
+TPlanFigures PlanFigures(const TPlan& plan,
+                         const std::function<const TDesign*(const QString&)>& find);
+
+// The plan as a table: a header row ("Diseño", "Cantidad", "MC", "MC munición", "Duranium",
+// "Tritanium", "Molybdenum", "Masa"), one row per line with its line figures (empty figures
+// where it counts nothing), then the rows "Tecnología", "Total", "Disponible" and "Falta".
+std::vector<QStringList> PlanTable(const TPlan& plan, const TPlanFigures& figures);
+// Tab-separated, one row per line ending in a line feed.
+QString TabText(const std::vector<QStringList>& table);
+// UTF-8 CSV as RFC 4180 has it: fields holding a comma, a quote or a line break quoted, the
+// quotes doubled, each row ending in CR LF.
+QByteArray CsvText(const std::vector<QStringList>& table);
+
+// The starbases and plans of every race, kept in plans.json beside designs.json: read on
+// first use, written whole and atomically after each change; a damaged file is set aside
+// under a dated name (byte for byte) and the plans start empty, the player told once.
+class TPlanStore {
+ public:
+  explicit TPlanStore(QString fileName);
+  const QString& FileName() const { return fileName_; }
+  // The race's plan (0 to 10), read on first use.
+  const TPlan& Plan(int race);
+  // Replaces the race's plan and writes the file.
+  void SetPlan(int race, const TPlan& plan);
+  // How many changes were made so far: a view that remembers it can tell it is behind.
+  int Changes() const { return changes_; }
+  using TNotice = std::function<void(const QString&)>;
+  void SetNotice(TNotice notice) { notice_ = std::move(notice); }
+
+ private:
+  void Read();
+  void Write();
+  void Notify(const QString& text);
+
+  QString fileName_;
+  bool read_ = false;
+  bool writable_ = true;
+  bool toldWrite_ = false;
+  int changes_ = 0;
+  std::array<TPlan, 11> plans_{};
+  TNotice notice_;
+};
+
+// The program's plans, beside the program's designs; created on first use.
+TPlanStore& PlanStore();
+// Replaces the program's plans with ones kept in fileName (tests); empty restores the place
+// beside the designs on next use.
+void UsePlanStore(const QString& fileName);
