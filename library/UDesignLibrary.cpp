@@ -16,7 +16,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 
+#include "UBuildPlanWindow.h"
 #include "UDesignCompare.h"
 #include "catalogues/UCatalogues.h"
 #include "designs/UDesignExport.h"
@@ -97,6 +99,8 @@ const TLibraryCommand kCommands[] = {
      [](TFDesignLibrary& library) { library.Duplicate(); }, &TFDesignLibrary::DuplicateButton},
     {"&Comparar", "Comparar", QKeyCombination(Qt::CTRL, Qt::Key_K), false,
      [](TFDesignLibrary& library) { library.Compare(); }, &TFDesignLibrary::CompareButton},
+    {"&Planificar", "Planificar", QKeyCombination(Qt::Key_unknown), false,
+     [](TFDesignLibrary& library) { library.Plan(); }, &TFDesignLibrary::PlanButton},
     {"&Borrar", "Borrar", QKeyCombination(Qt::Key_Delete), true,
      [](TFDesignLibrary& library) { library.Remove(); }, &TFDesignLibrary::RemoveButton},
     {"&Importar...", "Importar", QKeyCombination(Qt::Key_unknown), false,
@@ -526,6 +530,24 @@ void TFDesignLibrary::Compare() {
     compare_ = new TFDesignCompare(designs, this);
   }
   BringToFront(*compare_);
+}
+
+void TFDesignLibrary::Plan() {
+  const QStringList names = SelectedNames();
+  if (names.isEmpty()) return;
+  // Each race's designs to its own plan; the plan shown is the first design's race's.
+  std::map<int, QStringList> byRace;
+  int first = -1;
+  for (const QString& name : names) {
+    if (const TDesign* design = DesignStore().Find(name)) {
+      byRace[design->race] << name;
+      if (first < 0) first = design->race;
+    }
+  }
+  QWidget* owner = parentWidget() != nullptr ? parentWidget() : this;
+  TFBuildPlan* plan = ShowBuildPlan(owner, first);
+  for (const auto& [race, designs] : byRace) plan->AddDesigns(race, designs);
+  plan->ShowRace(first);
 }
 
 void OpenDesign(const TDesign& design, const TFDesignLibrary::TOpenRace& openRace) {

@@ -99,6 +99,8 @@ class TFDesignLibrary : public QWidget {
   // Ctrl+K: two to five selected designs side by side, in the one comparison window; with
   // another selection it brings that window to the front.
   void Compare();
+  // "Planificar": the selected designs added to their races' plans, the plan shown.
+  void Plan();
   // The comparison window while it is open, else null.
   TFDesignCompare* CompareWindow() const { return compare_; }
 
@@ -106,7 +108,7 @@ class TFDesignLibrary : public QWidget {
   QLineEdit* Find;
   QTableView* Table;
   QPushButton *OpenButton, *RenameButton, *NoteButton, *DuplicateButton, *CompareButton,
-      *RemoveButton, *ImportButton, *ExportButton;
+      *PlanButton, *RemoveButton, *ImportButton, *ExportButton;
   TDesignsModel* Model;
   TDesignFilter* Sorting;
 

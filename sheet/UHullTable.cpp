@@ -1,5 +1,6 @@
 #include "UHullTable.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include "URbase.h"
 #include "catalogues/UCatalogues.h"
 #include "catalogues/UFieldCodes.h"
+#include "designs/UBuildPlan.h"
 #include "designs/UShipText.h"
 #include "widgets/UDisplayText.h"
 
@@ -57,7 +59,12 @@ std::vector<THullRow> HullRows(int race) {
 void THullTableModel::Refresh(int race) {
   beginResetModel();
   rows_ = HullRows(race);
+  baseTech_ = PlanStore().Plan(race).base.tech.at(static_cast<std::size_t>(TTechArea::Hull));
   endResetModel();
+}
+
+bool THullTableModel::AboveBase(int row) const {
+  return rows_.at(static_cast<std::size_t>(row)).figures.at(kTechColumn) > baseTech_;
 }
 
 int THullTableModel::rowCount(const QModelIndex& parent) const {
@@ -79,6 +86,17 @@ QVariant THullTableModel::data(const QModelIndex& index, int role) const {
       return QVariant::fromValue<qlonglong>(row.figures[static_cast<std::size_t>(index.column())]);
     case Qt::TextAlignmentRole:
       return QVariant::fromValue<int>(Qt::AlignVCenter | (name ? Qt::AlignLeft : Qt::AlignRight));
+    // Hulls the race's starbase cannot build yet are greyed; they can still be chosen.
+    case Qt::ForegroundRole:
+      if (AboveBase(index.row()))
+        return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+      return {};
+    case Qt::ToolTipRole:
+      if (AboveBase(index.row())) {
+        return QStringLiteral("Por encima de la tecnología de cascos de la base (%1)")
+            .arg(baseTech_);
+      }
+      return {};
     default:
       return {};
   }

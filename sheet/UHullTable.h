@@ -3,7 +3,7 @@
 // with the hull's own figures under compact headers whose tooltips say what each column
 // is. Its window belongs to the race's sheet, stands where it covers none of the sheet,
 // sorts by any column, follows the sheet's hull and makes the hull of a chosen row the
-// sheet's current hull.
+// sheet's current hull. Hulls above the hull tech of the race's starbase are greyed.
 
 #include <QAbstractTableModel>
 #include <QRect>
@@ -28,6 +28,7 @@ struct THullColumn {
   int code;
 };
 inline constexpr int kHullColumnCount = 14;
+inline constexpr std::size_t kTechColumn = 1;  // the hull's tech level
 extern const std::array<THullColumn, kHullColumnCount> kHullColumns;
 
 // One hull: its entry in the hull catalogue, its name and one figure per column.
@@ -47,6 +48,8 @@ class THullTableModel : public QAbstractTableModel {
   // Reads the race's hulls again (none without a data set).
   void Refresh(int race);
   int Entry(int row) const { return rows_.at(static_cast<std::size_t>(row)).entry; }
+  // Whether the row's hull needs more hull tech than the race's starbase has.
+  bool AboveBase(int row) const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -56,6 +59,7 @@ class THullTableModel : public QAbstractTableModel {
 
  private:
   std::vector<THullRow> rows_;
+  int baseTech_ = 0;  // the race's starbase's hull tech
 };
 
 // The window: a notice while no data set is loaded, and the table. A child window of its

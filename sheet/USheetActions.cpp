@@ -12,6 +12,7 @@
 #include "USheetDesign.h"
 #include "catalogues/UCatalogues.h"
 #include "designs/UFitText.h"
+#include "widgets/UWindowImage.h"
 
 namespace {
 
@@ -73,10 +74,14 @@ void AddSheetActions(TFFichaBase* sheet) {
   save->setObjectName(QStringLiteral("GuardarDiseno"));
   save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   QObject::connect(save, &QAction::triggered, sheet, [sheet] { SaveDesign(*sheet); });
+  auto* image = new QAction(QStringLiteral("Guardar imagen..."), sheet);
+  image->setObjectName(QStringLiteral("GuardarImagen"));
+  QObject::connect(image, &QAction::triggered, sheet, [sheet] { SaveWindowImage(*sheet); });
   sheet->addAction(copy);
   sheet->addAction(table);
   sheet->addAction(paste);
   sheet->addAction(save);
+  sheet->addAction(image);
   sheet->setContextMenuPolicy(Qt::ActionsContextMenu);
 
   new TCopyKeyFilter(sheet);

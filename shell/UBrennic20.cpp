@@ -13,6 +13,7 @@
 #include "catalogues/USpec.h"
 #include "designs/UDesignStore.h"
 #include "info/UTecInfo.h"
+#include "library/UBuildPlanWindow.h"
 #include "library/UDesignLibrary.h"
 #include "sheet/Generica.h"
 #include "sheet/UHullTable.h"
@@ -148,6 +149,10 @@ void TFBrennic20::CreateMenus() {
   Library1 = Designs1->addAction(QStringLiteral("Biblioteca de diseños..."));
   Library1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   Library1->setShortcutContext(Qt::ApplicationShortcut);
+  Plan1 = Designs1->addAction(QStringLiteral("Plan de construcción..."));
+  Plan1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+  Plan1->setShortcutContext(Qt::ApplicationShortcut);
+  guarded(Plan1, &TFBrennic20::Plan1Click);
   Import1 = Designs1->addAction(QStringLiteral("Importar diseños..."));
   Export1 = Designs1->addAction(QStringLiteral("Exportar diseños..."));
   guarded(Library1, &TFBrennic20::Library1Click);
@@ -172,6 +177,11 @@ void TFBrennic20::Library1Click() {
         this);
   }
   BringToFront(*designs_);
+}
+
+void TFBrennic20::Plan1Click() {
+  const auto* sheet = qobject_cast<const TFFichaBase*>(QApplication::activeWindow());
+  ShowBuildPlan(this, sheet != nullptr ? sheet->Raza : -1);
 }
 
 void TFBrennic20::FormCreate() {
@@ -254,6 +264,7 @@ void TFBrennic20::NewList1Click() {
   }
   // The library's and the comparison's figures and greying follow the data set.
   if (designs_) designs_->DataSetChanged();
+  if (TFBuildPlan* plan = BuildPlanWindow(this)) plan->Recompute();
   QDir::setCurrent(programDir_);
 }
 

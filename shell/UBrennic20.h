@@ -46,6 +46,8 @@ class TFBrennic20 : public QMainWindow {
   void CheckMenu();
   // "Biblioteca de diseños...": the design library window, created on first use.
   void Library1Click();
+  // "Plan de construcción...": the build plan window, for the race of the active sheet.
+  void Plan1Click();
   // The design library window while it is open, else null.
   TFDesignLibrary* DesignsWindow() const;
   void SwitchPictures(bool on);
@@ -69,7 +71,7 @@ class TFBrennic20 : public QMainWindow {
   // Menu items, named as the handlers refer to them.
   QMenu *File1, *Races1, *Options1, *See1, *Designs1;
   QAction *NewList1, *Exit1, *HideBackground1, *Engines1, *Beams1, *Torpedoes1, *Fighters1,
-      *BitMaps1, *Library1, *Import1, *Export1;
+      *BitMaps1, *Library1, *Import1, *Export1, *Plan1;
   std::array<QAction*, kRaceCount> RaceItems;
 
  protected:

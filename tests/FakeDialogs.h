@@ -45,6 +45,12 @@ class TFakeDialogs final : public TDialogs {
     return Next(saveAnswers);
   }
 
+  std::optional<QString> ChooseItem(const QString& title, const QString& prompt,
+                                    const QStringList& items) override {
+    itemChoices << title + QStringLiteral(" | ") + prompt + QStringLiteral(" | ") +
+                       items.join(QStringLiteral(", "));
+    return Next(itemAnswers);
+  }
   int Choose(const QString& title, const QString& text, const QStringList& buttons) override {
     choices << title + QStringLiteral(" | ") + text + QStringLiteral(" | ") +
                    buttons.join(QStringLiteral(", "));
@@ -82,4 +88,7 @@ class TFakeDialogs final : public TDialogs {
   // last, the cancel, once they run out).
   QStringList choices;
   std::deque<int> chosen;
+  // Item choices asked ("title | prompt | items") and the items the next ones answer.
+  QStringList itemChoices;
+  std::deque<std::optional<QString>> itemAnswers;
 };

@@ -22,6 +22,8 @@
 #include "FakeDialogs.h"
 #include "SheetFixture.h"
 #include "catalogues/UCatalogues.h"
+#include "catalogues/UFieldCodes.h"
+#include "designs/UBuildPlan.h"
 #include "sheet/Generica.h"
 #include "sheet/UFeds.h"
 #include "sheet/UHullTable.h"
@@ -273,6 +275,42 @@ TEST_F(HullTableTest, KeysInTheTableAndTheSheetsCommandsFromIt) {
 
   QTest::keyClick(table->Table, Qt::Key_Escape);
   EXPECT_FALSE(table->isVisible());
+}
+
+// Hulls above the hull tech of the race's starbase are greyed, say why, and can still be
+// chosen; a change of the starbase shows when the table is refreshed.
+TEST_F(HullTableTest, HullsAboveTheStarbasesHullTechAreGreyedAndCanStillBeChosen) {
+  TTempDir plans;
+  UsePlanStore(QString::fromStdString(plans.File("plans.json")));
+  TPlan plan;
+  plan.base.tech.at(static_cast<std::size_t>(TTechArea::Hull)) = 2;
+  PlanStore().SetPlan(0, plan);
+  THullTableWindow* table = ShowHullTable(sheet.get());
+  EXPECT_EQ(kHullColumns.at(kTechColumn).code, kTechLevel);
+  const QColor greyed = QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+  QStringList above;
+  for (int row = 0; row < table->Model->rowCount(); ++row) {
+    const QModelIndex name = table->Model->index(row, 0);
+    const bool grey = name.data(Qt::ForegroundRole).value<QColor>() == greyed;
+    EXPECT_EQ(grey, table->Model->index(row, 1).data().toInt() > 2) << row;
+    if (grey) {
+      above << name.data().toString();
+      EXPECT_EQ(name.data(Qt::ToolTipRole).toString(),
+                QStringLiteral("Por encima de la tecnología de cascos de la base (2)"));
+    }
+  }
+  EXPECT_EQ(above, QStringList({"Hive Mother", "Warden"}));  // tech 5 and 3; Lancet 1
+  const int warden = static_cast<int>(table->Model->match(table->Model->index(0, 0),
+                                                          Qt::DisplayRole, "Warden")
+                                          .front()
+                                          .row());
+  table->ChooseRow(table->Sorting->mapFromSource(table->Model->index(warden, 0)).row());
+  EXPECT_EQ(ShipName(), QStringLiteral("Warden"));
+  plan.base.tech.at(static_cast<std::size_t>(TTechArea::Hull)) = 10;
+  PlanStore().SetPlan(0, plan);
+  table->Refresh();
+  EXPECT_FALSE(table->Model->index(warden, 0).data(Qt::ForegroundRole).isValid());
+  UsePlanStore(QString());
 }
 
 TEST_F(HullTableTest, WithoutADataSetTheTableIsEmptyAndSaysSo) {

@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QImage>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -26,6 +28,8 @@
 #include "catalogues/UCatalogues.h"
 #include "designs/UDesignStore.h"
 #include "designs/UFitText.h"
+#include "designs/UBuildPlan.h"
+#include "library/UBuildPlanWindow.h"
 #include "library/UDesignCompare.h"
 #include "library/UDesignLibrary.h"
 #include "sheet/Generica.h"
@@ -129,7 +133,8 @@ TEST_F(LibraryTest, TheDisenosMenuStandsAfterOpcionesAndTheLibraryIsReadOnFirstU
   QStringList items;
   for (QAction* item : window->Designs1->actions()) items << item->text();
   EXPECT_EQ(items, QStringList(
-                       {"Biblioteca de diseños...", "Importar diseños...", "Exportar diseños..."}));
+                       {"Biblioteca de diseños...", "Plan de construcción...", "Importar diseños...",
+                        "Exportar diseños..."}));
   EXPECT_EQ(window->Library1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
   EXPECT_FALSE(DesignStore().WasRead());  // start-up does not pay for it
   TFDesignLibrary& library = Library();
@@ -469,7 +474,8 @@ TEST_F(LibraryTest, EveryCommandByKeyboardAndByMouse) {
     menu << action->text() + QLatin1Char(' ') + action->shortcut().toString();
   }
   EXPECT_EQ(menu, QStringList({"&Abrir Return", "&Renombrar... F2", "&Nota... Shift+F2",
-                               "D&uplicar... Ctrl+U", "&Comparar Ctrl+K", "&Borrar Del",
+                               "D&uplicar... Ctrl+U", "&Comparar Ctrl+K", "&Planificar ",
+                               "&Borrar Del",
                                "&Importar... ", "&Exportar... "}));
   EXPECT_EQ(library.Table->contextMenuPolicy(), Qt::ActionsContextMenu);
   QSet<QChar> keys;
@@ -478,7 +484,7 @@ TEST_F(LibraryTest, EveryCommandByKeyboardAndByMouse) {
     ASSERT_GE(mark, 0) << button->text().toStdString();
     keys.insert(button->text().at(mark + 1).toLower());
   }
-  EXPECT_EQ(keys.size(), 8);  // one access key each, none shared
+  EXPECT_EQ(keys.size(), 9);  // one access key each, none shared
 
   library.Table->setFocus();
   QTest::keyClick(library.Table, Qt::Key_Tab);
@@ -590,6 +596,89 @@ TEST_F(LibraryTest, SalirAsksNothingWhereEveryDesignIsSaved) {
   window->Exit1Click();
   EXPECT_TRUE(dialogs.choices.isEmpty());
   EXPECT_FALSE(window->isVisible());
+}
+
+// "Planificar" adds the selected designs to their races' plans (one more of a design there
+// already) and shows the first one's; the plan is kept beside the designs.
+TEST_F(LibraryTest, PlanificarAddsTheSelectedDesignsToTheirRacesPlans) {
+  SaveThree();
+  TFDesignLibrary& library = Library();
+  Select(library, {QStringLiteral("Alfa"), QStringLiteral("Gamma")});
+  library.PlanButton->click();
+  TFBuildPlan* plan = BuildPlanWindow(window.get());
+  ASSERT_NE(plan, nullptr);
+  EXPECT_TRUE(plan->isVisible());
+  EXPECT_EQ(plan->windowTitle(), QStringLiteral("Plan de construcción"));
+  EXPECT_EQ(plan->Race(), 0);
+  Select(library, {QStringLiteral("Alfa")});
+  library.PlanButton->click();
+  EXPECT_EQ(plan->Plan().lines, std::vector<TPlanLine>({{QStringLiteral("Alfa"), 2}}));
+  TPlanStore kept(Q(store.File("plans.json")));
+  EXPECT_EQ(kept.Plan(0).lines, std::vector<TPlanLine>({{QStringLiteral("Alfa"), 2}}));
+  EXPECT_EQ(kept.Plan(6).lines, std::vector<TPlanLine>({{QStringLiteral("Gamma"), 1}}));
+}
+
+// The window: Ctrl+B for the active sheet's race, its boxes by their names, a quantity and
+// any box recomputing every total, a design chosen with "Añadir...", Delete, the copy, the
+// CSV and the picture.
+TEST_F(LibraryTest, ThePlanWindowRecomputesAsItsBoxesAndQuantitiesChange) {
+  SaveThree();
+  QApplication::setActiveWindow(window->RaceWindow(0));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window->RaceWindow(0)));
+  window->Plan1->trigger();
+  TFBuildPlan* plan = BuildPlanWindow(window.get());
+  ASSERT_NE(plan, nullptr);
+  EXPECT_EQ(window->Plan1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+  EXPECT_EQ(plan->Race(), 0);
+  QStringList names;
+  for (const QSpinBox* box : plan->findChildren<QSpinBox*>()) names << box->accessibleName();
+  EXPECT_EQ(names, QStringList({"Tec Casco", "Tec Motores", "Tec Cañones", "Tec Torpedos", "MC",
+                                "Suministros", "Duranium", "Tritanium", "Molybdenum"}));
+
+  dialogs.itemAnswers = {QStringLiteral("Beta"), QStringLiteral("Alfa")};
+  plan->AddButton->click();
+  plan->AddButton->click();
+  EXPECT_EQ(dialogs.itemChoices.front(), QStringLiteral("Añadir al plan | Diseño: | Alfa, Beta"));
+  ASSERT_EQ(plan->Lines->rowCount(), 2);
+  const TPlanCost before = plan->Figures().total;
+  plan->Lines->item(1, 1)->setData(Qt::EditRole, 3);  // three of Alfa
+  EXPECT_EQ(plan->Plan().lines.at(1).quantity, 3);
+  EXPECT_EQ(plan->Figures().total.mc, before.mc + 2 * plan->Figures().lines.at(1).unit.mc);
+  plan->Lines->item(1, 1)->setData(Qt::EditRole, 5000);  // beyond the most: the most
+  EXPECT_EQ(plan->Plan().lines.at(1).quantity, kMostQuantity);
+  plan->Lines->item(1, 1)->setData(Qt::EditRole, 1);
+
+  plan->Stock.at(0)->setValue(100);  // MC
+  plan->Stock.at(1)->setValue(50);   // supplies
+  EXPECT_EQ(plan->Figures().available.mc, 150);
+  EXPECT_EQ(plan->Figures().missing.mc,
+            std::max<std::int64_t>(0, plan->Figures().total.mc + plan->Figures().total.ordnanceMc -
+                                          150));
+  plan->Tech.at(0)->setValue(10);
+  EXPECT_EQ(PlanStore().Plan(0).base.tech.at(0), 10);
+  EXPECT_EQ(plan->Figures().tech.at(0).mc, 0);
+
+  QApplication::setActiveWindow(plan);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(plan));
+  QTest::keyClick(plan->Lines, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), TabText(PlanTable(plan->Plan(), plan->Figures())));
+  const QString csv = Q(store.File("plan.csv"));
+  const QString png = Q(store.File("plan.png"));
+  dialogs.saveAnswers = {csv, png};
+  plan->CsvButton->click();
+  plan->ImageButton->click();
+  QFile written(csv);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), CsvText(PlanTable(plan->Plan(), plan->Figures())));
+  EXPECT_FALSE(QImage(png).isNull());
+
+  plan->Lines->setFocus();
+  plan->Lines->selectRow(0);
+  QTest::keyClick(plan->Lines, Qt::Key_Delete);
+  EXPECT_EQ(plan->Plan().lines, std::vector<TPlanLine>({{QStringLiteral("Alfa"), 1}}));
+  QTest::keyClick(plan->Lines, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(BuildPlanWindow(window.get()), nullptr);
 }
 
 TEST_F(LibraryTest, AFileTooLargeToBeDesignsIsRefusedWholeAndAddsNothing) {

@@ -6,10 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
 
+#include "FakeDialogs.h"
 #include "SheetFixture.h"
 #include "catalogues/UCatalogues.h"
 #include "designs/UShipText.h"
@@ -221,16 +223,31 @@ TEST_F(ShipTextTest, ContextMenuOffersEachWithItsShortcut) {
   const struct {
     const char* text;
     Qt::Key key;
-  } expected[] = {{"Copiar ficha", Qt::Key_C},
-                  {"Tabla de cascos", Qt::Key_T},
-                  {"Pegar ficha", Qt::Key_V},
-                  {"Guardar diseño", Qt::Key_S}};
+  } expected[] = {{"Copiar ficha", Qt::Key_C},      {"Tabla de cascos", Qt::Key_T},
+                  {"Pegar ficha", Qt::Key_V},       {"Guardar diseño", Qt::Key_S},
+                  {"Guardar imagen...", Qt::Key_unknown}};
   const QList<QAction*> actions = sheet->actions();
   ASSERT_EQ(actions.size(), std::size(expected));
   for (std::size_t at = 0; at < std::size(expected); ++at) {
     EXPECT_EQ(actions[at]->text(), QString::fromUtf8(expected[at].text));
-    EXPECT_EQ(actions[at]->shortcut(), QKeySequence(Qt::CTRL | expected[at].key));
+    EXPECT_EQ(actions[at]->shortcut(), expected[at].key == Qt::Key_unknown
+                                           ? QKeySequence()
+                                           : QKeySequence(Qt::CTRL | expected[at].key));
   }
+}
+
+// "Guardar imagen..." saves the sheet as drawn, as a PNG where the player chooses.
+TEST_F(ShipTextTest, ThePictureOfTheSheetIsSavedAsPng) {
+  TFakeDialogs dialogs;
+  TTempDir out;
+  const QString file = QString::fromStdString(out.File("ficha.png"));
+  dialogs.saveAnswers = {file};
+  sheet->show();
+  Action("GuardarImagen")->trigger();
+  QImage saved(file);
+  ASSERT_FALSE(saved.isNull());
+  EXPECT_EQ(saved.size(), sheet->grab().size());
+  EXPECT_TRUE(dialogs.notices.isEmpty());
 }
 
 // Without a data set the copy says so, in the hull table's words.

@@ -25,6 +25,7 @@
 #include "ModalAnswer.h"
 #include "designs/UDesignStore.h"
 #include "info/UTecInfo.h"
+#include "library/UBuildPlanWindow.h"
 #include "library/UDesignLibrary.h"
 #include "sheet/UHullTable.h"
 #include "sheet/URaceTable.h"
@@ -246,6 +247,35 @@ class LibraryScreenTest : public StackingTest {
         3000));
     return covering.join(QStringLiteral(", "));
   }
+  // A real click on a sheet where no window of the program covers it, on a caption or a
+  // picture (no control that would change the fit); the sheet clicked, active, or null.
+  TFFichaBase* ClickASheet() {
+    for (int race = kRaceCount - 1; race >= 0; --race) {
+      TFFichaBase* sheet = window->RaceWindow(race);
+      QList<QRect> above;
+      const QList<WId> order = ProgramOrder();
+      for (const WId id : order.mid(order.indexOf(sheet->winId()) + 1)) above << Frame(id);
+      for (int y = 10; y < sheet->height(); y += 20) {
+        for (int x = 10; x < sheet->width(); x += 20) {
+          const QWidget* under = sheet->childAt(x, y);
+          if (qobject_cast<const QAbstractButton*>(under) != nullptr ||
+              qobject_cast<const QAbstractSpinBox*>(under) != nullptr ||
+              qobject_cast<const QLineEdit*>(under) != nullptr) {
+            continue;
+          }
+          const QPoint at = sheet->mapToGlobal(QPoint(x, y));
+          if (std::any_of(above.begin(), above.end(),
+                          [&](const QRect& frame) { return frame.contains(at); })) {
+            continue;
+          }
+          Output("xdotool",
+                 {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+          return QTest::qWaitForWindowActive(sheet) ? sheet : nullptr;
+        }
+      }
+    }
+    return nullptr;
+  }
   TFDesignLibrary* OpenLibrary() {
     window->Library1->trigger();
     TFDesignLibrary* library = window->DesignsWindow();
@@ -276,42 +306,34 @@ TEST_F(LibraryScreenTest, BothWindowsOpenInsideTheScreenAboveTheSheetsAndComeBac
   EXPECT_EQ(Covering(*compare), QString());
 
   // A sheet the player brought forward over them; their keys bring them back.
-  // A click on a sheet where no window of the program covers it.
-  TFFichaBase* clicked = nullptr;
-  QPoint at;
-  for (int race = kRaceCount - 1; race >= 0 && clicked == nullptr; --race) {
-    TFFichaBase* sheet = window->RaceWindow(race);
-    QList<QRect> above;
-    const QList<WId> order = ProgramOrder();
-    for (const WId id : order.mid(order.indexOf(sheet->winId()) + 1)) above << Frame(id);
-    for (int y = 10; y < sheet->height() && clicked == nullptr; y += 20) {
-      for (int x = 10; x < sheet->width() && clicked == nullptr; x += 20) {
-        const QPoint global = sheet->mapToGlobal(QPoint(x, y));
-        // A caption or a picture, no control that would change the fit.
-        const QWidget* under = sheet->childAt(x, y);
-        if (qobject_cast<const QAbstractButton*>(under) != nullptr ||
-            qobject_cast<const QAbstractSpinBox*>(under) != nullptr ||
-            qobject_cast<const QLineEdit*>(under) != nullptr) {
-          continue;
-        }
-        if (std::none_of(above.begin(), above.end(),
-                         [&](const QRect& frame) { return frame.contains(global); })) {
-          clicked = sheet;
-          at = global;
-        }
-      }
-    }
-  }
-  ASSERT_NE(clicked, nullptr) << "every sheet covered";
-  Output("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-  ASSERT_TRUE(QTest::qWaitForWindowActive(clicked));
-  TFFichaBase* last = clicked;
+  TFFichaBase* last = ClickASheet();
+  ASSERT_NE(last, nullptr) << "every sheet covered";
   QTest::keyClick(last, Qt::Key_D, Qt::ControlModifier);
   ASSERT_TRUE(QTest::qWaitForWindowActive(library));
   EXPECT_EQ(Covering(*library, compare), QString());
   QTest::keyClick(library->Table, Qt::Key_K, Qt::ControlModifier);
   ASSERT_TRUE(QTest::qWaitForWindowActive(compare));
   EXPECT_EQ(Covering(*compare), QString());
+}
+
+// "Planificar" in the library opens the build plan inside the screen above the sheets and
+// the library; Ctrl+B brings it back after a click on a sheet.
+TEST_F(LibraryScreenTest, ThePlanOpensFromTheLibraryInsideTheScreenAboveTheSheets) {
+  TFDesignLibrary* library = OpenLibrary();
+  ASSERT_NE(library, nullptr);
+  library->Table->selectAll();
+  library->PlanButton->click();
+  TFBuildPlan* plan = BuildPlanWindow(window.get());
+  ASSERT_NE(plan, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(plan));
+  EXPECT_EQ(plan->Lines->rowCount(), 1);  // the Federation's design
+  EXPECT_TRUE(library->screen()->availableGeometry().contains(Frame(plan->winId())));
+  EXPECT_EQ(Covering(*plan), QString());
+  TFFichaBase* sheet = ClickASheet();
+  ASSERT_NE(sheet, nullptr) << "every sheet covered";
+  QTest::keyClick(sheet, Qt::Key_B, Qt::ControlModifier);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(plan));
+  EXPECT_EQ(Covering(*plan), QString());
 }
 
 // Tab, Ctrl+F, Down, a rename through the real box and Escape, on the desktop.

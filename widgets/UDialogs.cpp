@@ -109,6 +109,17 @@ class TModalDialogs final : public TDialogs {
     return RunFileDialog(request, QFileDialog::AnyFile, QFileDialog::AcceptSave);
   }
 
+  std::optional<QString> ChooseItem(const QString& title, const QString& prompt,
+                                    const QStringList& items) override {
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
+  }
+
   int Choose(const QString& title, const QString& text, const QStringList& buttons) override {
     QMessageBox box(QApplication::activeWindow());
     Prepare(box, QMessageBox::Question, title, text);

@@ -39,6 +39,10 @@ class TDialogs {
   virtual void Information(const QString& title, const QString& text) = 0;
   // Modal file-save dialog: the chosen path, or nothing when cancelled.
   virtual std::optional<QString> SaveFile(TOpenFileRequest& request) = 0;
+  // Modal choice of one of several items, with its title and prompt: the item chosen, or
+  // nothing when cancelled.
+  virtual std::optional<QString> ChooseItem(const QString& title, const QString& prompt,
+                                            const QStringList& items) = 0;
   // Modal question with its own buttons, the last of them the one Escape presses: the
   // index of the button pressed.
   virtual int Choose(const QString& title, const QString& text, const QStringList& buttons) = 0;

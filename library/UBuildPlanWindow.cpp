@@ -1,0 +1,431 @@
+#include "UBuildPlanWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "designs/UDesignStore.h"
+#include "sheet/UHullTable.h"
+#include "sheet/URaceTable.h"
+#include "sheet/URaceWindows.h"
+#include "widgets/UDialogs.h"
+#include "widgets/UWindowImage.h"
+#include "widgets/UWindowPlace.h"
+
+const std::array<const char*, kPlanLineColumns> kPlanLineColumn = {
+    "Diseño",   "Cantidad",   "MC",          "MC munición", "Duranium",    "Tritanium", "Molybdenum",
+    "Masa",     "Tec Casco",  "Tec Motores", "Tec Cañones", "Tec Torpedos", "Pagables", "Falta"};
+const std::array<const char*, kPlanTotalColumns> kPlanTotalColumn = {
+    "Niveles", "MC", "MC munición", "Duranium", "Tritanium", "Molybdenum", "Masa"};
+const std::array<const char*, kStockBoxes> kStockBox = {"MC", "Suministros", "Duranium",
+                                                        "Tritanium", "Molybdenum"};
+const std::array<const char*, kTechAreas> kTechBox = {"Tec Casco", "Tec Motores", "Tec Cañones",
+                                                      "Tec Torpedos"};
+
+namespace {
+
+constexpr int kQuantityColumn = 1;
+constexpr int kFirstFigure = 2;   // the lines' six figures, then the four tech levels
+constexpr int kFirstTech = 8;
+constexpr int kAffordable = 12;
+constexpr int kReason = 13;
+
+// The stock's figures in the boxes' order.
+std::array<std::int64_t TStock::*, kStockBoxes> kStockField = {
+    &TStock::mc, &TStock::supplies, &TStock::duranium, &TStock::tritanium, &TStock::molybdenum};
+
+// A cost's six figures in the columns' order.
+std::array<std::int64_t, 6> SixFigures(const TPlanCost& cost) {
+  return {cost.mc, cost.ordnanceMc, cost.duranium, cost.tritanium, cost.molybdenum, cost.mass};
+}
+
+QString Number(std::int64_t value) {
+  return QLocale().toString(static_cast<qlonglong>(value));
+}
+
+// Sets a cell's text, making its item the first time; marked cells stand out and say why.
+QTableWidgetItem* SetCell(QTableWidget& table, int row, int column, const QString& text,
+                          const QString& mark = QString()) {
+  QTableWidgetItem* item = table.item(row, column);
+  if (item == nullptr) {
+    item = new QTableWidgetItem;
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    table.setItem(row, column, item);
+  }
+  item->setText(text);
+  item->setToolTip(mark);
+  QFont font = item->font();
+  font.setBold(!mark.isEmpty());
+  item->setFont(font);
+  item->setBackground(mark.isEmpty() ? QBrush()
+                                     : QBrush(table.palette().color(QPalette::Highlight).lighter(170)));
+  if (column > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return item;
+}
+
+TOpenFileRequest& CsvRequest() {
+  static TOpenFileRequest request{QStringLiteral("Exportar CSV"),
+                                  QStringLiteral("CSV (*.csv);;Todos los archivos (*)"), QString(),
+                                  QStringLiteral("plan.csv")};
+  return request;
+}
+
+}  // namespace
+
+TFBuildPlan::TFBuildPlan(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("PlanConstruccion"));
+  setWindowTitle(QStringLiteral("Plan de construcción"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  Raza = new QComboBox(this);
+  Raza->setObjectName(QStringLiteral("Raza"));
+  Raza->setAccessibleName(QStringLiteral("Raza"));
+  for (int race = 0; race < kRaceCount; ++race) {
+    Raza->addItem(QString::fromUtf8(kRaceTable.at(static_cast<std::size_t>(race)).menuCaption),
+                  race);
+  }
+  auto* base = new QGridLayout;
+  auto box = [this, base](const char* caption, int row, int column, int least, int most) {
+    auto* label = new QLabel(QString::fromUtf8(caption), this);
+    auto* spin = new QSpinBox(this);
+    spin->setRange(least, most);
+    spin->setAccessibleName(QString::fromUtf8(caption));
+    spin->setObjectName(QString::fromUtf8(caption));
+    spin->setGroupSeparatorShown(true);
+    label->setBuddy(spin);
+    base->addWidget(label, row, 2 * column);
+    base->addWidget(spin, row, 2 * column + 1);
+    connect(spin, &QSpinBox::valueChanged, this, [this] { Changed(); });
+    return spin;
+  };
+  for (int area = 0; area < kTechAreas; ++area) {
+    Tech.at(static_cast<std::size_t>(area)) =
+        box(kTechBox.at(static_cast<std::size_t>(area)), 0, area, kLeastTech, kMostTech);
+  }
+  for (int field = 0; field < kStockBoxes; ++field) {
+    Stock.at(static_cast<std::size_t>(field)) =
+        box(kStockBox.at(static_cast<std::size_t>(field)), 1, field, 0, static_cast<int>(kMostStock));
+  }
+
+  auto table = [this](const char* name, const auto& captions) {
+    auto* made = new QTableWidget(0, static_cast<int>(captions.size()), this);
+    made->setObjectName(QString::fromLatin1(name));
+    QStringList headers;
+    for (const char* caption : captions) headers << QString::fromUtf8(caption);
+    made->setHorizontalHeaderLabels(headers);
+    made->setTabKeyNavigation(false);
+    made->setWordWrap(false);
+    made->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return made;
+  };
+  Lines = table("Lineas", kPlanLineColumn);
+  Lines->setAccessibleName(QStringLiteral("Líneas"));
+  Lines->verticalHeader()->hide();
+  Lines->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed);
+  connect(Lines, &QTableWidget::itemChanged, this, &TFBuildPlan::QuantityEdited);
+  Totals = table("Totales", kPlanTotalColumn);
+  Totals->setAccessibleName(QStringLiteral("Totales"));
+  Totals->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Totals->setSelectionMode(QAbstractItemView::NoSelection);
+  Totals->setFocusPolicy(Qt::NoFocus);
+
+  auto button = [this](const char* caption, const char* name) {
+    auto* made = new QPushButton(QString::fromUtf8(caption), this);
+    made->setObjectName(QString::fromLatin1(name));
+    made->setAutoDefault(false);
+    return made;
+  };
+  AddButton = button("&Añadir...", "Anadir");
+  RemoveButton = button("&Quitar", "Quitar");
+  RemoveButton->setToolTip(QKeySequence(QKeySequence::Delete).toString(QKeySequence::NativeText));
+  CsvButton = button("Exportar &CSV...", "ExportarCSV");
+  ImageButton = button("Guardar &imagen...", "GuardarImagen");
+  connect(AddButton, &QPushButton::clicked, this, [this] { Guarded([this] { Add(); }); });
+  connect(RemoveButton, &QPushButton::clicked, this, [this] { Remove(); });
+  connect(CsvButton, &QPushButton::clicked, this, [this] { Guarded([this] { ExportCsv(); }); });
+  connect(ImageButton, &QPushButton::clicked, this, [this] { SaveWindowImage(*this); });
+
+  auto* remove = new QAction(QStringLiteral("Quitar"), this);
+  remove->setShortcut(QKeySequence::Delete);
+  remove->setShortcutContext(Qt::WidgetShortcut);
+  connect(remove, &QAction::triggered, this, [this] { Remove(); });
+  Lines->addAction(remove);
+  auto* copy = new QAction(QStringLiteral("Copiar"), this);
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WindowShortcut);
+  connect(copy, &QAction::triggered, this, [this] { Copy(); });
+  addAction(copy);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(AddButton);
+  buttons->addWidget(RemoveButton);
+  buttons->addStretch(1);
+  buttons->addWidget(CsvButton);
+  buttons->addWidget(ImageButton);
+  auto* top = new QHBoxLayout;
+  top->addWidget(Raza);
+  top->addLayout(base, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(Lines, 3);
+  layout->addWidget(Totals, 2);
+  layout->addLayout(buttons);
+  connect(Raza, &QComboBox::currentIndexChanged, this, [this] { ShowRace(Race()); });
+
+  ShowRace(0);
+  PlaceAboveSheets(*this, QSize(std::max(layout->sizeHint().width(),
+                                         Lines->horizontalHeader()->length() + 40),
+                                520));
+}
+
+int TFBuildPlan::Race() const {
+  return Raza->currentData().toInt();
+}
+
+void TFBuildPlan::ShowRace(int race) {
+  if (race < 0 || race >= kRaceCount) return;
+  if (Race() != race) {
+    Raza->setCurrentIndex(race);  // comes back here through the combo
+    return;
+  }
+  plan_ = PlanStore().Plan(race);
+  ShowBase();
+  Recompute();
+}
+
+void TFBuildPlan::ShowBase() {
+  for (int area = 0; area < kTechAreas; ++area) {
+    QSpinBox& spin = *Tech.at(static_cast<std::size_t>(area));
+    const QSignalBlocker quiet(spin);
+    spin.setValue(plan_.base.tech.at(static_cast<std::size_t>(area)));
+  }
+  for (int field = 0; field < kStockBoxes; ++field) {
+    QSpinBox& spin = *Stock.at(static_cast<std::size_t>(field));
+    const QSignalBlocker quiet(spin);
+    spin.setValue(static_cast<int>(plan_.base.stock.*kStockField.at(static_cast<std::size_t>(field))));
+  }
+}
+
+void TFBuildPlan::Changed() {
+  for (int area = 0; area < kTechAreas; ++area) {
+    plan_.base.tech.at(static_cast<std::size_t>(area)) = Tech.at(static_cast<std::size_t>(area))->value();
+  }
+  for (int field = 0; field < kStockBoxes; ++field) {
+    plan_.base.stock.*kStockField.at(static_cast<std::size_t>(field)) =
+        Stock.at(static_cast<std::size_t>(field))->value();
+  }
+  PlanStore().SetPlan(Race(), plan_);
+  Recompute();
+  // The race's hull table greys the hulls above the starbase's hull tech.
+  if (const TFFichaBase* sheet = RaceWindow(Race())) {
+    if (THullTableWindow* hulls = HullTableOf(sheet)) hulls->Refresh();
+  }
+}
+
+void TFBuildPlan::Recompute() {
+  TDesignStore& library = DesignStore();
+  figures_ = PlanFigures(plan_, [&library](const QString& name) { return library.Find(name); });
+  libraryChanges_ = library.Changes();
+  FillLines();
+  FillTotals();
+}
+
+void TFBuildPlan::FillLines() {
+  const QSignalBlocker quiet(Lines);
+  Lines->setRowCount(static_cast<int>(plan_.lines.size()));
+  const QColor greyed = palette().color(QPalette::Disabled, QPalette::Text);
+  for (int row = 0; row < Lines->rowCount(); ++row) {
+    const TPlanLine& line = plan_.lines.at(static_cast<std::size_t>(row));
+    const TLineFigures& shown = figures_.lines.at(static_cast<std::size_t>(row));
+    const bool counted = shown.reason.isEmpty();
+    SetCell(*Lines, row, 0, line.design);
+    QTableWidgetItem* quantity = SetCell(*Lines, row, kQuantityColumn, QString());
+    quantity->setData(Qt::EditRole, line.quantity);
+    quantity->setFlags(quantity->flags() | Qt::ItemIsEditable);
+    quantity->setToolTip(QStringLiteral("1 a %1").arg(kMostQuantity));
+    const auto unit = SixFigures(shown.unit);
+    const auto total = SixFigures(shown.line);
+    for (std::size_t figure = 0; figure < unit.size(); ++figure) {
+      // The line's figure, and each ship's where there are several.
+      QString text;
+      if (counted) {
+        text = line.quantity == 1 ? Number(total.at(figure))
+                                  : QStringLiteral("%1 (%2 c/u)")
+                                        .arg(Number(total.at(figure)), Number(unit.at(figure)));
+      }
+      SetCell(*Lines, row, kFirstFigure + static_cast<int>(figure), text);
+    }
+    for (int area = 0; area < kTechAreas; ++area) {
+      const int need = shown.needs.at(static_cast<std::size_t>(area));
+      const bool above = shown.above.at(static_cast<std::size_t>(area));
+      SetCell(*Lines, row, kFirstTech + area,
+              counted && need > 0 ? QString::number(need) : QString(),
+              above ? QStringLiteral("Por encima de la base (%1)")
+                          .arg(plan_.base.tech.at(static_cast<std::size_t>(area)))
+                    : QString());
+    }
+    SetCell(*Lines, row, kAffordable,
+            !counted                ? QString()
+            : shown.affordable      ? Number(*shown.affordable)
+                                    : QStringLiteral("∞"));
+    SetCell(*Lines, row, kReason, shown.reason);
+    for (int column = 0; column < kPlanLineColumns; ++column) {
+      Lines->item(row, column)->setForeground(counted ? QBrush() : QBrush(greyed));
+    }
+  }
+  Lines->resizeColumnsToContents();
+}
+
+void TFBuildPlan::FillTotals() {
+  const QStringList rows = {QStringLiteral("Naves"),      QStringLiteral("Tec Casco"),
+                            QStringLiteral("Tec Motores"), QStringLiteral("Tec Cañones"),
+                            QStringLiteral("Tec Torpedos"), QStringLiteral("Total"),
+                            QStringLiteral("Disponible"),  QStringLiteral("Falta")};
+  Totals->setRowCount(static_cast<int>(rows.size()));
+  Totals->setVerticalHeaderLabels(rows);
+  auto costRow = [this](int row, const TPlanCost& cost, const QString& levels,
+                        const std::array<bool, 6>& shown, const std::array<bool, 6>& marked) {
+    SetCell(*Totals, row, 0, levels);
+    const auto figures = SixFigures(cost);
+    for (std::size_t figure = 0; figure < figures.size(); ++figure) {
+      SetCell(*Totals, row, 1 + static_cast<int>(figure),
+              shown.at(figure) ? Number(figures.at(figure)) : QString(),
+              marked.at(figure) ? QStringLiteral("Falta") : QString());
+    }
+  };
+  constexpr std::array<bool, 6> kAll = {true, true, true, true, true, true};
+  constexpr std::array<bool, 6> kNone = {};
+  constexpr std::array<bool, 6> kMcOnly = {true, false, false, false, false, false};
+  constexpr std::array<bool, 6> kStockFigures = {true, false, true, true, true, false};
+  costRow(0, figures_.ships, QString(), kAll, kNone);
+  for (int area = 0; area < kTechAreas; ++area) {
+    const TTechStep& step = figures_.tech.at(static_cast<std::size_t>(area));
+    TPlanCost cost;
+    cost.mc = step.mc;
+    costRow(1 + area, cost,
+            step.to > step.from ? QStringLiteral("%1 → %2").arg(step.from).arg(step.to)
+                                : QString::number(step.from),
+            kMcOnly, kNone);
+  }
+  costRow(5, figures_.total, QString(), kAll, kNone);
+  const TPlanCost& missing = figures_.missing;
+  const std::array<bool, 6> short_ = {missing.mc > 0,        false, missing.duranium > 0,
+                                      missing.tritanium > 0, missing.molybdenum > 0, false};
+  costRow(6, figures_.available, QString(), kStockFigures, short_);
+  costRow(7, missing, QString(), kStockFigures, short_);
+  Totals->resizeColumnsToContents();
+}
+
+void TFBuildPlan::QuantityEdited(QTableWidgetItem* item) {
+  if (item->column() != kQuantityColumn) return;
+  const std::size_t row = static_cast<std::size_t>(item->row());
+  if (row >= plan_.lines.size()) return;
+  bool number = false;
+  const int typed = item->data(Qt::EditRole).toInt(&number);
+  plan_.lines[row].quantity =
+      number ? std::clamp(typed, 1, kMostQuantity) : plan_.lines[row].quantity;
+  PlanStore().SetPlan(Race(), plan_);
+  Recompute();
+}
+
+void TFBuildPlan::AddDesigns(int race, const QStringList& names) {
+  ShowRace(race);
+  for (const QString& name : names) {
+    const auto there = std::find_if(plan_.lines.begin(), plan_.lines.end(),
+                                    [&name](const TPlanLine& line) { return line.design == name; });
+    if (there == plan_.lines.end()) {
+      plan_.lines.push_back({name, 1});
+    } else {
+      there->quantity = std::min(there->quantity + 1, kMostQuantity);
+    }
+  }
+  PlanStore().SetPlan(Race(), plan_);
+  Recompute();
+}
+
+void TFBuildPlan::Add() {
+  QStringList names;
+  for (const TDesign& design : DesignStore().Designs()) {
+    if (design.race == Race()) names << design.name;
+  }
+  if (names.isEmpty()) {
+    Dialogs().Notice(QStringLiteral("La biblioteca no tiene diseños de %1.").arg(Raza->currentText()));
+    return;
+  }
+  const std::optional<QString> chosen = Dialogs().ChooseItem(
+      QStringLiteral("Añadir al plan"), QStringLiteral("Diseño:"), names);
+  if (chosen) AddDesigns(Race(), {*chosen});
+}
+
+void TFBuildPlan::Remove() {
+  std::vector<int> rows;
+  for (const QModelIndex& index : Lines->selectionModel()->selectedRows()) rows.push_back(index.row());
+  if (rows.empty() && Lines->currentRow() >= 0) rows.push_back(Lines->currentRow());
+  if (rows.empty()) return;
+  std::sort(rows.rbegin(), rows.rend());
+  for (const int row : rows) {
+    if (row < static_cast<int>(plan_.lines.size())) plan_.lines.erase(plan_.lines.begin() + row);
+  }
+  PlanStore().SetPlan(Race(), plan_);
+  Recompute();
+}
+
+void TFBuildPlan::Copy() const {
+  QGuiApplication::clipboard()->setText(TabText(PlanTable(plan_, figures_)));
+}
+
+void TFBuildPlan::ExportCsv() {
+  const std::optional<QString> path = Dialogs().SaveFile(CsvRequest());
+  if (!path) return;
+  const QByteArray text = CsvText(PlanTable(plan_, figures_));
+  QSaveFile file(*path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    Dialogs().Notice(
+        QStringLiteral("No se puede escribir %1.").arg(QDir::toNativeSeparators(*path)));
+  }
+}
+
+bool TFBuildPlan::event(QEvent* event) {
+  // Designs renamed, removed or saved while the window stood behind count as they are now.
+  if (event->type() == QEvent::WindowActivate && DesignStore().Changes() != libraryChanges_) {
+    Recompute();
+  }
+  return QWidget::event(event);
+}
+
+void TFBuildPlan::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+TFBuildPlan* BuildPlanWindow(const QWidget* owner) {
+  return owner != nullptr ? owner->findChild<TFBuildPlan*>(QString(), Qt::FindDirectChildrenOnly)
+                          : nullptr;
+}
+
+TFBuildPlan* ShowBuildPlan(QWidget* owner, int race) {
+  TFBuildPlan* plan = BuildPlanWindow(owner);
+  if (plan == nullptr) plan = new TFBuildPlan(owner);
+  if (race >= 0) plan->ShowRace(race);
+  BringToFront(*plan);
+  return plan;
+}

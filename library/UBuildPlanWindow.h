@@ -1,0 +1,77 @@
+#pragma once
+// The window "Plan de construcción": a race's starbase (four tech levels, the stock on its
+// planet) and its plan (designs of the library with a quantity each), with every line's
+// figures, the tech it needs and how many the stock could pay for, and the totals against
+// the stock. Every change is kept at once and recomputes everything. Opens inside the
+// screen above the sheets; Escape closes it.
+
+#include <QWidget>
+#include <array>
+
+#include "designs/UBuildPlan.h"
+
+class QComboBox;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class QTableWidgetItem;
+
+// The lines' columns and the totals' columns, in order.
+inline constexpr int kPlanLineColumns = 14;
+extern const std::array<const char*, kPlanLineColumns> kPlanLineColumn;
+inline constexpr int kPlanTotalColumns = 7;
+extern const std::array<const char*, kPlanTotalColumns> kPlanTotalColumn;
+// The stock boxes, in TStock's order.
+inline constexpr int kStockBoxes = 5;
+extern const std::array<const char*, kStockBoxes> kStockBox;
+// The tech boxes, in TTechArea's order.
+extern const std::array<const char*, kTechAreas> kTechBox;
+
+class TFBuildPlan : public QWidget {
+ public:
+  explicit TFBuildPlan(QWidget* parent = nullptr);
+
+  int Race() const;
+  // Shows the race's starbase and plan.
+  void ShowRace(int race);
+  // Adds the named designs to the race's plan, one line each (one more of a line there
+  // already), and shows that plan.
+  void AddDesigns(int race, const QStringList& names);
+  // The figures again, on the library and the data set as they are now.
+  void Recompute();
+  void Add();     // "Añadir...": a design of the race chosen in a box
+  void Remove();  // Delete: the selected lines
+  void Copy() const;  // Ctrl+C: the plan as tab-separated text
+  void ExportCsv();   // "Exportar CSV..."
+  const TPlan& Plan() const { return plan_; }
+  const TPlanFigures& Figures() const { return figures_; }
+
+  QComboBox* Raza;
+  std::array<QSpinBox*, kTechAreas> Tech{};
+  std::array<QSpinBox*, kStockBoxes> Stock{};
+  QTableWidget* Lines;
+  QTableWidget* Totals;
+  QPushButton *AddButton, *RemoveButton, *CsvButton, *ImageButton;
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // Keeps the plan as the boxes and lines now have it, and recomputes.
+  void Changed();
+  void QuantityEdited(QTableWidgetItem* item);
+  void ShowBase();
+  void FillLines();
+  void FillTotals();
+
+  TPlan plan_;
+  TPlanFigures figures_;
+  int libraryChanges_ = -1;  // the design library's count of changes at the last recompute
+};
+
+// The program's plan window, a child window of owner, created the first time; shown for the
+// race (-1: the race it shows), raised and activated.
+TFBuildPlan* ShowBuildPlan(QWidget* owner, int race);
+// The plan window while it is open, else null.
+TFBuildPlan* BuildPlanWindow(const QWidget* owner);
