@@ -1,5 +1,6 @@
 // The design library at scale: with 10,000 designs the library window opens, filters as
-// the player types and sorts each column; saving one design rewrites the whole file.
+// the player types and sorts each column; saving one design rewrites the whole file. A
+// build plan of 200 lines over them is figured anew.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "catalogues/UCatalogues.h"
+#include "designs/UBuildPlan.h"
 #include "designs/UDesignStore.h"
 #include "library/UDesignLibrary.h"
 #include "shell/UDataSet.h"
@@ -148,5 +150,22 @@ void BM_Library_SaveOneWith10000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Library_SaveOneWith10000)->Unit(benchmark::kMillisecond);
+
+// A plan of 200 lines, each of another design of the library, figured anew after a
+// quantity changes, as the plan window does on each edit.
+void BM_Plan_Recompute200(benchmark::State& state) {
+  TBigLibrary library;
+  TPlan plan;
+  plan.base.stock = {50'000, 10'000, 20'000, 20'000, 20'000};
+  for (int n = 0; n < 200; ++n) plan.lines.push_back({QStringLiteral("Diseño %1").arg(n), 1});
+  const auto find = [](const QString& name) { return DesignStore().Find(name); };
+  int n = 0;
+  for (auto _ : state) {
+    TPlanLine& line = plan.lines[static_cast<std::size_t>(n++ % 200)];
+    line.quantity = line.quantity % kMostQuantity + 1;
+    benchmark::DoNotOptimize(PlanFigures(plan, find).total.mc);
+  }
+}
+BENCHMARK(BM_Plan_Recompute200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

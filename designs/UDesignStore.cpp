@@ -3,12 +3,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 #include <functional>
@@ -16,6 +14,7 @@
 #include <optional>
 
 #include "UJsonCursor.h"
+#include "UKeptFile.h"
 #include "catalogues/USpec.h"
 
 namespace {
@@ -225,20 +224,6 @@ TScan Scan(const QString& text) {
   return scan;
 }
 
-// Whether the file can be read at all; a read that fails is no damage of the file.
-enum class TFileRead { Missing, Failed, Read };
-TFileRead ReadBytes(const QString& name, QByteArray& bytes) {
-  QFile file(name);
-  if (!file.exists()) return TFileRead::Missing;
-  if (!file.open(QIODevice::ReadOnly)) return TFileRead::Failed;
-  bytes = file.readAll();
-  // Files of /proc and the like tell a size of 0: a shorter read than told is a failure.
-  if (file.error() != QFileDevice::NoError || bytes.size() < file.size()) {
-    return TFileRead::Failed;
-  }
-  return TFileRead::Read;
-}
-
 // The designs of both sides merged by name, each side changed since base: a design changed
 // on one side only takes that side's, one added on either side is kept, one deleted on
 // one side and unchanged on the other stays deleted, one deleted on one side and changed
@@ -284,10 +269,6 @@ std::vector<TDesign> MergeByName(const std::vector<TDesign>& base, const std::ve
     merged.push_back(std::move(design));
   }
   return merged;
-}
-
-QString Native(const QString& path) {
-  return QDir::toNativeSeparators(path);
 }
 
 std::unique_ptr<TDesignStore>& Program() {
@@ -472,7 +453,7 @@ bool TDesignStore::Refused() {
   if (!readOnly_) return false;
   Notify(QStringLiteral("El archivo de diseños %1 es de una versión más nueva del programa: "
                         "no se guarda ningún cambio en él hasta que se actualice el programa.")
-             .arg(Native(fileName_)));
+             .arg(NativePath(fileName_)));
   return true;
 }
 
@@ -547,14 +528,16 @@ void SetDesignsNotice(TDesignStore::TNotice notice) {
   ProgramNotice() = std::move(notice);
 }
 
-void TDesignStore::Notify(const QString& text) {
-  if (notice_) {
-    notice_(text);
-  } else if (ProgramNotice()) {
+void NotifyProgram(const QString& text) {
+  if (ProgramNotice()) {
     ProgramNotice()(text);
   } else {
     ShowWarning(text.toStdString());
   }
+}
+
+void TDesignStore::Notify(const QString& text) {
+  notice_ ? notice_(text) : NotifyProgram(text);
 }
 
 void TDesignStore::Unwritable(const QString& why) {
@@ -565,13 +548,13 @@ void TDesignStore::Unwritable(const QString& why) {
 void TDesignStore::Read() {
   if (std::exchange(read_, true)) return;
   QByteArray bytes;
-  const TFileRead state = ReadBytes(fileName_, bytes);
+  const TFileRead state = ReadKeptFile(fileName_, bytes);
   if (state == TFileRead::Missing) return;
   if (state == TFileRead::Failed) {
     // Unreadable where it stands: it stays as it is and is never replaced in this run.
     Unwritable(QStringLiteral("No se puede leer el archivo de diseños %1. No se toca; los "
                               "diseños de esta sesión solo se guardan en memoria.")
-                   .arg(Native(fileName_)));
+                   .arg(NativePath(fileName_)));
     return;
   }
   TDesignsFile file = ReadDesignsFile(bytes);
@@ -582,7 +565,7 @@ void TDesignStore::Read() {
     Unwritable(QStringLiteral("El archivo de diseños %1 es de una versión más nueva del programa "
                               "(%2). Se muestran los %3 diseños que esta versión puede leer, "
                               "pero no se cambia nada hasta que se actualice el programa.")
-                   .arg(Native(fileName_), QString::number(file.version),
+                   .arg(NativePath(fileName_), QString::number(file.version),
                         QString::number(designs_.size())));
     return;
   }
@@ -602,26 +585,18 @@ void TDesignStore::Read() {
         QStringLiteral("El archivo de diseños %1 estaba dañado (%2) y no se puede apartar. No se "
                        "toca; se muestran los %3 diseños que se pudieron leer y los "
                        "diseños de esta sesión solo se guardan en memoria.")
-            .arg(Native(fileName_), why, QString::number(designs_.size())));
+            .arg(NativePath(fileName_), why, QString::number(designs_.size())));
     return;
   }
   Notify(
       QStringLiteral("El archivo de diseños estaba dañado (%1). Se conservan los %2 diseños que se "
                      "pudieron leer; el archivo dañado se ha guardado aparte en %3.")
-          .arg(why, QString::number(designs_.size()), Native(aside)));
+          .arg(why, QString::number(designs_.size()), NativePath(aside)));
   if (!designs_.empty()) unsaved_ = !Store();
 }
 
 QString TDesignStore::SetAside() {
-  const QFileInfo info(fileName_);
-  const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-  QString aside = info.dir().filePath(
-      QStringLiteral("%1-%2.%3").arg(info.completeBaseName(), stamp, info.suffix()));
-  for (int number = 2; QFileInfo::exists(aside); ++number) {
-    aside = info.dir().filePath(
-        QStringLiteral("%1-%2-%3.%4")
-            .arg(info.completeBaseName(), stamp, QString::number(number), info.suffix()));
-  }
+  const QString aside = AsideName(fileName_);
   const bool moved = rename_ ? rename_(fileName_, aside) : QFile::rename(fileName_, aside);
   return moved ? aside : QString();
 }
@@ -633,14 +608,14 @@ void TDesignStore::Write() {
 
 bool TDesignStore::Merge() {
   QByteArray bytes;
-  const TFileRead state = ReadBytes(fileName_, bytes);
+  const TFileRead state = ReadKeptFile(fileName_, bytes);
   // Gone since: nothing on disk to keep.
   if (state == TFileRead::Missing || (onDisk_ && state == TFileRead::Read && bytes == diskBytes_))
     return true;
   if (state == TFileRead::Failed) {
     Unwritable(QStringLiteral("No se puede leer el archivo de diseños %1 para guardar en él. No "
                               "se toca; los diseños de esta sesión solo se guardan en memoria.")
-                   .arg(Native(fileName_)));
+                   .arg(NativePath(fileName_)));
     return false;
   }
   const TDesignsFile theirs = ReadDesignsFile(bytes);
@@ -649,7 +624,7 @@ bool TDesignStore::Merge() {
     Unwritable(QStringLiteral("El archivo de diseños %1 lo ha escrito una versión más nueva del "
                               "programa. No se toca; los diseños de esta sesión solo se guardan "
                               "en memoria.")
-                   .arg(Native(fileName_)));
+                   .arg(NativePath(fileName_)));
     return false;
   }
   QString aside;
@@ -657,7 +632,7 @@ bool TDesignStore::Merge() {
     Unwritable(QStringLiteral("El archivo de diseños %1 ha cambiado, está dañado y no se puede "
                               "apartar. No se toca; los diseños de esta sesión solo se guardan "
                               "en memoria.")
-                   .arg(Native(fileName_)));
+                   .arg(NativePath(fileName_)));
     return false;
   }
   QStringList moved;
@@ -671,7 +646,7 @@ bool TDesignStore::Merge() {
     QString text = QStringLiteral(
                        "El archivo de diseños %1 ha cambiado desde que se leyó; sus "
                        "diseños se han unido a los de esta sesión.")
-                       .arg(Native(fileName_));
+                       .arg(NativePath(fileName_));
     if (!moved.isEmpty()) {
       text += QStringLiteral(
                   " Cambiados en los dos lados, se conservan ambos; los del archivo, "
@@ -679,7 +654,7 @@ bool TDesignStore::Merge() {
               moved.join(QStringLiteral(", ")) + QLatin1Char('.');
     }
     if (!aside.isEmpty()) {
-      text += QStringLiteral(" Estaba dañado: se ha guardado aparte en %1.").arg(Native(aside));
+      text += QStringLiteral(" Estaba dañado: se ha guardado aparte en %1.").arg(NativePath(aside));
     }
     Notify(text);
   }
@@ -688,20 +663,13 @@ bool TDesignStore::Merge() {
 
 bool TDesignStore::Store() {
   if (!writable_ || !Merge()) return false;
-  const bool made = QDir().mkpath(QFileInfo(fileName_).absolutePath());
-  QSaveFile file(fileName_);
-  bool written = made && file.open(QIODevice::WriteOnly);
   const QByteArray json = DesignsJson(designs_);
-  if (written) {
-    written = file.write(json) == json.size();
-    if (beforeCommit_) beforeCommit_();
-    written = written && file.commit();
-  }
+  const bool written = WriteKeptFile(fileName_, json, beforeCommit_);
   if (!written) {
     if (!std::exchange(toldWrite_, true)) {
       Notify(QStringLiteral("No se pueden guardar los diseños en %1. Los diseños de esta sesión "
                             "se guardan en memoria; lo que ya estaba guardado no se pierde.")
-                 .arg(Native(fileName_)));
+                 .arg(NativePath(fileName_)));
     }
     return false;
   }

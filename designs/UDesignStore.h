@@ -111,6 +111,8 @@ bool IsDesignsFile(const QByteArray& bytes);
 // How every library without a handler of its own tells the player (the shell's notice box);
 // empty: the catalogues' warning.
 void SetDesignsNotice(TDesignStore::TNotice notice);
+// Tells the player through that handler, else through the catalogues' warning.
+void NotifyProgram(const QString& text);
 
 // The program's library, in the user's data directory; created on first use.
 TDesignStore& DesignStore();

@@ -1,0 +1,458 @@
+#include "UBuildPlan.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <memory>
+
+#include "UDesignStore.h"
+#include "UKeptFile.h"
+#include "catalogues/UCatalogues.h"
+
+std::int64_t TechCost(int from, int to) {
+  if (to <= from) return 0;
+  // 100 × (from + … + to − 1): an arithmetic series of to − from steps.
+  return 100LL * (to - from) * (from + to - 1) / 2;
+}
+
+TPlanCost& TPlanCost::operator+=(const TPlanCost& other) {
+  mc += other.mc;
+  ordnanceMc += other.ordnanceMc;
+  duranium += other.duranium;
+  tritanium += other.tritanium;
+  molybdenum += other.molybdenum;
+  mass += other.mass;
+  return *this;
+}
+
+TPlanCost operator*(const TPlanCost& unit, std::int64_t count) {
+  return {unit.mc * count,        unit.ordnanceMc * count, unit.duranium * count,
+          unit.tritanium * count, unit.molybdenum * count, unit.mass * count};
+}
+
+namespace {
+
+constexpr std::size_t Area(TTechArea area) {
+  return static_cast<std::size_t>(area);
+}
+
+int Level(std::int64_t level) {
+  return static_cast<int>(std::clamp<std::int64_t>(level, kLeastTech, kMostTech));
+}
+
+// What one ship of a design costs and needs, or why it counts nothing.
+struct TUnit {
+  QString reason;
+  TPlanCost cost;
+  std::array<int, kTechAreas> needs{};
+};
+
+TUnit UnitOf(const TDesign* design, const TDataSetIndex& names) {
+  TUnit unit;
+  if (design == nullptr) {
+    unit.reason = QStringLiteral("no está en la biblioteca");
+    return unit;
+  }
+  const TResolvedDesign where = ResolveDesign(*design, names);
+  if (!where.Ok()) {
+    unit.reason = where.missing;
+    return unit;
+  }
+  const TLoadout loadout = FitOfDesign(*design, where).Loadout();
+  const TLoadoutTotals totals = ComputeTotals(loadout);
+  unit.cost = {totals.total.mc,        totals.ordnanceCost,     totals.total.duranium,
+               totals.total.tritanium, totals.total.molybdenum, totals.total.mass};
+  unit.needs[Area(TTechArea::Hull)] = Level(HullSpecs->EntryField(where.hullEntry, kTechLevel));
+  if (where.engine >= 0) {
+    unit.needs[Area(TTechArea::Engine)] = Level(EngSpecs->FieldAt(where.engine, kTechLevel));
+  }
+  if (where.beam >= 0 && loadout.beams > 0) {
+    unit.needs[Area(TTechArea::Beam)] = Level(BeamSpecs->FieldAt(where.beam, kTechLevel));
+  }
+  // A carrier's bays count as no launchers in the loadout: they need no torpedo tech.
+  if (where.torpedo >= 0 && loadout.launchers > 0) {
+    unit.needs[Area(TTechArea::Torpedo)] = Level(loadout.torpedo.techLevel);
+  }
+  return unit;
+}
+
+// The most ships of this unit the stock pays for once the tech above the starbase is paid.
+std::optional<std::int64_t> Affordable(const TPlanCost& unit, std::int64_t tech,
+                                       const TStock& stock) {
+  const std::int64_t money = unit.mc + unit.ordnanceMc;
+  const std::pair<std::int64_t, std::int64_t> limits[] = {{money, stock.Money() - tech},
+                                                          {unit.duranium, stock.duranium},
+                                                          {unit.tritanium, stock.tritanium},
+                                                          {unit.molybdenum, stock.molybdenum}};
+  std::optional<std::int64_t> most;
+  for (const auto& [each, held] : limits) {
+    if (each <= 0) continue;
+    const std::int64_t count = std::max<std::int64_t>(0, held) / each;
+    most = most ? std::min(*most, count) : count;
+  }
+  if (most && tech > stock.Money()) return 0;
+  return most;
+}
+
+}  // namespace
+
+TPlanFigures PlanFigures(const TPlan& plan,
+                         const std::function<const TDesign*(const QString&)>& find) {
+  TPlanFigures figures;
+  const TDataSetIndex names = DataSetIndex();
+  // Many lines share a design: each is worked out once.
+  QHash<QString, TUnit> units;
+  std::array<int, kTechAreas> highest = plan.base.tech;
+  for (const TPlanLine& line : plan.lines) {
+    auto known = units.constFind(line.design);
+    if (known == units.constEnd())
+      known = units.insert(line.design, UnitOf(find(line.design), names));
+    const TUnit& unit = *known;
+    TLineFigures& out = figures.lines.emplace_back();
+    out.reason = unit.reason;
+    if (!unit.reason.isEmpty()) continue;
+    out.unit = unit.cost;
+    out.line = unit.cost * line.quantity;
+    out.needs = unit.needs;
+    std::int64_t tech = 0;
+    for (std::size_t area = 0; area < kTechAreas; ++area) {
+      out.above[area] = out.needs[area] > plan.base.tech[area];
+      tech += TechCost(plan.base.tech[area], out.needs[area]);
+      highest[area] = std::max(highest[area], out.needs[area]);
+    }
+    out.affordable = Affordable(out.unit, tech, plan.base.stock);
+    figures.ships += out.line;
+  }
+  for (std::size_t area = 0; area < kTechAreas; ++area) {
+    TTechStep& step = figures.tech[area];
+    step.from = plan.base.tech[area];
+    step.to = highest[area];
+    step.mc = TechCost(step.from, step.to);
+    figures.techMc += step.mc;
+  }
+  figures.total = figures.ships;
+  figures.total.mc += figures.techMc;
+  const TStock& stock = plan.base.stock;
+  figures.available = {stock.Money(), 0, stock.duranium, stock.tritanium, stock.molybdenum, 0};
+  auto lack = [](std::int64_t need, std::int64_t held) {
+    return std::max<std::int64_t>(0, need - held);
+  };
+  figures.missing = {lack(figures.total.mc + figures.total.ordnanceMc, stock.Money()),
+                     0,
+                     lack(figures.total.duranium, stock.duranium),
+                     lack(figures.total.tritanium, stock.tritanium),
+                     lack(figures.total.molybdenum, stock.molybdenum),
+                     0};
+  return figures;
+}
+
+namespace {
+
+QString Number(std::int64_t value) {
+  return QString::number(value);
+}
+
+// A row of a name, a quantity and the six figures of a cost; empty where the cost is absent.
+QStringList CostRow(const QString& name, const QString& quantity, const TPlanCost* cost) {
+  if (cost == nullptr) return {name, quantity, {}, {}, {}, {}, {}, {}};
+  return {name,
+          quantity,
+          Number(cost->mc),
+          Number(cost->ordnanceMc),
+          Number(cost->duranium),
+          Number(cost->tritanium),
+          Number(cost->molybdenum),
+          Number(cost->mass)};
+}
+
+// A row of money and the three minerals, the rest empty.
+QStringList StockRow(const QString& name, const TPlanCost& cost) {
+  return {name,
+          {},
+          Number(cost.mc),
+          {},
+          Number(cost.duranium),
+          Number(cost.tritanium),
+          Number(cost.molybdenum),
+          {}};
+}
+
+}  // namespace
+
+std::vector<QStringList> PlanTable(const TPlan& plan, const TPlanFigures& figures) {
+  std::vector<QStringList> table;
+  table.push_back({QStringLiteral("Diseño"), QStringLiteral("Cantidad"), QStringLiteral("MC"),
+                   QStringLiteral("MC munición"), QStringLiteral("Duranium"),
+                   QStringLiteral("Tritanium"), QStringLiteral("Molybdenum"),
+                   QStringLiteral("Masa")});
+  for (std::size_t at = 0; at < plan.lines.size(); ++at) {
+    const TPlanLine& line = plan.lines[at];
+    const bool counted = at < figures.lines.size() && figures.lines[at].reason.isEmpty();
+    table.push_back(
+        CostRow(line.design, Number(line.quantity), counted ? &figures.lines[at].line : nullptr));
+  }
+  QStringList tech = CostRow(QStringLiteral("Tecnología"), {}, nullptr);
+  tech[2] = Number(figures.techMc);
+  table.push_back(tech);
+  table.push_back(CostRow(QStringLiteral("Total"), {}, &figures.total));
+  table.push_back(StockRow(QStringLiteral("Disponible"), figures.available));
+  table.push_back(StockRow(QStringLiteral("Falta"), figures.missing));
+  return table;
+}
+
+QString TabText(const std::vector<QStringList>& table) {
+  QString text;
+  for (const QStringList& row : table) {
+    QStringList fields;
+    // A tab or line break inside a field would break the rows apart.
+    for (QString field : row) {
+      fields << field.replace(QLatin1Char('\t'), QLatin1Char(' '))
+                    .replace(QLatin1Char('\r'), QLatin1Char(' '))
+                    .replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+    text += fields.join(QLatin1Char('\t')) + QLatin1Char('\n');
+  }
+  return text;
+}
+
+QByteArray CsvText(const std::vector<QStringList>& table) {
+  QByteArray csv;
+  for (const QStringList& row : table) {
+    for (qsizetype at = 0; at < row.size(); ++at) {
+      if (at > 0) csv += ',';
+      QByteArray field = row[at].toUtf8();
+      if (field.contains(',') || field.contains('"') || field.contains('\n') ||
+          field.contains('\r')) {
+        field = '"' + field.replace("\"", "\"\"") + '"';
+      }
+      csv += field;
+    }
+    csv += "\r\n";
+  }
+  return csv;
+}
+
+namespace {
+
+const QString kPlansFormat = QStringLiteral("brennic20-plans");
+constexpr int kPlansVersion = 1;
+constexpr int kRaces = 11;
+
+// A plan as the file may hold it: every figure within its bounds.
+TPlan Bounded(TPlan plan) {
+  for (int& level : plan.base.tech) level = std::clamp(level, kLeastTech, kMostTech);
+  TStock& stock = plan.base.stock;
+  for (std::int64_t* figure :
+       {&stock.mc, &stock.supplies, &stock.duranium, &stock.tritanium, &stock.molybdenum}) {
+    *figure = std::clamp<std::int64_t>(*figure, 0, kMostStock);
+  }
+  for (TPlanLine& line : plan.lines) line.quantity = std::clamp(line.quantity, 1, kMostQuantity);
+  return plan;
+}
+
+// The stock's figures by their keys in the file.
+struct TStockKey {
+  const char* key;
+  std::int64_t TStock::*figure;
+};
+constexpr TStockKey kStockKeys[] = {{"mc", &TStock::mc},
+                                    {"supplies", &TStock::supplies},
+                                    {"duranium", &TStock::duranium},
+                                    {"tritanium", &TStock::tritanium},
+                                    {"molybdenum", &TStock::molybdenum}};
+
+QByteArray PlansJson(const std::array<TPlan, kRaces>& plans) {
+  QJsonArray races;
+  for (int race = 0; race < kRaces; ++race) {
+    const TPlan& plan = plans[static_cast<std::size_t>(race)];
+    if (plan == TPlan{}) continue;
+    QJsonArray tech;
+    for (const int level : plan.base.tech) tech.append(level);
+    QJsonObject stock;
+    for (const TStockKey& key : kStockKeys) {
+      stock.insert(QLatin1String(key.key), static_cast<qint64>(plan.base.stock.*key.figure));
+    }
+    QJsonArray lines;
+    for (const TPlanLine& line : plan.lines) {
+      lines.append(QJsonObject{{QStringLiteral("design"), line.design},
+                               {QStringLiteral("quantity"), line.quantity}});
+    }
+    races.append(QJsonObject{{QStringLiteral("race"), race},
+                             {QStringLiteral("tech"), tech},
+                             {QStringLiteral("stock"), stock},
+                             {QStringLiteral("lines"), lines}});
+  }
+  const QJsonObject root{{QStringLiteral("format"), kPlansFormat},
+                         {QStringLiteral("version"), kPlansVersion},
+                         {QStringLiteral("races"), races}};
+  return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+// A whole number within [least, most], or nothing.
+std::optional<std::int64_t> Within(const QJsonValue& value, std::int64_t least, std::int64_t most) {
+  if (!value.isDouble()) return std::nullopt;
+  const double number = value.toDouble();
+  if (!(number >= static_cast<double>(least) && number <= static_cast<double>(most)) ||
+      number != static_cast<double>(static_cast<std::int64_t>(number))) {
+    return std::nullopt;
+  }
+  return static_cast<std::int64_t>(number);
+}
+
+std::optional<TPlan> PlanFrom(const QJsonObject& object) {
+  TPlan plan;
+  const QJsonArray tech = object.value(QStringLiteral("tech")).toArray();
+  if (tech.size() != kTechAreas) return std::nullopt;
+  for (qsizetype area = 0; area < kTechAreas; ++area) {
+    const auto level = Within(tech.at(area), kLeastTech, kMostTech);
+    if (!level) return std::nullopt;
+    plan.base.tech[static_cast<std::size_t>(area)] = static_cast<int>(*level);
+  }
+  const QJsonValue stock = object.value(QStringLiteral("stock"));
+  if (!stock.isObject()) return std::nullopt;
+  for (const TStockKey& key : kStockKeys) {
+    const auto figure = Within(stock.toObject().value(QLatin1String(key.key)), 0, kMostStock);
+    if (!figure) return std::nullopt;
+    plan.base.stock.*key.figure = *figure;
+  }
+  const QJsonValue lines = object.value(QStringLiteral("lines"));
+  if (!lines.isArray()) return std::nullopt;
+  for (const QJsonValue& value : lines.toArray()) {
+    const QJsonValue design = value.toObject().value(QStringLiteral("design"));
+    const auto quantity =
+        Within(value.toObject().value(QStringLiteral("quantity")), 1, kMostQuantity);
+    if (!design.isString() || !quantity) return std::nullopt;
+    plan.lines.push_back({design.toString(), static_cast<int>(*quantity)});
+  }
+  return plan;
+}
+
+// The plans of a file, or nothing when it is damaged or of another version; version is 0
+// when it is no plans file of any version.
+std::optional<std::array<TPlan, kRaces>> ReadPlans(const QByteArray& json, int& version) {
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+  if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
+  const QJsonObject root = document.object();
+  if (root.value(QStringLiteral("format")).toString() != kPlansFormat) return std::nullopt;
+  version =
+      static_cast<int>(Within(root.value(QStringLiteral("version")), 1, 1'000'000'000).value_or(0));
+  const QJsonValue races = root.value(QStringLiteral("races"));
+  if (version != kPlansVersion || !races.isArray()) return std::nullopt;
+  std::array<TPlan, kRaces> plans{};
+  std::array<bool, kRaces> seen{};
+  for (const QJsonValue& value : races.toArray()) {
+    const auto race = Within(value.toObject().value(QStringLiteral("race")), 0, kRaces - 1);
+    if (!race || std::exchange(seen[static_cast<std::size_t>(*race)], true)) return std::nullopt;
+    std::optional<TPlan> plan = PlanFrom(value.toObject());
+    if (!plan) return std::nullopt;
+    plans[static_cast<std::size_t>(*race)] = std::move(*plan);
+  }
+  return plans;
+}
+
+bool ValidRace(int race) {
+  return race >= 0 && race < kRaces;
+}
+
+}  // namespace
+
+TPlanStore::TPlanStore(QString fileName) : fileName_(std::move(fileName)) {}
+
+const TPlan& TPlanStore::Plan(int race) {
+  static const TPlan none;
+  Read();
+  return ValidRace(race) ? plans_[static_cast<std::size_t>(race)] : none;
+}
+
+void TPlanStore::SetPlan(int race, const TPlan& plan) {
+  if (!ValidRace(race)) return;
+  Read();
+  plans_[static_cast<std::size_t>(race)] = Bounded(plan);
+  Write();
+}
+
+void TPlanStore::Notify(const QString& text) {
+  notice_ ? notice_(text) : NotifyProgram(text);
+}
+
+void TPlanStore::Read() {
+  if (std::exchange(read_, true)) return;
+  QByteArray bytes;
+  const TFileRead state = ReadKeptFile(fileName_, bytes);
+  if (state == TFileRead::Missing) return;
+  if (state == TFileRead::Failed) {
+    writable_ = false;
+    Notify(QStringLiteral("No se puede leer el archivo de planes %1. No se toca; los planes de "
+                          "esta sesión solo se guardan en memoria.")
+               .arg(NativePath(fileName_)));
+    return;
+  }
+  int version = 0;
+  if (std::optional<std::array<TPlan, kRaces>> plans = ReadPlans(bytes, version)) {
+    plans_ = std::move(*plans);
+    return;
+  }
+  if (version > kPlansVersion) {
+    // A newer program's file: left as it is.
+    writable_ = false;
+    Notify(QStringLiteral("El archivo de planes %1 es de una versión más nueva del programa. No "
+                          "se toca; los planes de esta sesión solo se guardan en memoria.")
+               .arg(NativePath(fileName_)));
+    return;
+  }
+  const QString aside = AsideName(fileName_);
+  if (!QFile::rename(fileName_, aside)) {
+    writable_ = false;
+    Notify(QStringLiteral("El archivo de planes %1 está dañado y no se puede apartar. No se toca; "
+                          "los planes de esta sesión solo se guardan en memoria.")
+               .arg(NativePath(fileName_)));
+    return;
+  }
+  Notify(QStringLiteral("El archivo de planes estaba dañado: los planes empiezan vacíos y el "
+                        "archivo dañado se ha guardado aparte en %1.")
+             .arg(NativePath(aside)));
+}
+
+void TPlanStore::Write() {
+  ++changes_;  // in memory, whether or not it reaches the file
+  if (!writable_ || WriteKeptFile(fileName_, PlansJson(plans_))) return;
+  if (!std::exchange(toldWrite_, true)) {
+    Notify(QStringLiteral("No se pueden guardar los planes en %1. Los planes de esta sesión se "
+                          "guardan en memoria.")
+               .arg(NativePath(fileName_)));
+  }
+}
+
+namespace {
+std::unique_ptr<TPlanStore>& ProgramPlans() {
+  static std::unique_ptr<TPlanStore> plans;
+  return plans;
+}
+QString& ProgramPlansFile() {
+  static QString file;
+  return file;
+}
+}  // namespace
+
+TPlanStore& PlanStore() {
+  std::unique_ptr<TPlanStore>& plans = ProgramPlans();
+  if (!plans) {
+    QString file = ProgramPlansFile();
+    if (file.isEmpty()) {
+      file = QFileInfo(DesignStore().FileName()).dir().filePath(QStringLiteral("plans.json"));
+    }
+    plans = std::make_unique<TPlanStore>(file);
+  }
+  return *plans;
+}
+
+void UsePlanStore(const QString& fileName) {
+  ProgramPlansFile() = fileName;
+  ProgramPlans().reset();
+}

@@ -1,0 +1,341 @@
+// A starbase's build plan: the tech it needs and what it costs, its figures worked out by
+// hand on the hull kinds' data set, its copied text and CSV, and its file.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <map>
+
+#include "Fixture.h"
+#include "designs/UBuildPlan.h"
+#include "designs/UDesignStore.h"
+#include "shell/UDataSet.h"
+
+namespace {
+
+TEST(TechCostTest, EachStepFromLToLPlusOneCostsAHundredTimesL) {
+  const struct {
+    int from, to;
+    std::int64_t mc;
+  } cases[] = {
+      {1, 1, 0}, {6, 6, 0}, {1, 2, 100}, {1, 10, 4500}, {3, 7, 1800}, {9, 10, 900}, {7, 3, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TechCost(c.from, c.to), c.mc) << c.from << " → " << c.to;
+  }
+}
+
+// The hull kinds' data set (race 0) and a hull costing nothing, and three designs on it.
+// Component n of the data set: engine cost 10n, tri n, dur n+1, mol n+2; beam cost n,
+// tri n+1, dur n+2, mol n+3, mass n+4; torpedo cost n, launcher 2n, tri n+1, dur n+2,
+// mol n+3, mass n+4; each of tech level n. A fighter is 100 MC, 3 tri, 2 mol, mass 1; a
+// torpedo its cost and 1 of each mineral and mass.
+//
+// Lanza: Lancet (tech 1: 80 MC, tri 10, dur 20, mol 30, mass 100, 2 engines), engine 2,
+//   4 × beam 3, fuel 50, cargo 10:
+//   MC 80 + 2×20 + 4×3 = 132; tri 10 + 2×2 + 4×4 = 30; dur 20 + 2×3 + 4×5 = 46;
+//   mol 30 + 2×4 + 4×6 = 62; mass 100 + 4×7 + 50 + 10 = 188. Needs hull 1, engine 2, beam 3.
+// Guardia: Warden (tech 3: 120 MC, tri 11, dur 21, mol 31, mass 150, 3 engines), engine 1,
+//   2 × beam 1, 3 × torpedo 4, 20 torpedoes:
+//   MC 120 + 3×10 + 2×1 + 3×8 = 176, ordnance 20×4 = 80; tri 11 + 3 + 4 + 15 + 20 = 53;
+//   dur 21 + 6 + 6 + 18 + 20 = 71; mol 31 + 9 + 8 + 21 + 20 = 89; mass 150 + 10 + 24 + 20 =
+//   204. Needs hull 3, engine 1, beam 1, torpedo 4.
+// Colmena: Hive Mother (tech 5: 300 MC, tri 12, dur 22, mol 32, mass 300, 4 engines, 6
+//   bays), engine 1, torpedo 10 named but only bays, 10 fighters:
+//   MC 300 + 40 = 340, ordnance 1000; tri 12 + 4 + 30 = 46; dur 22 + 8 = 30;
+//   mol 32 + 12 + 20 = 64; mass 300 + 10 = 310. Needs hull 5, engine 1; its bays no torpedo.
+//
+// The starbase: hulls 3, engines 2, beams 3, torpedoes 4; 2800 MC and 500 supplies (money
+// 3300), dur 300, tri 400, mol 200. Lanza × 3, Guardia × 2, Colmena × 2:
+//   ships: MC 396 + 352 + 680 = 1428, ordnance 0 + 160 + 2000 = 2160, dur 138 + 142 + 60 =
+//   340, tri 90 + 106 + 92 = 288, mol 186 + 178 + 128 = 492, mass 564 + 408 + 620 = 1592;
+//   tech: hulls 3 → 5 for Colmena, 300 + 400 = 700; total MC 2128;
+//   missing: money 2128 + 2160 − 3300 = 988, dur 40, tri 0, mol 292;
+//   affordable: Lanza min(3300/132, 300/46, 400/30, 200/62) = 3; Guardia min(3300/256,
+//   300/71, 400/53, 200/89) = 2; Colmena min((3300 − 700)/1340, 300/30, 400/46, 200/64) = 1.
+class BuildPlanTest : public ::testing::Test {
+ protected:
+  inline static const TPlan kWorked{{{3, 2, 3, 4}, {2800, 500, 300, 400, 200}},
+                                    {{"Lanza", 3}, {"Guardia", 2}, {"Colmena", 2}}};
+
+  void SetUp() override {
+    WriteHullKinds(dir, {HullRecord("Nada", {6, 0, 0, 0, 0, 10, 1, 0, 0, 1, 10, 0, 0, 0, 0})});
+    ASSERT_TRUE(LoadDataSet(dir.Path()));
+    Add("Lanza", "Lancet", 1, {"Engine 2", 1}, {"Beam 3", 2}, {}, {4, 0, 0, 50, 10});
+    Add("Guardia", "Warden", 2, {"Engine 1", 0}, {"Beam 1", 0}, {"Torp 4", 3}, {2, 3, 20, 0, 0});
+    Add("Colmena", "Hive Mother", 3, {"Engine 1", 0}, {}, {"Torp 10", 9}, {0, 6, 10, 0, 0});
+    Add("Vacía", "Nada", 6, {"Engine 1", 0}, {}, {}, {});
+    plan = kWorked;
+  }
+  void TearDown() override { ReleaseDataSet(); }
+
+  void Add(const QString& name, const QString& hull, int number, TComponentPart engine,
+           TComponentPart beam, TComponentPart torpedo, TFitLoad load) {
+    TDesign& design = designs[name];
+    design.name = name;
+    design.hull = hull;
+    design.hullNumber = number;
+    design.engine = std::move(engine);
+    design.beam = std::move(beam);
+    design.torpedo = std::move(torpedo);
+    design.beams = load.beams;
+    design.launchers = load.launchers;
+    design.ordnance = load.ordnance;
+    design.fuel = load.fuel;
+    design.cargo = load.cargo;
+  }
+  TPlanFigures Figures() const {
+    return PlanFigures(plan, [this](const QString& name) -> const TDesign* {
+      const auto found = designs.find(name);
+      return found == designs.end() ? nullptr : &found->second;
+    });
+  }
+
+  TTempDir dir;
+  std::map<QString, TDesign> designs;
+  TPlan plan;
+};
+
+TEST_F(BuildPlanTest, FiguresAsWorkedOutByHand) {
+  const TPlanFigures figures = Figures();
+  const struct {
+    TPlanCost unit, line;
+    std::array<int, kTechAreas> needs;
+    std::array<bool, kTechAreas> above;
+    std::int64_t affordable;
+  } lines[] = {
+      {{132, 0, 46, 30, 62, 188},
+       {396, 0, 138, 90, 186, 564},
+       {1, 2, 3, 0},
+       {false, false, false, false},
+       3},
+      {{176, 80, 71, 53, 89, 204},
+       {352, 160, 142, 106, 178, 408},
+       {3, 1, 1, 4},
+       {false, false, false, false},
+       2},
+      {{340, 1000, 30, 46, 64, 310},
+       {680, 2000, 60, 92, 128, 620},
+       {5, 1, 0, 0},
+       {true, false, false, false},
+       1},
+  };
+  ASSERT_EQ(figures.lines.size(), std::size(lines));
+  for (std::size_t at = 0; at < std::size(lines); ++at) {
+    SCOPED_TRACE(plan.lines[at].design.toStdString());
+    const TLineFigures& line = figures.lines[at];
+    EXPECT_TRUE(line.reason.isEmpty());
+    EXPECT_EQ(line.unit, lines[at].unit);
+    EXPECT_EQ(line.line, lines[at].line);
+    EXPECT_EQ(line.needs, lines[at].needs);
+    EXPECT_EQ(line.above, lines[at].above);
+    EXPECT_EQ(line.affordable, lines[at].affordable);
+  }
+  EXPECT_EQ(figures.ships, (TPlanCost{1428, 2160, 340, 288, 492, 1592}));
+  const std::pair<int, int> steps[] = {{3, 5}, {2, 2}, {3, 3}, {4, 4}};
+  for (std::size_t area = 0; area < kTechAreas; ++area) {
+    EXPECT_EQ(figures.tech[area].from, steps[area].first) << area;
+    EXPECT_EQ(figures.tech[area].to, steps[area].second) << area;
+    EXPECT_EQ(figures.tech[area].mc, TechCost(steps[area].first, steps[area].second)) << area;
+  }
+  EXPECT_EQ(figures.techMc, 700);
+  EXPECT_EQ(figures.total, (TPlanCost{2128, 2160, 340, 288, 492, 1592}));
+  EXPECT_EQ(figures.available, (TPlanCost{3300, 0, 300, 400, 200, 0}));
+  EXPECT_EQ(figures.missing, (TPlanCost{988, 0, 40, 0, 292, 0}));
+}
+
+// Each change of a quantity or of the starbase, from the worked plan, and every figure after.
+TEST_F(BuildPlanTest, QuantityAndStarbaseChangesRecomputeEveryTotal) {
+  const struct {
+    const char* what;
+    std::function<void(TPlan&)> change;
+    TPlanCost total;
+    std::int64_t techMc;
+    TPlanCost missing;
+    std::array<std::optional<std::int64_t>, 3> affordable;
+  } cases[] = {
+      {"Lanza × 5",
+       [](TPlan& p) { p.lines[0].quantity = 5; },
+       {2392, 2160, 432, 348, 616, 1968},
+       700,
+       {1252, 0, 132, 0, 416, 0},
+       {{3, 2, 1}}},
+      {"more stock",
+       [](TPlan& p) {
+         p.base.stock = {9000, 1000, 1000, 1000, 1000};
+       },
+       {2128, 2160, 340, 288, 492, 1592},
+       700,
+       {0, 0, 0, 0, 0, 0},
+       {{16, 11, 6}}},
+      {"money below Colmena's tech",
+       [](TPlan& p) { p.base.stock.mc = 100; },
+       {2128, 2160, 340, 288, 492, 1592},
+       700,
+       {3688, 0, 40, 0, 292, 0},
+       {{3, 2, 0}}},
+      {"hulls at 5, beams at 1",
+       [](TPlan& p) {
+         p.base.tech = {5, 2, 1, 4};
+       },
+       {1428 + 300, 2160, 340, 288, 492, 1592},
+       300,
+       {588, 0, 40, 0, 292, 0},
+       {{3, 2, 2}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    plan = kWorked;
+    c.change(plan);
+    const TPlanFigures figures = Figures();
+    EXPECT_EQ(figures.total, c.total);
+    EXPECT_EQ(figures.techMc, c.techMc);
+    EXPECT_EQ(figures.missing, c.missing);
+    for (std::size_t at = 0; at < 3; ++at)
+      EXPECT_EQ(figures.lines[at].affordable, c.affordable[at]);
+  }
+}
+
+TEST_F(BuildPlanTest, AShipCostingNothingHasNoAffordableCount) {
+  plan.lines = {{"Vacía", 4}};
+  const TPlanFigures figures = Figures();
+  ASSERT_TRUE(figures.lines[0].reason.isEmpty());
+  EXPECT_EQ(figures.lines[0].line, TPlanCost{});
+  EXPECT_EQ(figures.lines[0].affordable, std::nullopt);
+}
+
+// A line whose design is gone, or whose parts the data set lacks, adds nothing and says why.
+TEST_F(BuildPlanTest, ALineThatCannotBeFiguredCountsNothing) {
+  designs["Lanza"].beam = {"Beam 99", -1};
+  plan.lines.push_back({"Perdida", 7});
+  const TPlanFigures figures = Figures();
+  ASSERT_EQ(figures.lines.size(), 4U);
+  EXPECT_EQ(figures.lines[0].reason, QStringLiteral("falta el cañón Beam 99"));
+  EXPECT_EQ(figures.lines[3].reason, QStringLiteral("no está en la biblioteca"));
+  for (const std::size_t at : {0U, 3U}) {
+    EXPECT_EQ(figures.lines[at].line, TPlanCost{});
+    EXPECT_EQ(figures.lines[at].needs, (std::array<int, kTechAreas>{}));
+    EXPECT_EQ(figures.lines[at].affordable, std::nullopt);
+  }
+  EXPECT_EQ(figures.ships, (TPlanCost{1032, 2160, 202, 198, 306, 1028}));
+
+  ReleaseDataSet();
+  for (const TLineFigures& line : Figures().lines) EXPECT_FALSE(line.reason.isEmpty());
+  EXPECT_EQ(Figures().total, TPlanCost{});
+}
+
+TEST_F(BuildPlanTest, CopiedTextAndCsvOfThreeLines) {
+  const std::vector<QStringList> table = PlanTable(plan, Figures());
+  EXPECT_EQ(TabText(table),
+            QStringLiteral("Diseño\tCantidad\tMC\tMC munición\tDuranium\tTritanium\tMolybdenum"
+                           "\tMasa\n"
+                           "Lanza\t3\t396\t0\t138\t90\t186\t564\n"
+                           "Guardia\t2\t352\t160\t142\t106\t178\t408\n"
+                           "Colmena\t2\t680\t2000\t60\t92\t128\t620\n"
+                           "Tecnología\t\t700\t\t\t\t\t\n"
+                           "Total\t\t2128\t2160\t340\t288\t492\t1592\n"
+                           "Disponible\t\t3300\t\t300\t400\t200\t\n"
+                           "Falta\t\t988\t\t40\t0\t292\t\n"));
+  EXPECT_EQ(CsvText(table), QByteArray("Diseño,Cantidad,MC,MC munición,Duranium,Tritanium,"
+                                       "Molybdenum,Masa\r\n"
+                                       "Lanza,3,396,0,138,90,186,564\r\n"
+                                       "Guardia,2,352,160,142,106,178,408\r\n"
+                                       "Colmena,2,680,2000,60,92,128,620\r\n"
+                                       "Tecnología,,700,,,,,\r\n"
+                                       "Total,,2128,2160,340,288,492,1592\r\n"
+                                       "Disponible,,3300,,300,400,200,\r\n"
+                                       "Falta,,988,,40,0,292,\r\n"));
+}
+
+TEST_F(BuildPlanTest, CsvQuotesANameWithACommaAndAQuote) {
+  const TPlan odd{{}, {{QStringLiteral("Ala \"Sur\", 2"), 4}}};
+  EXPECT_EQ(CsvText(PlanTable(odd, PlanFigures(odd, [](const QString&) { return nullptr; }))),
+            QByteArray("Diseño,Cantidad,MC,MC munición,Duranium,Tritanium,Molybdenum,Masa\r\n"
+                       "\"Ala \"\"Sur\"\", 2\",4,,,,,,\r\n"
+                       "Tecnología,,0,,,,,\r\n"
+                       "Total,,0,0,0,0,0,0\r\n"
+                       "Disponible,,0,,0,0,0,\r\n"
+                       "Falta,,0,,0,0,0,\r\n"));
+}
+
+class PlanStoreTest : public ::testing::Test {
+ protected:
+  QString File() const { return Q(dir.File("plans.json")); }
+  QStringList Files() const { return QDir(Q(dir.Path())).entryList(QDir::Files, QDir::Name); }
+
+  TTempDir dir;
+  QStringList notices;
+};
+
+TEST_F(PlanStoreTest, PlansReadBackThroughAFreshStore) {
+  const TPlan plan{{{2, 5, 1, 10}, {10, 20, 30, 40, 50}}, {{"Lanza", 3}, {"Ala \"Sur\", 2", 999}}};
+  TPlanStore store(File());
+  store.SetPlan(4, plan);
+  // Beyond their bounds, figures are kept at them.
+  store.SetPlan(10, {{{0, 11, 1, 1}, {-5, kMostStock + 1, 0, 0, 0}}, {{"Vacía", 0}}});
+  EXPECT_EQ(store.Changes(), 2);
+
+  TPlanStore fresh(File());
+  EXPECT_EQ(fresh.Plan(4), plan);
+  EXPECT_EQ(fresh.Plan(10), (TPlan{{{1, 10, 1, 1}, {0, kMostStock, 0, 0, 0}}, {{"Vacía", 1}}}));
+  EXPECT_EQ(fresh.Plan(0), TPlan{});
+  QFile file(File());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+  EXPECT_EQ(root.value("format").toString(), QStringLiteral("brennic20-plans"));
+  EXPECT_EQ(root.value("version").toInt(), 1);
+}
+
+TEST_F(PlanStoreTest, ADamagedFileIsKeptAsideAndThePlansStartEmpty) {
+  const char* const damaged[] = {
+      R"({"format": "brennic20-plans", "version": 1, "races": [{"race": 0, "tech": [1, )",
+      R"({"format": "otro", "version": 1, "races": []})",
+      R"({"format": "brennic20-plans", "version": 1, "races": [{"race": 0, "tech": [1, 1, 1, 1],
+          "stock": {"mc": 0, "supplies": 0, "duranium": 0, "tritanium": 0, "molybdenum": 0},
+          "lines": [{"design": "Lanza", "quantity": 0}]}]})",
+      R"({"format": "brennic20-plans", "version": 1, "races": [{"race": 11}]})",
+  };
+  for (const char* bytes : damaged) {
+    SCOPED_TRACE(bytes);
+    for (const QString& name : Files()) QFile::remove(QDir(Q(dir.Path())).filePath(name));
+    notices.clear();
+    dir.Write("plans.json", Bytes(bytes));
+    TPlanStore store(File());
+    store.SetNotice([this](const QString& text) { notices << text; });
+    EXPECT_EQ(store.Plan(0), TPlan{});
+    ASSERT_EQ(Files().size(), 1);
+    const std::string aside = Files().front().toStdString();
+    EXPECT_NE(aside, "plans.json");
+    EXPECT_EQ(dir.Read(aside), Bytes(bytes));
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices.front().contains(Q(aside))) << notices.front().toStdString();
+    store.SetPlan(1, TPlan{{}, {{"Lanza", 2}}});
+    EXPECT_EQ(TPlanStore(File()).Plan(1).lines.size(), 1U);
+    EXPECT_EQ(notices.size(), 1);
+  }
+}
+
+TEST_F(PlanStoreTest, ANewerFileIsLeftAsItIs) {
+  const TBytes newer = Bytes(R"({"format": "brennic20-plans", "version": 2, "races": []})");
+  dir.Write("plans.json", newer);
+  TPlanStore store(File());
+  store.SetNotice([this](const QString& text) { notices << text; });
+  store.SetPlan(0, TPlan{{}, {{"Lanza", 2}}});
+  EXPECT_EQ(store.Plan(0).lines.size(), 1U);
+  EXPECT_EQ(dir.Read("plans.json"), newer);
+  EXPECT_EQ(Files(), QStringList{"plans.json"});
+  EXPECT_EQ(notices.size(), 1);
+}
+
+TEST_F(PlanStoreTest, TheProgramsPlansLieBesideItsDesigns) {
+  UseDesignStore(Q(dir.File("designs.json")));
+  UsePlanStore(QString());
+  EXPECT_EQ(PlanStore().FileName(), QDir(Q(dir.Path())).filePath("plans.json"));
+  UsePlanStore(QString());
+  UseDesignStore(QString());
+}
+
+}  // namespace
