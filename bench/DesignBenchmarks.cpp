@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QTableView>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "catalogues/UCatalogues.h"
 #include "designs/UBuildPlan.h"
 #include "designs/UDesignStore.h"
+#include "library/UBuildPlanWindow.h"
 #include "library/UDesignLibrary.h"
 #include "shell/UDataSet.h"
 
@@ -47,10 +49,15 @@ class TBigLibrary {
     UseDesignStore(file_);
     DesignStore().Add(designs);
     UseDesignStore(file_);  // read afresh when first used, as in a new run
+    plans_ = QDir::temp().filePath(QStringLiteral("brennic-bench-plans.json"));
+    QFile::remove(plans_);
+    UsePlanStore(plans_);
   }
   ~TBigLibrary() {
     UseDesignStore(QString());
+    UsePlanStore(QString());
     QFile::remove(file_);
+    QFile::remove(plans_);
     ReleaseDataSet();
   }
 
@@ -58,6 +65,7 @@ class TBigLibrary {
 
  private:
   QString file_;
+  QString plans_;
 };
 
 // The first Ctrl+D of a run: the designs file read and every row built, then the window
@@ -159,6 +167,10 @@ void BM_Plan_Recompute200(benchmark::State& state) {
   plan.base.stock = {50'000, 10'000, 20'000, 20'000, 20'000};
   for (int n = 0; n < 200; ++n) plan.lines.push_back({QStringLiteral("Diseño %1").arg(n), 1});
   const auto find = [](const QString& name) { return DesignStore().Find(name); };
+  const TPlanFigures first = PlanFigures(plan, find);
+  state.counters["counted"] = static_cast<double>(std::count_if(
+      first.lines.begin(), first.lines.end(),
+      [](const TLineFigures& line) { return line.reason.isEmpty(); }));
   int n = 0;
   for (auto _ : state) {
     TPlanLine& line = plan.lines[static_cast<std::size_t>(n++ % 200)];
@@ -167,5 +179,27 @@ void BM_Plan_Recompute200(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Plan_Recompute200)->Unit(benchmark::kMillisecond);
+
+// The same in the plan window: a quantity typed, the plan kept, every figure shown again.
+void BM_PlanWindow_Quantity200(benchmark::State& state) {
+  TBigLibrary library;
+  TFBuildPlan window;
+  QStringList names;
+  for (const TDesign& design : DesignStore().Designs()) {
+    if (design.race == 0 && names.size() < 200) names << design.name;
+  }
+  window.AddDesigns(0, names);
+  window.show();
+  QCoreApplication::processEvents();
+  int n = 0;
+  for (auto _ : state) {
+    QTableWidgetItem* quantity = window.Lines->item(n % 200, 1);
+    quantity->setData(Qt::EditRole, n % kMostQuantity + 1);
+    QCoreApplication::processEvents();
+    ++n;
+  }
+  state.counters["lines"] = window.Lines->rowCount();
+}
+BENCHMARK(BM_PlanWindow_Quantity200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -442,13 +442,12 @@ QString& ProgramPlansFile() {
 
 TPlanStore& PlanStore() {
   std::unique_ptr<TPlanStore>& plans = ProgramPlans();
-  if (!plans) {
-    QString file = ProgramPlansFile();
-    if (file.isEmpty()) {
-      file = QFileInfo(DesignStore().FileName()).dir().filePath(QStringLiteral("plans.json"));
-    }
-    plans = std::make_unique<TPlanStore>(file);
+  QString file = ProgramPlansFile();
+  // Beside the designs, wherever the program's designs are kept now.
+  if (file.isEmpty()) {
+    file = QFileInfo(DesignStore().FileName()).dir().filePath(QStringLiteral("plans.json"));
   }
+  if (!plans || plans->FileName() != file) plans = std::make_unique<TPlanStore>(file);
   return *plans;
 }
 

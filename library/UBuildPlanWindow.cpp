@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "designs/UDesignStore.h"
 #include "sheet/UHullTable.h"
@@ -66,16 +67,20 @@ QTableWidgetItem* SetCell(QTableWidget& table, int row, int column, const QStrin
   if (item == nullptr) {
     item = new QTableWidgetItem;
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    if (column > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     table.setItem(row, column, item);
   }
-  item->setText(text);
-  item->setToolTip(mark);
-  QFont font = item->font();
-  font.setBold(!mark.isEmpty());
-  item->setFont(font);
-  item->setBackground(mark.isEmpty() ? QBrush()
-                                     : QBrush(table.palette().color(QPalette::Highlight).lighter(170)));
-  if (column > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Only what changed: a plan of hundreds of lines is shown again after every edit.
+  if (item->text() != text) item->setText(text);
+  if (item->toolTip() != mark) {
+    item->setToolTip(mark);
+    QFont font = item->font();
+    font.setBold(!mark.isEmpty());
+    item->setFont(font);
+    item->setBackground(mark.isEmpty()
+                            ? QBrush()
+                            : QBrush(table.palette().color(QPalette::Highlight).lighter(170)));
+  }
   return item;
 }
 
@@ -205,6 +210,7 @@ void TFBuildPlan::ShowRace(int race) {
     return;
   }
   plan_ = PlanStore().Plan(race);
+  shownLines_ = -1;
   ShowBase();
   Recompute();
 }
@@ -255,10 +261,9 @@ void TFBuildPlan::FillLines() {
     const TLineFigures& shown = figures_.lines.at(static_cast<std::size_t>(row));
     const bool counted = shown.reason.isEmpty();
     SetCell(*Lines, row, 0, line.design);
-    QTableWidgetItem* quantity = SetCell(*Lines, row, kQuantityColumn, QString());
-    quantity->setData(Qt::EditRole, line.quantity);
-    quantity->setFlags(quantity->flags() | Qt::ItemIsEditable);
-    quantity->setToolTip(QStringLiteral("1 a %1").arg(kMostQuantity));
+    QTableWidgetItem* quantity =
+        SetCell(*Lines, row, kQuantityColumn, QString::number(line.quantity));
+    quantity->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
     const auto unit = SixFigures(shown.unit);
     const auto total = SixFigures(shown.line);
     for (std::size_t figure = 0; figure < unit.size(); ++figure) {
@@ -285,11 +290,16 @@ void TFBuildPlan::FillLines() {
             : shown.affordable      ? Number(*shown.affordable)
                                     : QStringLiteral("∞"));
     SetCell(*Lines, row, kReason, shown.reason);
+    const QBrush foreground = counted ? QBrush() : QBrush(greyed);
     for (int column = 0; column < kPlanLineColumns; ++column) {
-      Lines->item(row, column)->setForeground(counted ? QBrush() : QBrush(greyed));
+      QTableWidgetItem* item = Lines->item(row, column);
+      if (item->foreground() != foreground) item->setForeground(foreground);
     }
   }
-  Lines->resizeColumnsToContents();
+  // Widths follow the lines added or removed; an edit within a line keeps them.
+  if (std::exchange(shownLines_, Lines->rowCount()) != Lines->rowCount()) {
+    Lines->resizeColumnsToContents();
+  }
 }
 
 void TFBuildPlan::FillTotals() {

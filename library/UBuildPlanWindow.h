@@ -27,7 +27,9 @@ extern const std::array<const char*, kStockBoxes> kStockBox;
 // The tech boxes, in TTechArea's order.
 extern const std::array<const char*, kTechAreas> kTechBox;
 
+// A QObject class of its own, so that the owner finds it among its children by its class.
 class TFBuildPlan : public QWidget {
+  Q_OBJECT
  public:
   explicit TFBuildPlan(QWidget* parent = nullptr);
 
@@ -68,6 +70,7 @@ class TFBuildPlan : public QWidget {
   TPlan plan_;
   TPlanFigures figures_;
   int libraryChanges_ = -1;  // the design library's count of changes at the last recompute
+  int shownLines_ = -1;      // the lines the columns were last fitted to
 };
 
 // The program's plan window, a child window of owner, created the first time; shown for the
