@@ -188,15 +188,15 @@ TFBuildPlan::TFBuildPlan(QWidget* parent) : QWidget(parent, Qt::Window) {
   top->addLayout(base, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
-  layout->addWidget(Lines, 3);
-  layout->addWidget(Totals, 2);
+  layout->addWidget(Lines, 1);
+  layout->addWidget(Totals);
   layout->addLayout(buttons);
   connect(Raza, &QComboBox::currentIndexChanged, this, [this] { ShowRace(Race()); });
 
   ShowRace(0);
   PlaceAboveSheets(*this, QSize(std::max(layout->sizeHint().width(),
                                          Lines->horizontalHeader()->length() + 40),
-                                520));
+                                layout->sizeHint().height() + 200));
 }
 
 int TFBuildPlan::Race() const {
@@ -340,6 +340,9 @@ void TFBuildPlan::FillTotals() {
   costRow(6, figures_.available, QString(), kStockFigures, short_);
   costRow(7, missing, QString(), kStockFigures, short_);
   Totals->resizeColumnsToContents();
+  // Every total in sight: the lines' table takes the room left.
+  Totals->setFixedHeight(Totals->horizontalHeader()->sizeHint().height() +
+                         Totals->verticalHeader()->length() + 2 * Totals->frameWidth());
 }
 
 void TFBuildPlan::QuantityEdited(QTableWidgetItem* item) {

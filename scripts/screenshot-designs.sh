@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Screenshots of the design library and of a comparison of its five designs, with a small
-# library of sample designs in a private data directory (the user's own is not touched):
-#   bash scripts/screenshot-designs.sh build/biblioteca.png build/comparar.png
+# Screenshots of the design library, of a comparison of its five designs, of the
+# Federation's build plan (three designs, one of them missing parts, on a starbase short of
+# tech and stock) and of the Federation's hull table greyed above that starbase's hull
+# tech, with sample designs and plans in a private data directory (the user's own is not
+# touched):
+#   bash scripts/screenshot-designs.sh build/biblioteca.png build/comparar.png \
+#     build/plan.png build/cascos-base.png
 # SCREEN sets the screen's size (as screenshot.sh takes it) and SHEETS=all opens the eleven
 # race sheets first, so that both windows are shown over them:
 #   SCREEN=1024x768 SHEETS=all bash scripts/screenshot-designs.sh
 set -euo pipefail
 library_png=${1:-build/biblioteca.png}
 compare_png=${2:-build/comparar.png}
+plan_png=${3:-build/plan.png}
+hulls_png=${4:-build/cascos-base.png}
 here=$(dirname "$0")
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
@@ -26,6 +32,14 @@ design() {  # name race hull number engine@i beam@i torpedo@i beams launchers or
   design "Perdido" 0 "Casco Antiguo" 999 "Drift Coil@0" "@-1" "@-1" 0 0 0 0 0 "de otra partida"
   echo ']}'
 } > "$data/BRENNIC20/designs.json"
+cat > "$data/BRENNIC20/plans.json" <<'PLANS'
+{"format": "brennic20-plans", "version": 1, "races": [
+ {"race": 0, "tech": [3, 4, 2, 1],
+  "stock": {"mc": 400, "supplies": 150, "duranium": 200, "tritanium": 250, "molybdenum": 90},
+  "lines": [{"design": "Lanza Orvane", "quantity": 1}, {"design": "Brawler barato", "quantity": 3},
+            {"design": "Perdido", "quantity": 2}]}
+]}
+PLANS
 export XDG_DATA_HOME=$data
 sheets=()
 if [ "${SHEETS:-}" = all ]; then
@@ -35,3 +49,6 @@ fi
 bash "$here/screenshot.sh" "$library_png" "${sheets[@]}" ctrl+d
 bash "$here/screenshot.sh" "$compare_png" "${sheets[@]}" ctrl+d "window=Diseños" Home shift+Down \
   shift+Down shift+Down shift+Down ctrl+k
+# The Federation's plan, from its sheet; then its hull table.
+bash "$here/screenshot.sh" "$plan_png" "${sheets[@]}" ctrl+F1 "window=Solar Federation" ctrl+b
+bash "$here/screenshot.sh" "$hulls_png" "${sheets[@]}" ctrl+F1 "window=Solar Federation" ctrl+t
