@@ -6,9 +6,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTableWidget>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTableWidget>
 #include <memory>
 
 #include "catalogues/UCatalogues.h"
@@ -168,9 +168,9 @@ void BM_Plan_Recompute200(benchmark::State& state) {
   for (int n = 0; n < 200; ++n) plan.lines.push_back({QStringLiteral("Diseño %1").arg(n), 1});
   const auto find = [](const QString& name) { return DesignStore().Find(name); };
   const TPlanFigures first = PlanFigures(plan, find);
-  state.counters["counted"] = static_cast<double>(std::count_if(
-      first.lines.begin(), first.lines.end(),
-      [](const TLineFigures& line) { return line.reason.isEmpty(); }));
+  state.counters["counted"] = static_cast<double>(
+      std::count_if(first.lines.begin(), first.lines.end(),
+                    [](const TLineFigures& line) { return line.reason.isEmpty(); }));
   int n = 0;
   for (auto _ : state) {
     TPlanLine& line = plan.lines[static_cast<std::size_t>(n++ % 200)];

@@ -30,8 +30,8 @@
 #include "widgets/UWindowPlace.h"
 
 const std::array<const char*, kPlanLineColumns> kPlanLineColumn = {
-    "Diseño",   "Cantidad",   "MC",          "MC munición", "Duranium",    "Tritanium", "Molybdenum",
-    "Masa",     "Tec Casco",  "Tec Motores", "Tec Cañones", "Tec Torpedos", "Pagables", "Falta"};
+    "Diseño", "Cantidad",  "MC",          "MC munición", "Duranium",     "Tritanium", "Molybdenum",
+    "Masa",   "Tec Casco", "Tec Motores", "Tec Cañones", "Tec Torpedos", "Pagables",  "Falta"};
 const std::array<const char*, kPlanTotalColumns> kPlanTotalColumn = {
     "Niveles", "MC", "MC munición", "Duranium", "Tritanium", "Molybdenum", "Masa"};
 const std::array<const char*, kStockBoxes> kStockBox = {"MC", "Suministros", "Duranium",
@@ -42,7 +42,7 @@ const std::array<const char*, kTechAreas> kTechBox = {"Tec Casco", "Tec Motores"
 namespace {
 
 constexpr int kQuantityColumn = 1;
-constexpr int kFirstFigure = 2;   // the lines' six figures, then the four tech levels
+constexpr int kFirstFigure = 2;  // the lines' six figures, then the four tech levels
 constexpr int kFirstTech = 8;
 constexpr int kAffordable = 12;
 constexpr int kReason = 13;
@@ -123,8 +123,8 @@ TFBuildPlan::TFBuildPlan(QWidget* parent) : QWidget(parent, Qt::Window) {
         box(kTechBox.at(static_cast<std::size_t>(area)), 0, area, kLeastTech, kMostTech);
   }
   for (int field = 0; field < kStockBoxes; ++field) {
-    Stock.at(static_cast<std::size_t>(field)) =
-        box(kStockBox.at(static_cast<std::size_t>(field)), 1, field, 0, static_cast<int>(kMostStock));
+    Stock.at(static_cast<std::size_t>(field)) = box(kStockBox.at(static_cast<std::size_t>(field)),
+                                                    1, field, 0, static_cast<int>(kMostStock));
   }
 
   auto table = [this](const char* name, const auto& captions) {
@@ -194,9 +194,9 @@ TFBuildPlan::TFBuildPlan(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Raza, &QComboBox::currentIndexChanged, this, [this] { ShowRace(Race()); });
 
   ShowRace(0);
-  PlaceAboveSheets(*this, QSize(std::max(layout->sizeHint().width(),
-                                         Lines->horizontalHeader()->length() + 40),
-                                layout->sizeHint().height() + 200));
+  PlaceAboveSheets(
+      *this, QSize(std::max(layout->sizeHint().width(), Lines->horizontalHeader()->length() + 40),
+                   layout->sizeHint().height() + 200));
 }
 
 int TFBuildPlan::Race() const {
@@ -224,13 +224,15 @@ void TFBuildPlan::ShowBase() {
   for (int field = 0; field < kStockBoxes; ++field) {
     QSpinBox& spin = *Stock.at(static_cast<std::size_t>(field));
     const QSignalBlocker quiet(spin);
-    spin.setValue(static_cast<int>(plan_.base.stock.*kStockField.at(static_cast<std::size_t>(field))));
+    spin.setValue(
+        static_cast<int>(plan_.base.stock.*kStockField.at(static_cast<std::size_t>(field))));
   }
 }
 
 void TFBuildPlan::Changed() {
   for (int area = 0; area < kTechAreas; ++area) {
-    plan_.base.tech.at(static_cast<std::size_t>(area)) = Tech.at(static_cast<std::size_t>(area))->value();
+    plan_.base.tech.at(static_cast<std::size_t>(area)) =
+        Tech.at(static_cast<std::size_t>(area))->value();
   }
   for (int field = 0; field < kStockBoxes; ++field) {
     plan_.base.stock.*kStockField.at(static_cast<std::size_t>(field)) =
@@ -286,9 +288,9 @@ void TFBuildPlan::FillLines() {
                     : QString());
     }
     SetCell(*Lines, row, kAffordable,
-            !counted                ? QString()
-            : shown.affordable      ? Number(*shown.affordable)
-                                    : QStringLiteral("∞"));
+            !counted           ? QString()
+            : shown.affordable ? Number(*shown.affordable)
+                               : QStringLiteral("∞"));
     SetCell(*Lines, row, kReason, shown.reason);
     const QBrush foreground = counted ? QBrush() : QBrush(greyed);
     for (int column = 0; column < kPlanLineColumns; ++column) {
@@ -303,10 +305,10 @@ void TFBuildPlan::FillLines() {
 }
 
 void TFBuildPlan::FillTotals() {
-  const QStringList rows = {QStringLiteral("Naves"),      QStringLiteral("Tec Casco"),
-                            QStringLiteral("Tec Motores"), QStringLiteral("Tec Cañones"),
+  const QStringList rows = {QStringLiteral("Naves"),        QStringLiteral("Tec Casco"),
+                            QStringLiteral("Tec Motores"),  QStringLiteral("Tec Cañones"),
                             QStringLiteral("Tec Torpedos"), QStringLiteral("Total"),
-                            QStringLiteral("Disponible"),  QStringLiteral("Falta")};
+                            QStringLiteral("Disponible"),   QStringLiteral("Falta")};
   Totals->setRowCount(static_cast<int>(rows.size()));
   Totals->setVerticalHeaderLabels(rows);
   auto costRow = [this](int row, const TPlanCost& cost, const QString& levels,
@@ -335,8 +337,9 @@ void TFBuildPlan::FillTotals() {
   }
   costRow(5, figures_.total, QString(), kAll, kNone);
   const TPlanCost& missing = figures_.missing;
-  const std::array<bool, 6> short_ = {missing.mc > 0,        false, missing.duranium > 0,
-                                      missing.tritanium > 0, missing.molybdenum > 0, false};
+  const std::array<bool, 6> short_ = {missing.mc > 0,         false,
+                                      missing.duranium > 0,   missing.tritanium > 0,
+                                      missing.molybdenum > 0, false};
   costRow(6, figures_.available, QString(), kStockFigures, short_);
   costRow(7, missing, QString(), kStockFigures, short_);
   Totals->resizeColumnsToContents();
@@ -378,17 +381,19 @@ void TFBuildPlan::Add() {
     if (design.race == Race()) names << design.name;
   }
   if (names.isEmpty()) {
-    Dialogs().Notice(QStringLiteral("La biblioteca no tiene diseños de %1.").arg(Raza->currentText()));
+    Dialogs().Notice(
+        QStringLiteral("La biblioteca no tiene diseños de %1.").arg(Raza->currentText()));
     return;
   }
-  const std::optional<QString> chosen = Dialogs().ChooseItem(
-      QStringLiteral("Añadir al plan"), QStringLiteral("Diseño:"), names);
+  const std::optional<QString> chosen =
+      Dialogs().ChooseItem(QStringLiteral("Añadir al plan"), QStringLiteral("Diseño:"), names);
   if (chosen) AddDesigns(Race(), {*chosen});
 }
 
 void TFBuildPlan::Remove() {
   std::vector<int> rows;
-  for (const QModelIndex& index : Lines->selectionModel()->selectedRows()) rows.push_back(index.row());
+  for (const QModelIndex& index : Lines->selectionModel()->selectedRows())
+    rows.push_back(index.row());
   if (rows.empty() && Lines->currentRow() >= 0) rows.push_back(Lines->currentRow());
   if (rows.empty()) return;
   std::sort(rows.rbegin(), rows.rend());

@@ -41,8 +41,8 @@ class TFBuildPlan : public QWidget {
   void AddDesigns(int race, const QStringList& names);
   // The figures again, on the library and the data set as they are now.
   void Recompute();
-  void Add();     // "Añadir...": a design of the race chosen in a box
-  void Remove();  // Delete: the selected lines
+  void Add();         // "Añadir...": a design of the race chosen in a box
+  void Remove();      // Delete: the selected lines
   void Copy() const;  // Ctrl+C: the plan as tab-separated text
   void ExportCsv();   // "Exportar CSV..."
   const TPlan& Plan() const { return plan_; }

@@ -300,10 +300,8 @@ TEST_F(HullTableTest, HullsAboveTheStarbasesHullTechAreGreyedAndCanStillBeChosen
     }
   }
   EXPECT_EQ(above, QStringList({"Hive Mother", "Warden"}));  // tech 5 and 3; Lancet 1
-  const int warden = static_cast<int>(table->Model->match(table->Model->index(0, 0),
-                                                          Qt::DisplayRole, "Warden")
-                                          .front()
-                                          .row());
+  const int warden = static_cast<int>(
+      table->Model->match(table->Model->index(0, 0), Qt::DisplayRole, "Warden").front().row());
   table->ChooseRow(table->Sorting->mapFromSource(table->Model->index(warden, 0)).row());
   EXPECT_EQ(ShipName(), QStringLiteral("Warden"));
   plan.base.tech.at(static_cast<std::size_t>(TTechArea::Hull)) = 10;

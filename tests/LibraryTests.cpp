@@ -10,12 +10,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
-#include <QImage>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
@@ -26,9 +26,9 @@
 #include "FakeDialogs.h"
 #include "Fixture.h"
 #include "catalogues/UCatalogues.h"
+#include "designs/UBuildPlan.h"
 #include "designs/UDesignStore.h"
 #include "designs/UFitText.h"
-#include "designs/UBuildPlan.h"
 #include "library/UBuildPlanWindow.h"
 #include "library/UDesignCompare.h"
 #include "library/UDesignLibrary.h"
@@ -132,9 +132,8 @@ TEST_F(LibraryTest, TheDisenosMenuStandsAfterOpcionesAndTheLibraryIsReadOnFirstU
   EXPECT_EQ(menus, QStringList({"&Archivo", "&Razas", "&Opciones", "&Diseños"}));
   QStringList items;
   for (QAction* item : window->Designs1->actions()) items << item->text();
-  EXPECT_EQ(items, QStringList(
-                       {"Biblioteca de diseños...", "Plan de construcción...", "Importar diseños...",
-                        "Exportar diseños..."}));
+  EXPECT_EQ(items, QStringList({"Biblioteca de diseños...", "Plan de construcción...",
+                                "Importar diseños...", "Exportar diseños..."}));
   EXPECT_EQ(window->Library1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
   EXPECT_FALSE(DesignStore().WasRead());  // start-up does not pay for it
   TFDesignLibrary& library = Library();
@@ -475,8 +474,7 @@ TEST_F(LibraryTest, EveryCommandByKeyboardAndByMouse) {
   }
   EXPECT_EQ(menu, QStringList({"&Abrir Return", "&Renombrar... F2", "&Nota... Shift+F2",
                                "D&uplicar... Ctrl+U", "&Comparar Ctrl+K", "&Planificar ",
-                               "&Borrar Del",
-                               "&Importar... ", "&Exportar... "}));
+                               "&Borrar Del", "&Importar... ", "&Exportar... "}));
   EXPECT_EQ(library.Table->contextMenuPolicy(), Qt::ActionsContextMenu);
   QSet<QChar> keys;
   for (const QPushButton* button : library.findChildren<QPushButton*>()) {
@@ -651,9 +649,9 @@ TEST_F(LibraryTest, ThePlanWindowRecomputesAsItsBoxesAndQuantitiesChange) {
   plan->Stock.at(0)->setValue(100);  // MC
   plan->Stock.at(1)->setValue(50);   // supplies
   EXPECT_EQ(plan->Figures().available.mc, 150);
-  EXPECT_EQ(plan->Figures().missing.mc,
-            std::max<std::int64_t>(0, plan->Figures().total.mc + plan->Figures().total.ordnanceMc -
-                                          150));
+  EXPECT_EQ(
+      plan->Figures().missing.mc,
+      std::max<std::int64_t>(0, plan->Figures().total.mc + plan->Figures().total.ordnanceMc - 150));
   plan->Tech.at(0)->setValue(10);
   EXPECT_EQ(PlanStore().Plan(0).base.tech.at(0), 10);
   EXPECT_EQ(plan->Figures().tech.at(0).mc, 0);
@@ -661,7 +659,8 @@ TEST_F(LibraryTest, ThePlanWindowRecomputesAsItsBoxesAndQuantitiesChange) {
   QApplication::setActiveWindow(plan);
   ASSERT_TRUE(QTest::qWaitForWindowActive(plan));
   QTest::keyClick(plan->Lines, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), TabText(PlanTable(plan->Plan(), plan->Figures())));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            TabText(PlanTable(plan->Plan(), plan->Figures())));
   const QString csv = Q(store.File("plan.csv"));
   const QString png = Q(store.File("plan.png"));
   dialogs.saveAnswers = {csv, png};

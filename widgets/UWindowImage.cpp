@@ -15,8 +15,8 @@ bool SaveWindowImage(QWidget& window) {
   const std::optional<QString> path = Dialogs().SaveFile(request);
   if (!path) return false;
   if (!picture.save(*path, "PNG")) {
-    Dialogs().Notice(
-        QStringLiteral("No se puede guardar la imagen en %1.").arg(QDir::toNativeSeparators(*path)));
+    Dialogs().Notice(QStringLiteral("No se puede guardar la imagen en %1.")
+                         .arg(QDir::toNativeSeparators(*path)));
     return false;
   }
   return true;
