@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
+install_for_tests
 build_project
 QT_QPA_PLATFORM=offscreen build/bin/brennic_bench --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true "$@"

@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
+install_for_tests
 build_sanitized
 source scripts/sanitizers.sh
 seconds=${1:-600}

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the viewer on the sample data set.
+# Installs what building and running need when it is missing, builds the viewer with its
+# sample data set (no tests), and starts it.
 # Without a display it starts the viewer under Xvfb, saves a screenshot to
 # build/screenshot.png once it is up, and ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
-build_project
+install_for_run
+build_program
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/bin/Brennic20Esp
 fi

@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
+install_for_tests
 build_project
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j 2)
 
