@@ -161,6 +161,12 @@ void TFBrennic20::CreateMenus() {
     if (designs_) designs_->Reload();
   });
   connect(Export1, &QAction::triggered, this, [] { Guarded([] { ExportDesigns(); }); });
+
+  Help1 = menuBar()->addMenu(QStringLiteral("A&yuda"));
+  About1 = Help1->addAction(QStringLiteral("Acerca de Brennic 2.0..."));
+  AboutQt1 = Help1->addAction(QStringLiteral("Acerca de Qt..."));
+  guarded(About1, &TFBrennic20::About1Click);
+  connect(AboutQt1, &QAction::triggered, this, [] { Dialogs().AboutToolkit(); });
 }
 
 TFDesignLibrary* TFBrennic20::DesignsWindow() const {
@@ -177,6 +183,21 @@ void TFBrennic20::Library1Click() {
         this);
   }
   BringToFront(*designs_);
+}
+
+void TFBrennic20::About1Click() {
+  const QString dataDir = dataLoaded_
+                              ? QString::fromStdString(DataDirOrWorkingDir(dataDir_.toStdString()))
+                              : QStringLiteral("(ninguno cargado)");
+  Dialogs().Information(QStringLiteral("Acerca de Brennic 2.0"),
+                        QStringLiteral("Brennic %1: fichas de naves para Zendra 3.5.\n"
+                                       "Licencia MIT (Expat).\n\n"
+                                       "Datos en uso: %2\n"
+                                       "Configuración: %3\n"
+                                       "Diseños: %4")
+                            .arg(QStringLiteral(BRENNIC_VERSION), QDir::toNativeSeparators(dataDir),
+                                 QDir::toNativeSeparators(IniFileName()),
+                                 QDir::toNativeSeparators(DesignStore().FileName())));
 }
 
 void TFBrennic20::Plan1Click() {

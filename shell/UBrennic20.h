@@ -46,6 +46,9 @@ class TFBrennic20 : public QMainWindow {
   void CheckMenu();
   // "Biblioteca de diseños...": the design library window, created on first use.
   void Library1Click();
+  // "Acerca de Brennic 2.0...": the version, the license and where the program keeps its
+  // files.
+  void About1Click();
   // "Plan de construcción...": the build plan window, for the race of the active sheet.
   void Plan1Click();
   // The design library window while it is open, else null.
@@ -69,9 +72,9 @@ class TFBrennic20 : public QMainWindow {
   TFInfoTec* InfoWindow(TInfoKind kind) { return &infoWindows_.Window(kind); }
 
   // Menu items, named as the handlers refer to them.
-  QMenu *File1, *Races1, *Options1, *See1, *Designs1;
+  QMenu *File1, *Races1, *Options1, *See1, *Designs1, *Help1;
   QAction *NewList1, *Exit1, *HideBackground1, *Engines1, *Beams1, *Torpedoes1, *Fighters1,
-      *BitMaps1, *Library1, *Import1, *Export1, *Plan1;
+      *BitMaps1, *Library1, *Import1, *Export1, *Plan1, *About1, *AboutQt1;
   std::array<QAction*, kRaceCount> RaceItems;
 
  protected:

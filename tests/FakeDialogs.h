@@ -45,6 +45,7 @@ class TFakeDialogs final : public TDialogs {
     return Next(saveAnswers);
   }
 
+  void AboutToolkit() override { ++aboutToolkit; }
   std::optional<QString> ChooseItem(const QString& title, const QString& prompt,
                                     const QStringList& items) override {
     itemChoices << title + QStringLiteral(" | ") + prompt + QStringLiteral(" | ") +
@@ -90,5 +91,6 @@ class TFakeDialogs final : public TDialogs {
   std::deque<int> chosen;
   // Item choices asked ("title | prompt | items") and the items the next ones answer.
   QStringList itemChoices;
+  int aboutToolkit = 0;  // the toolkit's about boxes shown
   std::deque<std::optional<QString>> itemAnswers;
 };

@@ -129,7 +129,7 @@ class LibraryTest : public ::testing::Test {
 TEST_F(LibraryTest, TheDisenosMenuStandsAfterOpcionesAndTheLibraryIsReadOnFirstUse) {
   QStringList menus;
   for (QAction* menu : window->menuBar()->actions()) menus << menu->text();
-  EXPECT_EQ(menus, QStringList({"&Archivo", "&Razas", "&Opciones", "&Diseños"}));
+  EXPECT_EQ(menus, QStringList({"&Archivo", "&Razas", "&Opciones", "&Diseños", "A&yuda"}));
   QStringList items;
   for (QAction* item : window->Designs1->actions()) items << item->text();
   EXPECT_EQ(items, QStringList({"Biblioteca de diseños...", "Plan de construcción...",

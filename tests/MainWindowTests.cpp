@@ -18,6 +18,7 @@
 #include "FakeDialogs.h"
 #include "Fixture.h"
 #include "catalogues/UCatalogues.h"
+#include "designs/UDesignStore.h"
 #include "info/UTecInfo.h"
 #include "sheet/Generica.h"
 #include "sheet/UFeds.h"
@@ -81,6 +82,27 @@ TEST_F(MainWindowTest, MenuTree) {
   EXPECT_EQ(pins[2]->text(), "&Torpedos");
   EXPECT_EQ(pins[3]->text(), "&Cazas");
   for (QAction* pin : pins) EXPECT_FALSE(pin->isChecked());
+}
+
+// Ayuda: the about box gives the version, the license and where the program keeps its files;
+// the toolkit's own about box is one item below.
+TEST_F(MainWindowTest, TheHelpMenuSaysWhatTheProgramIsAndWhereItKeepsItsFiles) {
+  TFBrennic20& w = Start();
+  EXPECT_EQ(w.Help1->title(), "A&yuda");
+  ASSERT_EQ(w.Help1->actions().size(), 2);
+  EXPECT_EQ(w.About1->text(), "Acerca de Brennic 2.0...");
+  EXPECT_EQ(w.AboutQt1->text(), "Acerca de Qt...");
+  w.About1->trigger();
+  ASSERT_EQ(dialogs.informations.size(), 1);
+  const QString about = dialogs.informations.front();
+  EXPECT_TRUE(about.startsWith("Acerca de Brennic 2.0 | Brennic 2.0: ")) << about.toStdString();
+  EXPECT_TRUE(about.contains("Licencia MIT (Expat)"));
+  for (const QString& place :
+       {QDir::toNativeSeparators(Q(program.Path())), w.IniFileName(), DesignStore().FileName()}) {
+    EXPECT_TRUE(about.contains(place)) << place.toStdString();
+  }
+  w.AboutQt1->trigger();
+  EXPECT_EQ(dialogs.aboutToolkit, 1);
 }
 
 TEST_F(MainWindowTest, ARaceOpensOnceAndReopensFreshAtItsPlace) {

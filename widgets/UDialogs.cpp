@@ -109,6 +109,8 @@ class TModalDialogs final : public TDialogs {
     return RunFileDialog(request, QFileDialog::AnyFile, QFileDialog::AcceptSave);
   }
 
+  void AboutToolkit() override { QMessageBox::aboutQt(QApplication::activeWindow()); }
+
   std::optional<QString> ChooseItem(const QString& title, const QString& prompt,
                                     const QStringList& items) override {
     QInputDialog dialog(QApplication::activeWindow());

@@ -39,6 +39,8 @@ class TDialogs {
   virtual void Information(const QString& title, const QString& text) = 0;
   // Modal file-save dialog: the chosen path, or nothing when cancelled.
   virtual std::optional<QString> SaveFile(TOpenFileRequest& request) = 0;
+  // The toolkit's own "about" box.
+  virtual void AboutToolkit() = 0;
   // Modal choice of one of several items, with its title and prompt: the item chosen, or
   // nothing when cancelled.
   virtual std::optional<QString> ChooseItem(const QString& title, const QString& prompt,
