@@ -616,18 +616,16 @@ TEST_F(LibraryTest, PlanificarAddsTheSelectedDesignsToTheirRacesPlans) {
   EXPECT_EQ(kept.Plan(6).lines, std::vector<TPlanLine>({{QStringLiteral("Gamma"), 1}}));
 }
 
-// The window: Ctrl+B for the active sheet's race, its boxes by their names, a quantity and
+// The window: Ctrl+B, its boxes by their names, a quantity and
 // any box recomputing every total, a design chosen with "Añadir...", Delete, the copy, the
 // CSV and the picture.
 TEST_F(LibraryTest, ThePlanWindowRecomputesAsItsBoxesAndQuantitiesChange) {
   SaveThree();
-  QApplication::setActiveWindow(window->RaceWindow(0));
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window->RaceWindow(0)));
-  window->Plan1->trigger();
+  window->Plan1->trigger();  // the race of the active sheet: under openbox, LibraryScreenTest
   TFBuildPlan* plan = BuildPlanWindow(window.get());
   ASSERT_NE(plan, nullptr);
   EXPECT_EQ(window->Plan1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
-  EXPECT_EQ(plan->Race(), 0);
+  plan->ShowRace(0);
   QStringList names;
   for (const QSpinBox* box : plan->findChildren<QSpinBox*>()) names << box->accessibleName();
   EXPECT_EQ(names, QStringList({"Tec Casco", "Tec Motores", "Tec Cañones", "Tec Torpedos", "MC",

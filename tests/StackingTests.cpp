@@ -289,7 +289,7 @@ TEST_F(LibraryScreenTest, BothWindowsOpenInsideTheScreenAboveTheSheetsAndComeBac
   TFDesignLibrary* library = OpenLibrary();
   ASSERT_NE(library, nullptr);
   const QRect screen = library->screen()->availableGeometry();
-  EXPECT_TRUE(screen.contains(Frame(library->winId())));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(Frame(library->winId())); }, 3000));
   EXPECT_EQ(Covering(*library), QString());
   library->Table->selectAll();
   QTest::keyClick(library->Table, Qt::Key_K, Qt::ControlModifier);
@@ -297,7 +297,8 @@ TEST_F(LibraryScreenTest, BothWindowsOpenInsideTheScreenAboveTheSheetsAndComeBac
   ASSERT_NE(compare, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowActive(compare));
   EXPECT_EQ(compare->Table->columnCount(), 5);
-  EXPECT_TRUE(screen.contains(Frame(compare->winId())));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(Frame(compare->winId())); }, 3000))
+      << "frame " << Frame(compare->winId()).width() << "x" << Frame(compare->winId()).height();
   EXPECT_EQ(Covering(*compare), QString());
 
   // The main window activated, as by a click: both stay above it and the sheets.
@@ -328,12 +329,14 @@ TEST_F(LibraryScreenTest, ThePlanOpensFromTheLibraryInsideTheScreenAboveTheSheet
   ASSERT_NE(plan, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowActive(plan));
   EXPECT_EQ(plan->Lines->rowCount(), 1);  // the Federation's design
-  EXPECT_TRUE(library->screen()->availableGeometry().contains(Frame(plan->winId())));
+  const QRect screen = library->screen()->availableGeometry();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(Frame(plan->winId())); }, 3000));
   EXPECT_EQ(Covering(*plan), QString());
   TFFichaBase* sheet = ClickASheet();
   ASSERT_NE(sheet, nullptr) << "every sheet covered";
   QTest::keyClick(sheet, Qt::Key_B, Qt::ControlModifier);
   ASSERT_TRUE(QTest::qWaitForWindowActive(plan));
+  EXPECT_EQ(plan->Race(), sheet->Raza);  // the plan of the sheet the player was on
   EXPECT_EQ(Covering(*plan), QString());
 }
 

@@ -1,6 +1,7 @@
 #include "UWindowPlace.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
@@ -18,10 +19,42 @@ QMargins FrameOf(const QWidget* shown) {
           frame.bottom() - client.bottom()};
 }
 
+// Brings a window's frame inside the screen once the window manager has drawn it: the
+// frame placed beforehand is only as good as the guess of its size, and there is none
+// while no window of the program has been framed yet.
+class TKeepInside final : public QObject {
+ public:
+  explicit TKeepInside(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Show) return false;
+    auto& window = static_cast<QWidget&>(*watched);
+    const QRect frame = window.frameGeometry();
+    if (!window.isVisible() || frame == window.geometry() || window.screen() == nullptr) {
+      return false;  // no frame yet
+    }
+    const QRect room = window.screen()->availableGeometry();
+    if (!room.contains(frame)) {
+      const QSize excess(std::max(0, frame.width() - room.width()),
+                         std::max(0, frame.height() - room.height()));
+      const QSize outer = frame.size() - excess;
+      window.resize(window.size() - excess);
+      window.move(std::clamp(frame.left(), room.left(), room.right() + 1 - outer.width()),
+                  std::clamp(frame.top(), room.top(), room.bottom() + 1 - outer.height()));
+    }
+    window.removeEventFilter(this);
+    deleteLater();
+    return false;
+  }
+};
+
 }  // namespace
 
 void PlaceAboveSheets(QWidget& window, const QSize& wanted) {
   window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  new TKeepInside(window);
   const QWidget* active = QApplication::activeWindow();
   const QScreen* screen = active != nullptr ? active->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) {
