@@ -377,6 +377,19 @@ void TPlanStore::SetPlan(int race, const TPlan& plan) {
   Write();
 }
 
+void TPlanStore::RenameDesign(const QString& from, const QString& to) {
+  Read();
+  bool renamed = false;
+  for (TPlan& plan : plans_) {
+    for (TPlanLine& line : plan.lines) {
+      if (line.design != from) continue;
+      line.design = to;
+      renamed = true;
+    }
+  }
+  if (renamed) Write();
+}
+
 void TPlanStore::Notify(const QString& text) {
   notice_ ? notice_(text) : NotifyProgram(text);
 }

@@ -129,6 +129,8 @@ class TPlanStore {
   const TPlan& Plan(int race);
   // Replaces the race's plan and writes the file.
   void SetPlan(int race, const TPlan& plan);
+  // A design renamed in the library: every plan's lines follow it.
+  void RenameDesign(const QString& from, const QString& to);
   // How many changes were made so far: a view that remembers it can tell it is behind.
   int Changes() const { return changes_; }
   using TNotice = std::function<void(const QString&)>;

@@ -21,6 +21,7 @@
 #include "UBuildPlanWindow.h"
 #include "UDesignCompare.h"
 #include "catalogues/UCatalogues.h"
+#include "designs/UBuildPlan.h"
 #include "designs/UDesignExport.h"
 #include "designs/UDesignStore.h"
 #include "sheet/URaceTable.h"
@@ -459,6 +460,7 @@ void TFDesignLibrary::Rename() {
       Dialogs().Notice(QStringLiteral("Ya hay un diseño «%1».").arg(name));
     } else if (DesignStore().Rename(from, name)) {
       shown = name;
+      PlanStore().RenameDesign(from, name);
     }
   }
   Reload();

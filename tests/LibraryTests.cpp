@@ -614,6 +614,10 @@ TEST_F(LibraryTest, PlanificarAddsTheSelectedDesignsToTheirRacesPlans) {
   TPlanStore kept(Q(store.File("plans.json")));
   EXPECT_EQ(kept.Plan(0).lines, std::vector<TPlanLine>({{QStringLiteral("Alfa"), 2}}));
   EXPECT_EQ(kept.Plan(6).lines, std::vector<TPlanLine>({{QStringLiteral("Gamma"), 1}}));
+  // A design renamed in the library keeps its lines.
+  dialogs.texts = {QStringLiteral("Alfa II")};
+  library.RenameButton->click();
+  EXPECT_EQ(PlanStore().Plan(0).lines, std::vector<TPlanLine>({{QStringLiteral("Alfa II"), 2}}));
 }
 
 // The window: Ctrl+B, its boxes by their names, a quantity and
