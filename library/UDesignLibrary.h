@@ -1,9 +1,8 @@
 #pragma once
 // The design library window "Diseños": every saved design in a sortable table with its
 // figures on the loaded data set, a race filter and a search over every column. It opens a
-// design on its race's sheet, renames, notes, deletes, duplicates, compares, imports and
-// exports.
-// A design the data set cannot show stays, greyed, with the reason in its row.
+// design on its race's sheet, renames, notes, deletes, duplicates, compares, plans, imports
+// and exports. A design the data set cannot show stays, greyed, with the reason in its row.
 
 #include <QAbstractTableModel>
 #include <QPointer>
