@@ -8,26 +8,28 @@
 #include "UAppIcon.h"
 #include "UBrennic20.h"
 #include "UCommandLine.h"
+#include "UIniPlace.h"
+#include "ULanguage.h"
 #include "UPlatform.h"
 #include "USingleInstance.h"
-#include "UToolkitText.h"
 #include "widgets/UControls.h"
 #include "widgets/UWindowPlace.h"
 
 int main(int argc, char* argv[]) {
   if (const std::optional<int> exitCode = HandleCommandLine(argc, argv)) return *exitCode;
   ChooseWindowPlatform(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("BRENNIC20"));
   QApplication app(argc, argv);
-  LoadToolkitTranslation(app);
   TSingleInstance instance;
   if (!instance.Claim()) return 0;
-  QApplication::setApplicationName(QStringLiteral("BRENNIC20"));
+  const QString programDir = QCoreApplication::applicationDirPath();
+  const QString configDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  ApplyLanguage(StartLanguage(IniFilePath(programDir, configDir)));
   SubstituteFonts();  // before the first window takes its fonts
   // Every window carries the icon the desktop's menu shows for the installed program.
   QApplication::setWindowIcon(AppIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("org.brennic.brennic20"));
-  TFBrennic20 mainWindow(QCoreApplication::applicationDirPath(),
-                         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+  TFBrennic20 mainWindow(programDir, configDir);
   // Without a window manager (a bare X server) maximising alone does nothing.
   if (const QScreen* screen = mainWindow.screen()) {
     mainWindow.setGeometry(screen->availableGeometry());

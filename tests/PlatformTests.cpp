@@ -16,7 +16,7 @@
 #include "ModalAnswer.h"
 #include "sheet/URbase.h"
 #include "shell/UPlatform.h"
-#include "shell/UToolkitText.h"
+#include "shell/ULanguage.h"
 #include "widgets/UDialogs.h"
 
 namespace {
@@ -43,14 +43,15 @@ TEST(Platform, WaylandSessionsRunOnXWhereTheUserChoseNothingAndXIsAtHand) {
   }
 }
 
-// The toolkit's translation, uninstalled again at the end of each test.
+// The Spanish translations, removed again at the end of each test.
 class ToolkitTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    translation.reset(LoadToolkitTranslation(*qApp));
-    if (!translation) GTEST_SKIP() << "the toolkit's Spanish translation is not installed";
+    if (!ApplyLanguage(TLanguage::Spanish)) {
+      GTEST_SKIP() << "the toolkit's Spanish translation is not installed";
+    }
   }
-  std::unique_ptr<QTranslator> translation;
+  void TearDown() override { ClearLanguage(); }
 };
 
 // The actions of the context menu a widget opens on a right click without their

@@ -1,0 +1,8 @@
+#pragma once
+// The program's own translations, built into it. Spanish is the language of the source
+// texts and needs none.
+
+#include <QString>
+
+// The resource that holds the translation into language (an ISO 639 code such as "en").
+QString ProgramTranslationFile(const QString& language);
