@@ -1,5 +1,6 @@
 #include "UDesignExport.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <optional>
@@ -7,36 +8,41 @@
 
 #include "UDesignStore.h"
 #include "UFitText.h"
+#include "UTextCaptions.h"
 
 namespace {
 
-const QString kName = QStringLiteral("Diseño");
-const QString kNote = QStringLiteral("Nota");
-const QString kCreated = QStringLiteral("Creado");
-const QString kChanged = QStringLiteral("Cambiado");
-const QString kCounts = QStringLiteral("Cuentas");
+// The context of the import's messages.
+struct TDesignImport {
+  Q_DECLARE_TR_FUNCTIONS(TDesignImport)
+};
+
 // The counts of the counts line, in TFitLoad's order.
-const QStringList kCountWords = {QStringLiteral("cañones"), QStringLiteral("lanzadores"),
-                                 QStringLiteral("munición"), QStringLiteral("fuel"),
-                                 QStringLiteral("carga")};
+constexpr TCaption kCountWords[] = {TCaption::CountBeams, TCaption::CountLaunchers,
+                                    TCaption::CountOrdnance, TCaption::CountFuel,
+                                    TCaption::CountCargo};
+constexpr qsizetype kCounts = std::size(kCountWords);
 
 QString CountsText(const TFitLoad& load) {
   const std::int64_t values[] = {load.beams, load.launchers, load.ordnance, load.fuel, load.cargo};
   QStringList parts;
-  for (qsizetype at = 0; at < kCountWords.size(); ++at)
-    parts << kCountWords.at(at) + QLatin1Char(' ') + QString::number(values[at]);
+  for (qsizetype at = 0; at < kCounts; ++at)
+    parts << CaptionText(kCountWords[at]) + QLatin1Char(' ') + QString::number(values[at]);
   return parts.join(QStringLiteral(", "));
 }
 
+// The counts line in either language.
 std::optional<TFitLoad> ReadCounts(const QString& text) {
   const QStringList parts = text.split(QStringLiteral(", "));
-  if (parts.size() != kCountWords.size()) return std::nullopt;
-  std::int64_t values[5] = {};
-  for (qsizetype at = 0; at < parts.size(); ++at) {
-    const QString prefix = kCountWords.at(at) + QLatin1Char(' ');
+  if (parts.size() != kCounts) return std::nullopt;
+  std::int64_t values[kCounts] = {};
+  for (qsizetype at = 0; at < kCounts; ++at) {
+    const QString& part = parts.at(at);
+    const qsizetype blank = part.lastIndexOf(QLatin1Char(' '));
     bool ok = false;
-    const qlonglong value = parts.at(at).mid(prefix.size()).toLongLong(&ok);
-    if (!parts.at(at).startsWith(prefix) || !ok || value < 0 || value > 1'000'000'000) {
+    const qlonglong value = part.mid(blank + 1).toLongLong(&ok);
+    if (blank < 0 || CaptionOf(part.left(blank)) != kCountWords[at] || !ok || value < 0 ||
+        value > 1'000'000'000) {
       return std::nullopt;
     }
     values[at] = value;
@@ -76,8 +82,8 @@ QString Unescaped(const QString& line) {
   return note;
 }
 
-QString Field(const QString& caption, const QString& value) {
-  return caption + QStringLiteral(": ") + value + QLatin1Char('\n');
+QString Field(TCaption caption, const QString& value) {
+  return CaptionText(caption) + QStringLiteral(": ") + value + QLatin1Char('\n');
 }
 
 }  // namespace
@@ -85,10 +91,13 @@ QString Field(const QString& caption, const QString& value) {
 QString ExportText(const std::vector<TDesign>& designs, const QStringList& empires) {
   QStringList blocks;
   for (const TDesign& design : designs) {
-    QString block = Field(kName, design.name) + Field(kNote, OneLine(design.note)) +
-                    Field(kCreated, DateText(design.created)) +
-                    Field(kChanged, DateText(design.changed));
-    if (LoadWritten(design) != LoadOf(design)) block += Field(kCounts, CountsText(LoadOf(design)));
+    QString block = Field(TCaption::Design, design.name) +
+                    Field(TCaption::Note, OneLine(design.note)) +
+                    Field(TCaption::Created, DateText(design.created)) +
+                    Field(TCaption::Changed, DateText(design.changed));
+    if (LoadWritten(design) != LoadOf(design)) {
+      block += Field(TCaption::Counts, CountsText(LoadOf(design)));
+    }
     blocks << block + FitText(design, empires);
   }
   return blocks.join(QLatin1Char('\n'));
@@ -113,17 +122,17 @@ TImport ReadImport(const QString& text, const QStringList& empires) {
     for (; at < lines.size() && !lines.at(at).trimmed().isEmpty(); ++at) {
       QString line = lines.at(at);
       if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-      const QString caption = line.section(QStringLiteral(": "), 0, 0);
+      const std::optional<TCaption> caption = CaptionOf(line.section(QStringLiteral(": "), 0, 0));
       const QString value = line.section(QStringLiteral(": "), 1);
-      if (caption == kName && name.isEmpty()) {
+      if (caption == TCaption::Design && name.isEmpty()) {
         name = value.trimmed();
-      } else if (caption == kNote && note.isEmpty()) {
+      } else if (caption == TCaption::Note && note.isEmpty()) {
         note = Unescaped(value);
-      } else if (caption == kCreated && !created) {
+      } else if (caption == TCaption::Created && !created) {
         created = ReadDate(value.trimmed());
-      } else if (caption == kChanged && !changed) {
+      } else if (caption == TCaption::Changed && !changed) {
         changed = ReadDate(value.trimmed());
-      } else if (caption == kCounts && countsLine < 0) {
+      } else if (caption == TCaption::Counts && countsLine < 0) {
         counts = value.trimmed();
         countsLine = at;
       } else {
@@ -148,7 +157,7 @@ TImport ReadImport(const QString& text, const QStringList& empires) {
       const std::optional<TFitLoad> load = ReadCounts(counts);
       if (!load) {
         result.refused << TFitError{static_cast<int>(countsLine) + 1, lines.at(countsLine),
-                                    QStringLiteral("no se pueden leer las cuentas")}
+                                    TDesignImport::tr("no se pueden leer las cuentas")}
                               .Message();
         continue;
       }
@@ -222,36 +231,36 @@ TImportOutcome ImportInto(TDesignStore& library, const QByteArray& bytes,
 
 QString ImportReport(const TImportOutcome& outcome) {
   if (!outcome.kept) {
-    return QStringLiteral("No se ha añadido ningún diseño: la biblioteca no admite cambios.");
+    return TDesignImport::tr("No se ha añadido ningún diseño: la biblioteca no admite cambios.");
   }
   QStringList lines;
-  QString added = QStringLiteral("Diseños añadidos: %1.").arg(outcome.added.size());
+  QString added = TDesignImport::tr("Diseños añadidos: %1.").arg(outcome.added.size());
   const TDataSetIndex names = DataSetIndex();
   if (const auto greyed = std::count_if(
           outcome.added.begin(), outcome.added.end(),
           [&names](const TDesign& design) { return !ResolveDesign(design, names).Ok(); });
       greyed > 0) {
-    added += QStringLiteral(
+    added += TDesignImport::tr(
                  " De ellos, %1 con piezas que faltan en los datos cargados: se muestran en "
                  "gris.")
                  .arg(greyed);
   }
   lines << added;
   if (!outcome.renamed.empty()) {
-    lines << QStringLiteral("Con otro nombre, porque el suyo ya se usaba: %1.")
+    lines << TDesignImport::tr("Con otro nombre, porque el suyo ya se usaba: %1.")
                  .arg(outcome.renamed.size());
     for (const auto& [from, to] : outcome.renamed) {
       lines << QStringLiteral("«%1» → «%2»").arg(from, to);
     }
   }
   if (!outcome.present.isEmpty()) {
-    lines << QStringLiteral("Ya estaban en la biblioteca: %1.").arg(outcome.present.size());
+    lines << TDesignImport::tr("Ya estaban en la biblioteca: %1.").arg(outcome.present.size());
   }
   if (!outcome.refused.isEmpty()) {
-    lines << QStringLiteral("Rechazados: %1.").arg(outcome.refused.size()) << outcome.refused;
+    lines << TDesignImport::tr("Rechazados: %1.").arg(outcome.refused.size()) << outcome.refused;
   }
   if (!outcome.problems.isEmpty()) {
-    lines << QStringLiteral("El archivo de diseños:") << outcome.problems;
+    lines << TDesignImport::tr("El archivo de diseños:") << outcome.problems;
   }
   return lines.join(QLatin1Char('\n'));
 }

@@ -1,5 +1,6 @@
 #include "UFitText.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <limits>
@@ -9,54 +10,54 @@
 #include "catalogues/UCatalogues.h"
 #include "catalogues/UGameText.h"
 #include "designs/UShipText.h"
+#include "designs/UTextCaptions.h"
 
 namespace {
 
-// The sheet's captions as its copy writes them (without a colon).
-const QString kCapHull = QStringLiteral("Casco");
-const QString kCapMotores = QStringLiteral("Motores");
-const QString kCapCanones = QStringLiteral("Cañones");
-const QString kCapLaunchers = QStringLiteral("Launchers");
-const QString kCapBays = QStringLiteral("Fighter Bays");
-const QString kCapFuel = QStringLiteral("Fuel");
-const QString kCapCarga = QStringLiteral("Carga");
-const QString kCapTorpedoes = QStringLiteral("Torpedoes");
-const QString kCapFighters = QStringLiteral("Fighters");
-const QString kCapMinfield = QStringLiteral("Minfield size");
-const QString kCapMCs = QStringLiteral("MCs");
-const QString kCapDuranium = QStringLiteral("Duranium");
-const QString kCapTritanium = QStringLiteral("Tritanium");
-const QString kCapMolybdenium = QStringLiteral("Molybdenium");
-const QString kCapMasaTotal = QStringLiteral("Masa Total");
-const QString kCapMasa = QStringLiteral("Masa");
-const QString kCapDotacion = QStringLiteral("Dotación");
-const QString kCapFuelCasco = QStringLiteral("Fuel casco");
-const QString kCapCargaCasco = QStringLiteral("Carga casco");
-const QString kCapFuelCargo = QStringLiteral("Fuel+Cargo");
-const QString kCapMisiones = QStringLiteral("Misiones Especials");
-const QString kCapLevel = QStringLiteral("Tec Level");
-const QString kCapCost = QStringLiteral("MC");
-// The place of a part in its file: a hull's number, a component's record counted from 1.
-const QString kCapPlace = QStringLiteral("n.º");
+QString Cap(TCaption caption) {
+  return CaptionText(caption);
+}
 
-// Captions of figures the sheet shows but recomputes, or of the hull's own data: a copy
-// may carry them, a paste passes them over.
-const QStringList kDisplayOnly = {kCapMinfield,
-                                  kCapMCs,
-                                  kCapDuranium,
-                                  kCapTritanium,
-                                  kCapMolybdenium,
-                                  kCapMasaTotal,
-                                  kCapMasa,
-                                  kCapDotacion,
-                                  kCapFuelCasco,
-                                  kCapCargaCasco,
-                                  kCapFuelCargo,
-                                  kCapMisiones,
-                                  QStringLiteral("Misiones Especiales"),
-                                  QStringLiteral("Campo de minas"),
-                                  QStringLiteral("Minerales"),
-                                  QStringLiteral("Hangares")};
+// Figures the sheet shows but recomputes, or the hull's own data: a copy may carry them, a
+// paste passes them over. Besides them, captions the sheet once showed.
+bool DisplayOnly(const std::optional<TCaption>& caption, const QString& text) {
+  static const QStringList kFormerCaptions = {
+      QStringLiteral("Misiones Especiales"), QStringLiteral("Campo de minas"),
+      QStringLiteral("Minerales"), QStringLiteral("Hangares"), QStringLiteral("Ore Needed")};
+  if (!caption) return kFormerCaptions.contains(text);
+  switch (*caption) {
+    case TCaption::Minefield:
+    case TCaption::MCs:
+    case TCaption::Duranium:
+    case TCaption::Tritanium:
+    case TCaption::Molybdenum:
+    case TCaption::TotalMass:
+    case TCaption::Mass:
+    case TCaption::Crew:
+    case TCaption::HullFuel:
+    case TCaption::HullCargo:
+    case TCaption::FuelCargo:
+    case TCaption::Specials:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// What the reader says of a part it cannot find, by kind of part.
+struct TPartWords {
+  const char* missingName;
+  const char* missingPart;  // %1: the name
+};
+constexpr TPartWords kEngineWords = {
+    QT_TRANSLATE_NOOP("TFitReader", "falta el nombre del motor"),
+    QT_TRANSLATE_NOOP("TFitReader", "los datos no tienen el motor «%1»")};
+constexpr TPartWords kBeamWords = {
+    QT_TRANSLATE_NOOP("TFitReader", "falta el nombre del cañón"),
+    QT_TRANSLATE_NOOP("TFitReader", "los datos no tienen el cañón «%1»")};
+constexpr TPartWords kTorpedoWords = {
+    QT_TRANSLATE_NOOP("TFitReader", "falta el nombre del torpedo"),
+    QT_TRANSLATE_NOOP("TFitReader", "los datos no tienen el torpedo «%1»")};
 
 constexpr std::int64_t kLargest = 1'000'000'000;
 
@@ -69,7 +70,8 @@ const QRegularExpression& CountAndName() {
 struct TLine {
   int number = 0;
   QString text;
-  QString caption;  // before the first ": ", trimmed; empty without one
+  QString caption;               // before the first ": ", trimmed; empty without one
+  std::optional<TCaption> kind;  // what the caption is, in either language
   QString value;
 };
 
@@ -90,6 +92,8 @@ struct TLoadRead {
 };
 
 class TReader {
+  Q_DECLARE_TR_FUNCTIONS(TFitReader)
+
  public:
   TReader(const QStringList& empires, int race, TMissingParts missing)
       : empires_(empires), race_(race), keepMissing_(missing == TMissingParts::Kept) {}
@@ -104,21 +108,21 @@ class TReader {
   std::optional<TRowRead> Row(const TLine& line);
   std::optional<std::int64_t> Amount(const TLine& line, const QString& suffix);
   TComponentPart Component(const TComponentSpecs& specs, const TRowRead& row, int lowest,
-                           const char* what);
+                           const TPartWords& words);
   int Hull(int race, const QString& name, const std::optional<TRowRead>& hullRow);
-  std::optional<TLoadRead> Load(const std::vector<const TLine*>& lines, const QString& caption,
+  std::optional<TLoadRead> Load(const std::vector<const TLine*>& lines, TCaption caption,
                                 std::int64_t capacity);
   void Weighed(TDesign& design, const TShipFit& fit, const std::vector<const TLine*>& fuel,
                const std::vector<const TLine*>& cargo);
   void Unweighed(TDesign& design, const std::vector<const TLine*>& fuel,
                  const std::vector<const TLine*>& cargo, const std::vector<const TLine*>& loose);
-  std::optional<TRowRead> RowOf(const QString& caption);
-  const TLine* LineOf(const QString& caption) const;
+  std::optional<TRowRead> RowOf(TCaption caption);
+  const TLine* LineOf(TCaption caption) const;
 
   const QStringList& empires_;
   int race_;
   bool keepMissing_;
-  std::map<QString, const TLine*> rows_;  // the component grid's lines by caption
+  std::map<TCaption, const TLine*> rows_;  // the component grid's lines by caption
   std::vector<TFitError> errors_;
 };
 
@@ -133,28 +137,31 @@ std::optional<TRowRead> TReader::Row(const TLine& line) {
   TRowRead row;
   row.line = &line;
   QStringList parts = line.value.split(QStringLiteral(", "));
-  const QString costSuffix = QLatin1Char(' ') + kCapCost;
+  const QString costSuffix = QLatin1Char(' ') + Cap(TCaption::Cost);
   if (!parts.isEmpty() && parts.last().endsWith(costSuffix)) {
     if (!Number(parts.last().chopped(costSuffix.size()))) {
-      Fail(&line, QStringLiteral("no se puede leer el coste"));
+      Fail(&line, tr("no se puede leer el coste"));
       return std::nullopt;
     }
     parts.removeLast();
   }
-  // A last part "Caption N" taken off into value; false where N cannot be read.
-  auto take = [&](const QString& caption, std::optional<std::int64_t>& value, const QString& what) {
-    const QString prefix = caption + QLatin1Char(' ');
-    if (parts.isEmpty() || !parts.last().startsWith(prefix)) return true;
-    value = Number(parts.last().mid(prefix.size()));
+  // A last part "Caption N" (the caption in either language) taken off into value; false
+  // where N cannot be read.
+  auto take = [&](TCaption caption, std::optional<std::int64_t>& value, const QString& why) {
+    if (parts.isEmpty()) return true;
+    const QString& last = parts.last();
+    const qsizetype blank = last.lastIndexOf(QLatin1Char(' '));
+    if (blank < 0 || CaptionOf(last.left(blank)) != caption) return true;
+    value = Number(last.mid(blank + 1));
     if (!value) {
-      Fail(&line, QStringLiteral("no se puede leer ") + what);
+      Fail(&line, why);
       return false;
     }
     parts.removeLast();
     return true;
   };
-  if (!take(kCapLevel, row.level, QStringLiteral("el nivel")) ||
-      !take(kCapPlace, row.place, QStringLiteral("el número"))) {
+  if (!take(TCaption::Level, row.level, tr("no se puede leer el nivel")) ||
+      !take(TCaption::Place, row.place, tr("no se puede leer el número"))) {
     return std::nullopt;
   }
   const QString what = parts.join(QStringLiteral(", ")).trimmed();
@@ -167,7 +174,7 @@ std::optional<TRowRead> TReader::Row(const TLine& line) {
     row.name = what;
   }
   if (what.isEmpty() && !row.level && !row.place) {
-    Fail(&line, QStringLiteral("no se puede leer"));
+    Fail(&line, tr("no se puede leer"));
     return std::nullopt;
   }
   return row;
@@ -177,7 +184,7 @@ std::optional<std::int64_t> TReader::Amount(const TLine& line, const QString& su
   QString value = line.value.section(QStringLiteral(", "), 0, 0).trimmed();
   if (!suffix.isEmpty() && value.endsWith(suffix)) value.chop(suffix.size());
   std::optional<std::int64_t> amount = Number(value);
-  if (!amount) Fail(&line, QStringLiteral("no se puede leer la cantidad"));
+  if (!amount) Fail(&line, tr("no se puede leer la cantidad"));
   return amount;
 }
 
@@ -185,9 +192,9 @@ std::optional<std::int64_t> TReader::Amount(const TLine& line, const QString& su
 // several of that name the one whose level the row shows. A record the data set lacks is
 // kept as the row gives it only where missing parts are kept and the row gives its place.
 TComponentPart TReader::Component(const TComponentSpecs& specs, const TRowRead& row, int lowest,
-                                  const char* what) {
+                                  const TPartWords& words) {
   if (row.name.isEmpty()) {
-    Fail(row.line, QStringLiteral("falta el nombre del %1").arg(QString::fromUtf8(what)));
+    Fail(row.line, tr(words.missingName));
     return {};
   }
   const int place = row.place && *row.place >= 1 ? static_cast<int>(*row.place - 1) : -1;
@@ -203,8 +210,7 @@ TComponentPart TReader::Component(const TComponentSpecs& specs, const TRowRead& 
   }
   if (found >= 0) return at(found);
   if (keepMissing_ && place >= 0) return {row.name, place};
-  Fail(row.line,
-       QStringLiteral("los datos no tienen el %1 «%2»").arg(QString::fromUtf8(what), row.name));
+  Fail(row.line, tr(words.missingPart).arg(row.name));
   return {};
 }
 
@@ -229,14 +235,14 @@ int TReader::Hull(int race, const QString& name, const std::optional<TRowRead>& 
 
 // Fuel or cargo loaded, and its line. A copy that also carries the hull's tank or hold
 // under the same caption has two such lines; the one that is not the capacity is the load.
-std::optional<TLoadRead> TReader::Load(const std::vector<const TLine*>& lines,
-                                       const QString& caption, std::int64_t capacity) {
+std::optional<TLoadRead> TReader::Load(const std::vector<const TLine*>& lines, TCaption caption,
+                                       std::int64_t capacity) {
   if (lines.empty()) {
-    Fail(nullptr, QStringLiteral("falta la línea «%1»").arg(caption));
+    Fail(nullptr, tr("falta la línea «%1»").arg(Cap(caption)));
     return std::nullopt;
   }
   if (lines.size() > 2) {
-    Fail(lines[2], QStringLiteral("línea repetida"));
+    Fail(lines[2], tr("línea repetida"));
     return std::nullopt;
   }
   std::vector<std::int64_t> values;
@@ -248,20 +254,20 @@ std::optional<TLoadRead> TReader::Load(const std::vector<const TLine*>& lines,
   if (values.size() == 2) {
     if (values.front() == capacity) return TLoadRead{lines.back(), values.back()};
     if (values.back() != capacity) {
-      Fail(lines.back(), QStringLiteral("línea repetida"));
+      Fail(lines.back(), tr("línea repetida"));
       return std::nullopt;
     }
   }
   return TLoadRead{lines.front(), values.front()};
 }
 
-std::optional<TRowRead> TReader::RowOf(const QString& caption) {
+std::optional<TRowRead> TReader::RowOf(TCaption caption) {
   const auto found = rows_.find(caption);
   if (found == rows_.end()) return std::nullopt;
   return Row(*found->second);
 }
 
-const TLine* TReader::LineOf(const QString& caption) const {
+const TLine* TReader::LineOf(TCaption caption) const {
   const auto found = rows_.find(caption);
   return found == rows_.end() ? nullptr : found->second;
 }
@@ -272,20 +278,21 @@ const TLine* TReader::LineOf(const QString& caption) const {
 void TReader::Unweighed(TDesign& design, const std::vector<const TLine*>& fuel,
                         const std::vector<const TLine*>& cargo,
                         const std::vector<const TLine*>& loose) {
-  for (const TLine* other : loose) Fail(other, QStringLiteral("no se puede leer"));
+  for (const TLine* other : loose) Fail(other, tr("no se puede leer"));
   // Of two lines that say the same (launchers or bays, torpedoes or fighters), the later
   // one is refused.
-  auto either = [this](const QString& first, const QString& second) -> const QString* {
+  auto either = [this](TCaption first, TCaption second) -> std::optional<TCaption> {
     const TLine* a = LineOf(first);
     const TLine* b = LineOf(second);
-    if (a != nullptr && b != nullptr)
-      Fail(a->number > b->number ? a : b, QStringLiteral("línea repetida"));
-    return a != nullptr ? &first : (b != nullptr ? &second : nullptr);
+    if (a != nullptr && b != nullptr) Fail(a->number > b->number ? a : b, tr("línea repetida"));
+    if (a != nullptr) return first;
+    if (b != nullptr) return second;
+    return std::nullopt;
   };
   auto part = [this](const std::optional<TRowRead>& read) -> TComponentPart {
     if (!read || read->name.isEmpty()) return {};
     if (!read->place || *read->place < 1) {
-      Fail(read->line, QStringLiteral("falta el número del registro («%1 1»)").arg(kCapPlace));
+      Fail(read->line, tr("falta el número del registro («%1 1»)").arg(Cap(TCaption::Place)));
       return {};
     }
     return {read->name, static_cast<int>(*read->place - 1)};
@@ -293,42 +300,42 @@ void TReader::Unweighed(TDesign& design, const std::vector<const TLine*>& fuel,
   auto count = [this](const std::optional<TRowRead>& read) -> std::int64_t {
     if (!read) return 0;
     if (!read->count || *read->count < 0) {
-      Fail(read->line, QStringLiteral("no se puede leer la cantidad"));
+      Fail(read->line, tr("no se puede leer la cantidad"));
       return 0;
     }
     return *read->count;
   };
-  auto amount = [this](const std::vector<const TLine*>& lines, const QString& caption,
+  auto amount = [this](const std::vector<const TLine*>& lines, TCaption caption,
                        const QString& suffix) -> std::int64_t {
     if (lines.empty()) {
-      Fail(nullptr, QStringLiteral("falta la línea «%1»").arg(caption));
+      Fail(nullptr, tr("falta la línea «%1»").arg(Cap(caption)));
       return 0;
     }
-    if (lines.size() > 1) Fail(lines[1], QStringLiteral("línea repetida"));
+    if (lines.size() > 1) Fail(lines[1], tr("línea repetida"));
     const std::optional<std::int64_t> value = Amount(*lines.front(), suffix);
-    if (value && *value < 0) Fail(lines.front(), QStringLiteral("no se puede leer la cantidad"));
+    if (value && *value < 0) Fail(lines.front(), tr("no se puede leer la cantidad"));
     return value.value_or(0);
   };
 
   // Written back without a count (the hull gives it), an engine's name must not read as one.
-  const std::optional<TRowRead> engines = RowOf(kCapMotores);
+  const std::optional<TRowRead> engines = RowOf(TCaption::Engines);
   if (engines && (CountAndName().match(engines->name).hasMatch() || Number(engines->name))) {
-    Fail(engines->line, QStringLiteral("no se puede leer el nombre del motor"));
+    Fail(engines->line, tr("no se puede leer el nombre del motor"));
   }
   design.engine = part(engines);
-  const std::optional<TRowRead> beams = RowOf(kCapCanones);
+  const std::optional<TRowRead> beams = RowOf(TCaption::Beams);
   design.beams = count(beams);
   design.beam = part(beams);
-  if (const QString* fourth = either(kCapLaunchers, kCapBays)) {
+  if (const std::optional<TCaption> fourth = either(TCaption::Launchers, TCaption::Bays)) {
     const std::optional<TRowRead> launchers = RowOf(*fourth);
     design.launchers = count(launchers);
     design.torpedo = part(launchers);
   }
-  if (const QString* ordnance = either(kCapTorpedoes, kCapFighters)) {
+  if (const std::optional<TCaption> ordnance = either(TCaption::Torpedoes, TCaption::Fighters)) {
     design.ordnance = amount({LineOf(*ordnance)}, *ordnance, QString());
   }
-  design.fuel = amount(fuel, kCapFuel, QStringLiteral(" Kt"));
-  design.cargo = amount(cargo, kCapCarga, QStringLiteral(" Kt"));
+  design.fuel = amount(fuel, TCaption::Fuel, QStringLiteral(" Kt"));
+  design.cargo = amount(cargo, TCaption::Cargo, QStringLiteral(" Kt"));
 }
 
 TFitReading TReader::Read(const QString& text, int firstLine) {
@@ -338,10 +345,11 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
     QString line = raw.at(at);
     if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
     if (line.trimmed().isEmpty()) continue;
-    TLine read{firstLine + static_cast<int>(at), line, {}, {}};
+    TLine read{firstLine + static_cast<int>(at), line, {}, {}, {}};
     const qsizetype colon = line.indexOf(QStringLiteral(": "));
     if (colon > 0) {
       read.caption = line.left(colon).trimmed();
+      read.kind = CaptionOf(read.caption);
       read.value = line.mid(colon + 2).trimmed();
     }
     lines.push_back(read);
@@ -357,7 +365,7 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
     return result;
   };
   if (lines.size() < 2) {
-    Fail(nullptr, QStringLiteral("el texto no es una ficha"));
+    Fail(nullptr, tr("el texto no es una ficha"));
     return failed();
   }
 
@@ -372,44 +380,51 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
     }
   }
   if (race < 0) {
-    Fail(&title, QStringLiteral("no empieza por el nombre de una raza"));
+    Fail(&title, tr("no empieza por el nombre de una raza"));
     return failed();
   }
   if (race_ >= 0 && race != race_) {
-    Fail(&title,
-         QStringLiteral("es una ficha de %1, no de %2").arg(empires_.at(race), empires_.at(race_)));
+    Fail(&title, tr("es una ficha de %1, no de %2").arg(empires_.at(race), empires_.at(race_)));
     return failed();
   }
   const QString hullName = title.text.mid(empires_.at(race).size() + 2).trimmed();
   if (hullName.isEmpty()) {
-    Fail(&title, QStringLiteral("falta el nombre del casco"));
+    Fail(&title, tr("falta el nombre del casco"));
     return failed();
   }
 
   // The lines by caption.
   std::vector<const TLine*> fuel, cargo, loose;
-  const QStringList rowCaptions = {kCapHull, kCapMotores,   kCapCanones, kCapLaunchers,
-                                   kCapBays, kCapTorpedoes, kCapFighters};
   for (std::size_t at = 1; at < lines.size(); ++at) {
     const TLine& line = lines[at];
-    if (line.caption == kCapFuel) {
-      fuel.push_back(&line);
-    } else if (line.caption == kCapCarga) {
-      cargo.push_back(&line);
-    } else if (rowCaptions.contains(line.caption)) {
-      if (rows_.count(line.caption) != 0) {
-        Fail(&line, QStringLiteral("línea repetida"));
-      } else {
-        rows_[line.caption] = &line;
-      }
-    } else if (!kDisplayOnly.contains(line.caption)) {
-      loose.push_back(&line);
+    switch (line.kind.value_or(TCaption::Specials)) {
+      case TCaption::Fuel:
+        fuel.push_back(&line);
+        break;
+      case TCaption::Cargo:
+        cargo.push_back(&line);
+        break;
+      case TCaption::Hull:
+      case TCaption::Engines:
+      case TCaption::Beams:
+      case TCaption::Launchers:
+      case TCaption::Bays:
+      case TCaption::Torpedoes:
+      case TCaption::Fighters:
+        if (rows_.count(*line.kind) != 0) {
+          Fail(&line, tr("línea repetida"));
+        } else {
+          rows_[*line.kind] = &line;
+        }
+        break;
+      default:
+        if (!DisplayOnly(line.kind, line.caption)) loose.push_back(&line);
     }
   }
   TDesign design;
   design.race = race;
   design.hull = hullName;
-  const std::optional<TRowRead> hullRow = RowOf(kCapHull);
+  const std::optional<TRowRead> hullRow = RowOf(TCaption::Hull);
   const int entry = CataloguesAlive() ? Hull(race, hullName, hullRow) : -1;
   if (entry < 0 && keepMissing_ && hullRow && hullRow->place) {
     design.hullNumber = static_cast<int>(*hullRow->place);
@@ -419,16 +434,15 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
     return result;
   }
   if (!CataloguesAlive()) {
-    Fail(nullptr, QStringLiteral("no hay datos cargados"));
+    Fail(nullptr, tr("no hay datos cargados"));
     return failed();
   }
   if (entry < 0) {
     const QString number =
         hullRow && hullRow->place
-            ? QStringLiteral(" (%1 %2)").arg(kCapPlace, QString::number(*hullRow->place))
+            ? QStringLiteral(" (%1 %2)").arg(Cap(TCaption::Place), QString::number(*hullRow->place))
             : QString();
-    Fail(&title,
-         QStringLiteral("%1 no tiene el casco «%2»%3").arg(empires_.at(race), hullName, number));
+    Fail(&title, tr("%1 no tiene el casco «%2»%3").arg(empires_.at(race), hullName, number));
     return failed();
   }
   const TSpecials specials = SpecialsOfHull(HullSpecs->Entry(entry).hullNumber);
@@ -436,7 +450,7 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
     const QString ability = other->caption.isEmpty() ? other->text : other->value;
     if (!SameName(ability, DataSetName(specials.first)) &&
         !SameName(ability, DataSetName(specials.second))) {
-      Fail(other, QStringLiteral("no se puede leer"));
+      Fail(other, tr("no se puede leer"));
     }
   }
 
@@ -453,76 +467,75 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
 void TReader::Weighed(TDesign& design, const TShipFit& fit, const std::vector<const TLine*>& fuel,
                       const std::vector<const TLine*>& cargo) {
   const THullFigures& hull = fit.Hull();
-  if (const std::optional<TRowRead> engines = RowOf(kCapMotores)) {
+  if (const std::optional<TRowRead> engines = RowOf(TCaption::Engines)) {
     if (engines->count && *engines->count != hull.engines) {
-      Fail(engines->line, QStringLiteral("el casco lleva %1 motores").arg(hull.engines));
+      Fail(engines->line, tr("el casco lleva %1 motores").arg(hull.engines));
     }
-    design.engine = Component(*EngSpecs, *engines, 1, "motor");
-  } else if (LineOf(kCapMotores) == nullptr) {
-    Fail(nullptr, QStringLiteral("falta la línea «%1»").arg(kCapMotores));
+    design.engine = Component(*EngSpecs, *engines, 1, kEngineWords);
+  } else if (LineOf(TCaption::Engines) == nullptr) {
+    Fail(nullptr, tr("falta la línea «%1»").arg(Cap(TCaption::Engines)));
   }
 
   // Where each figure of the load stands, for the line an excess refuses.
   std::map<TFitField, const TLine*> lineOf;
-  const std::optional<TRowRead> beams = RowOf(kCapCanones);
+  const std::optional<TRowRead> beams = RowOf(TCaption::Beams);
   if (beams) {
     if (!fit.HasBeams()) {
-      Fail(beams->line, QStringLiteral("el casco no lleva cañones"));
+      Fail(beams->line, tr("el casco no lleva cañones"));
     } else if (!beams->count) {
-      Fail(beams->line, QStringLiteral("el casco admite de 0 a %1 cañones").arg(fit.MaxBeams()));
+      Fail(beams->line, tr("el casco admite de 0 a %1 cañones").arg(fit.MaxBeams()));
     } else {
       design.beams = *beams->count;
       lineOf[TFitField::Beams] = beams->line;
-      design.beam = Component(*BeamSpecs, *beams, 0, "cañón");
+      design.beam = Component(*BeamSpecs, *beams, 0, kBeamWords);
     }
-  } else if (fit.HasBeams() && LineOf(kCapCanones) == nullptr) {
-    Fail(nullptr, QStringLiteral("falta la línea «%1»").arg(kCapCanones));
+  } else if (fit.HasBeams() && LineOf(TCaption::Beams) == nullptr) {
+    Fail(nullptr, tr("falta la línea «%1»").arg(Cap(TCaption::Beams)));
   }
 
-  const QString fourth =
-      fit.IsCarrier() ? kCapBays : (fit.HasLaunchers() ? kCapLaunchers : QString());
-  for (const QString& caption : {kCapLaunchers, kCapBays}) {
-    if (caption != fourth && LineOf(caption) != nullptr) {
-      Fail(LineOf(caption), caption == kCapBays ? QStringLiteral("el casco no lleva hangares")
-                                                : QStringLiteral("el casco no lleva lanzadores"));
+  const bool hasFourth = fit.IsCarrier() || fit.HasLaunchers();
+  const TCaption fourth = fit.IsCarrier() ? TCaption::Bays : TCaption::Launchers;
+  for (const TCaption caption : {TCaption::Launchers, TCaption::Bays}) {
+    if ((!hasFourth || caption != fourth) && LineOf(caption) != nullptr) {
+      Fail(LineOf(caption), caption == TCaption::Bays ? tr("el casco no lleva hangares")
+                                                      : tr("el casco no lleva lanzadores"));
     }
   }
-  if (const std::optional<TRowRead> row = fourth.isEmpty() ? std::nullopt : RowOf(fourth)) {
+  if (const std::optional<TRowRead> row = hasFourth ? RowOf(fourth) : std::nullopt) {
     if (fit.IsCarrier()) {
       // The bays are the hull's: a count given must be theirs. A name there is passed over.
       if (row->count && *row->count != hull.fighterBays) {
-        Fail(row->line, QStringLiteral("el casco tiene %1 hangares").arg(hull.fighterBays));
+        Fail(row->line, tr("el casco tiene %1 hangares").arg(hull.fighterBays));
       }
       design.launchers = hull.fighterBays;
     } else if (!row->count) {
-      Fail(row->line,
-           QStringLiteral("el casco admite de 0 a %1 lanzadores").arg(fit.MaxLaunchers()));
+      Fail(row->line, tr("el casco admite de 0 a %1 lanzadores").arg(fit.MaxLaunchers()));
     } else {
       design.launchers = *row->count;
       lineOf[TFitField::Launchers] = row->line;
-      design.torpedo = Component(*TorpSpecs, *row, 1, "torpedo");
+      design.torpedo = Component(*TorpSpecs, *row, 1, kTorpedoWords);
     }
-  } else if (!fourth.isEmpty() && LineOf(fourth) == nullptr) {
-    Fail(nullptr, QStringLiteral("falta la línea «%1»").arg(fourth));
+  } else if (hasFourth && LineOf(fourth) == nullptr) {
+    Fail(nullptr, tr("falta la línea «%1»").arg(Cap(fourth)));
   }
 
-  for (const QString& caption : {kCapTorpedoes, kCapFighters}) {
+  for (const TCaption caption : {TCaption::Torpedoes, TCaption::Fighters}) {
     const TLine* ordnance = LineOf(caption);
     if (ordnance == nullptr) continue;
-    if (caption == kCapFighters ? !fit.IsCarrier() : !fit.HasLaunchers()) {
-      Fail(ordnance, caption == kCapFighters ? QStringLiteral("el casco no lleva cazas")
-                                             : QStringLiteral("el casco no lleva torpedos"));
+    if (caption == TCaption::Fighters ? !fit.IsCarrier() : !fit.HasLaunchers()) {
+      Fail(ordnance, caption == TCaption::Fighters ? tr("el casco no lleva cazas")
+                                                   : tr("el casco no lleva torpedos"));
     } else if (const std::optional<std::int64_t> amount = Amount(*ordnance, QString())) {
       design.ordnance = *amount;
       lineOf[TFitField::Ordnance] = ordnance;
     }
   }
 
-  if (const std::optional<TLoadRead> load = Load(fuel, kCapFuel, hull.tank)) {
+  if (const std::optional<TLoadRead> load = Load(fuel, TCaption::Fuel, hull.tank)) {
     design.fuel = load->amount;
     lineOf[TFitField::Fuel] = load->line;
   }
-  if (const std::optional<TLoadRead> load = Load(cargo, kCapCarga, hull.hold)) {
+  if (const std::optional<TLoadRead> load = Load(cargo, TCaption::Cargo, hull.hold)) {
     design.cargo = load->amount;
     lineOf[TFitField::Cargo] = load->line;
   }
@@ -534,32 +547,30 @@ void TReader::Weighed(TDesign& design, const TShipFit& fit, const std::vector<co
   const TLine* cargoLine = lineOf[TFitField::Cargo];
   switch (excess->field) {
     case TFitField::Beams:
-      Fail(lineOf[excess->field],
-           QStringLiteral("el casco admite de 0 a %1 cañones").arg(excess->limit));
+      Fail(lineOf[excess->field], tr("el casco admite de 0 a %1 cañones").arg(excess->limit));
       break;
     case TFitField::Launchers:
-      Fail(lineOf[excess->field],
-           QStringLiteral("el casco admite de 0 a %1 lanzadores").arg(excess->limit));
+      Fail(lineOf[excess->field], tr("el casco admite de 0 a %1 lanzadores").arg(excess->limit));
       break;
     case TFitField::Ordnance:
       if (excess->limit == 0 && !fit.IsCarrier() && excess->value > 0) {
-        Fail(ordnance, QStringLiteral("sin lanzadores no se llevan torpedos"));
+        Fail(ordnance, tr("sin lanzadores no se llevan torpedos"));
       } else {
-        Fail(ordnance, QStringLiteral("%1: el casco admite de 0 a %2")
+        Fail(ordnance, tr("%1: el casco admite de 0 a %2")
                            .arg(QString::number(excess->value), QString::number(excess->limit)));
       }
       break;
     case TFitField::Fuel:
     case TFitField::Cargo:
       Fail(lineOf[excess->field],
-           QStringLiteral("%1 Kt: el casco admite %2 Kt")
+           tr("%1 Kt: el casco admite %2 Kt")
                .arg(QString::number(excess->value), QString::number(excess->limit)));
       break;
     case TFitField::Hold:
       Fail(ordnance != nullptr && cargoLine != nullptr && ordnance->number > cargoLine->number
                ? ordnance
                : cargoLine,
-           QStringLiteral("carga y munición suman %1 Kt: la bodega admite %2 Kt")
+           tr("carga y munición suman %1 Kt: la bodega admite %2 Kt")
                .arg(QString::number(excess->value), QString::number(excess->limit)));
       break;
   }
@@ -584,7 +595,8 @@ QString UnweighedText(const TDesign& design, const QString& empire, int hullEntr
     if (!part.name.isEmpty()) what << part.name;
     QString line = caption + QStringLiteral(": ") + what.join(QLatin1Char(' '));
     if (!part.name.isEmpty() && part.index >= 0) {
-      line += QStringLiteral(", ") + kCapPlace + QLatin1Char(' ') + QString::number(part.index + 1);
+      line += QStringLiteral(", ") + Cap(TCaption::Place) + QLatin1Char(' ') +
+              QString::number(part.index + 1);
     }
     return line + QLatin1Char('\n');
   };
@@ -593,23 +605,26 @@ QString UnweighedText(const TDesign& design, const QString& empire, int hullEntr
   };
   auto kt = [](std::int64_t value) { return QString::number(value) + QStringLiteral(" Kt"); };
   QString text = TrimName(empire) + QStringLiteral(": ") + design.hull + QLatin1Char('\n');
-  text += figure(kCapHull, kCapPlace + QLatin1Char(' ') + QString::number(design.hullNumber));
+  text += figure(Cap(TCaption::Hull),
+                 Cap(TCaption::Place) + QLatin1Char(' ') + QString::number(design.hullNumber));
   if (!design.engine.name.isEmpty()) {
     const std::optional<std::int64_t> engines =
         hullEntry >= 0 ? std::optional<std::int64_t>(HullSpecs->EntryField(hullEntry, kEngines))
                        : std::nullopt;
-    text += row(kCapMotores, engines, design.engine);
+    text += row(Cap(TCaption::Engines), engines, design.engine);
   }
   if (!design.beam.name.isEmpty() || design.beams != 0) {
-    text += row(kCapCanones, design.beams, design.beam);
+    text += row(Cap(TCaption::Beams), design.beams, design.beam);
   }
   if (!design.torpedo.name.isEmpty() || design.launchers != 0) {
-    text += row(bays ? kCapBays : kCapLaunchers, design.launchers, design.torpedo);
+    text += row(bays ? Cap(TCaption::Bays) : Cap(TCaption::Launchers), design.launchers,
+                design.torpedo);
   }
-  text += figure(kCapFuel, kt(design.fuel));
-  text += figure(kCapCarga, kt(design.cargo));
+  text += figure(Cap(TCaption::Fuel), kt(design.fuel));
+  text += figure(Cap(TCaption::Cargo), kt(design.cargo));
   if (design.launchers > 0 || design.ordnance != 0) {
-    text += figure(bays ? kCapFighters : kCapTorpedoes, QString::number(design.ordnance));
+    text += figure(bays ? Cap(TCaption::Fighters) : Cap(TCaption::Torpedoes),
+                   QString::number(design.ordnance));
   }
   return text;
 }
@@ -618,7 +633,8 @@ QString UnweighedText(const TDesign& design, const QString& empire, int hullEntr
 
 QString TFitError::Message() const {
   if (line == 0) return why;
-  return QStringLiteral("Línea %1 («%2»): %3").arg(QString::number(line), text, why);
+  return QCoreApplication::translate("TFitReader", "Línea %1 («%2»): %3")
+      .arg(QString::number(line), text, why);
 }
 
 bool IsFit(const QString& text) {
@@ -661,29 +677,31 @@ QString FitText(const TShipFit& fit, const QString& empire) {
   TShipTextSheet sheet;
   sheet.empire = empire;
   sheet.hullName = DataSetName(entry < 0 ? std::string(kErrorText) : HullSpecs->EntryName(entry));
-  sheet.levelCaption = kCapLevel;
-  sheet.costCaption = kCapCost;
-  sheet.rows.push_back({kCapHull, {}, {}, Level(code(kTechLevel), 1), number(hull.part.mc)});
-  sheet.rows.push_back({kCapMotores, number(hull.engines), name(*EngSpecs, parts.engine),
+  sheet.levelCaption = Cap(TCaption::Level);
+  sheet.costCaption = Cap(TCaption::Cost);
+  sheet.rows.push_back(
+      {Cap(TCaption::Hull), {}, {}, Level(code(kTechLevel), 1), number(hull.part.mc)});
+  sheet.rows.push_back({Cap(TCaption::Engines), number(hull.engines), name(*EngSpecs, parts.engine),
                         level(*EngSpecs, parts.engine, 1), number(totals.engineCost)});
   if (fit.HasBeams()) {
-    sheet.rows.push_back({kCapCanones, number(load.beams), name(*BeamSpecs, parts.beam),
+    sheet.rows.push_back({Cap(TCaption::Beams), number(load.beams), name(*BeamSpecs, parts.beam),
                           level(*BeamSpecs, parts.beam, 0), number(totals.beamCost)});
   }
   if (fit.IsCarrier()) {
-    sheet.rows.push_back({kCapBays, number(load.launchers), {}, {}, number(0)});
+    sheet.rows.push_back({Cap(TCaption::Bays), number(load.launchers), {}, {}, number(0)});
   } else if (fit.HasLaunchers()) {
-    sheet.rows.push_back({kCapLaunchers, number(load.launchers), name(*TorpSpecs, parts.torpedo),
-                          level(*TorpSpecs, parts.torpedo, 1), number(totals.launcherCost)});
+    sheet.rows.push_back({Cap(TCaption::Launchers), number(load.launchers),
+                          name(*TorpSpecs, parts.torpedo), level(*TorpSpecs, parts.torpedo, 1),
+                          number(totals.launcherCost)});
   }
   // The hull's own data: its tank and hold beside the fuel and cargo carried.
-  sheet.figures.push_back({kCapMasa, kt(code(kMass))});
-  sheet.figures.push_back({kCapDotacion, number(code(kCrew))});
-  sheet.figures.push_back({kCapFuelCasco, kt(code(kFuel))});
-  sheet.figures.push_back({kCapFuel, kt(load.fuel)});
-  sheet.figures.push_back({kCapCargaCasco, kt(code(kCargo))});
-  sheet.figures.push_back({kCapCarga, kt(load.cargo)});
-  sheet.figures.push_back({kCapFuelCargo, kt(totals.fuelCargo)});
+  sheet.figures.push_back({Cap(TCaption::Mass), kt(code(kMass))});
+  sheet.figures.push_back({Cap(TCaption::Crew), number(code(kCrew))});
+  sheet.figures.push_back({Cap(TCaption::HullFuel), kt(code(kFuel))});
+  sheet.figures.push_back({Cap(TCaption::Fuel), kt(load.fuel)});
+  sheet.figures.push_back({Cap(TCaption::HullCargo), kt(code(kCargo))});
+  sheet.figures.push_back({Cap(TCaption::Cargo), kt(load.cargo)});
+  sheet.figures.push_back({Cap(TCaption::FuelCargo), kt(totals.fuelCargo)});
   if (entry >= 0) {
     const TSpecials specials = SpecialsOfHull(HullSpecs->Entry(entry).hullNumber);
     QStringList abilities;
@@ -691,22 +709,25 @@ QString FitText(const TShipFit& fit, const QString& empire) {
       if (!special.empty()) abilities << TrimName(QString::fromStdString(Cp1252ToUtf8(special)));
     }
     if (!abilities.isEmpty())
-      sheet.figures.push_back({kCapMisiones, abilities.join(QStringLiteral(", "))});
+      sheet.figures.push_back({Cap(TCaption::Specials), abilities.join(QStringLiteral(", "))});
   }
   if (fit.ShowsOrdnance()) {
-    sheet.figures.push_back({fit.IsCarrier() ? kCapFighters : kCapTorpedoes,
+    sheet.figures.push_back({fit.IsCarrier() ? Cap(TCaption::Fighters) : Cap(TCaption::Torpedoes),
                              number(load.ordnance) + QStringLiteral(", ") +
-                                 number(totals.ordnanceCost) + QLatin1Char(' ') + kCapCost});
+                                 number(totals.ordnanceCost) + QLatin1Char(' ') +
+                                 Cap(TCaption::Cost)});
   }
   if (fit.ShowsMinefield()) {
     const TMinefield field = fit.Mines();
-    sheet.figures.push_back({kCapMinfield, number(field.mines) + QStringLiteral(" Minas, ") +
-                                               number(field.radius) + QStringLiteral(" LY")});
+    sheet.figures.push_back(
+        {Cap(TCaption::Minefield), number(field.mines) + QLatin1Char(' ') + Cap(TCaption::Mines) +
+                                       QStringLiteral(", ") + number(field.radius) +
+                                       QStringLiteral(" LY")});
   }
-  sheet.figures.push_back({kCapMCs, number(totals.total.mc)});
-  sheet.figures.push_back({kCapDuranium, kt(totals.total.duranium)});
-  sheet.figures.push_back({kCapTritanium, kt(totals.total.tritanium)});
-  sheet.figures.push_back({kCapMolybdenium, kt(totals.total.molybdenum)});
-  sheet.figures.push_back({kCapMasaTotal, kt(totals.total.mass)});
+  sheet.figures.push_back({Cap(TCaption::MCs), number(totals.total.mc)});
+  sheet.figures.push_back({Cap(TCaption::Duranium), kt(totals.total.duranium)});
+  sheet.figures.push_back({Cap(TCaption::Tritanium), kt(totals.total.tritanium)});
+  sheet.figures.push_back({Cap(TCaption::Molybdenum), kt(totals.total.molybdenum)});
+  sheet.figures.push_back({Cap(TCaption::TotalMass), kt(totals.total.mass)});
   return ShipText(sheet);
 }

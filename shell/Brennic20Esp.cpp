@@ -18,13 +18,13 @@
 int main(int argc, char* argv[]) {
   if (const std::optional<int> exitCode = HandleCommandLine(argc, argv)) return *exitCode;
   ChooseWindowPlatform(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("BRENNIC20"));
+  QApplication::setApplicationName(kApplicationName);
   QApplication app(argc, argv);
   TSingleInstance instance;
   if (!instance.Claim()) return 0;
   const QString programDir = QCoreApplication::applicationDirPath();
   const QString configDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-  ApplyLanguage(StartLanguage(IniFilePath(programDir, configDir)));
+  ApplyLanguage(StartLanguage(IniFilePlace(programDir, configDir)));
   SubstituteFonts();  // before the first window takes its fonts
   // Every window carries the icon the desktop's menu shows for the installed program.
   QApplication::setWindowIcon(AppIcon());

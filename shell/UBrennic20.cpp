@@ -1,6 +1,7 @@
 #include "UBrennic20.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -42,20 +43,45 @@ void SetGroundColour(QWidget& ground, const QColor& colour) {
   ground.setAutoFillBackground(true);
 }
 
+// The info windows' pin items of "Ver...".
+struct TPinItem {
+  QAction* TFBrennic20::*item;
+  const char* caption;
+  TInfoKind kind;
+};
+constexpr TPinItem kPinItems[] = {
+    {&TFBrennic20::Engines1, QT_TRANSLATE_NOOP("TFBrennic20", "&Motores"), TInfoKind::Engine},
+    {&TFBrennic20::Beams1, QT_TRANSLATE_NOOP("TFBrennic20", "&Cañones"), TInfoKind::Beam},
+    {&TFBrennic20::Torpedoes1, QT_TRANSLATE_NOOP("TFBrennic20", "&Torpedos"), TInfoKind::Torpedo},
+    {&TFBrennic20::Fighters1, QT_TRANSLATE_NOOP("TFBrennic20", "&Cazas"), TInfoKind::Fighter}};
+
+// The items of "Idioma"; each language but the automatic choice is named in its own tongue.
+struct TLanguageItem {
+  QAction* TFBrennic20::*item;
+  const char* caption;
+  bool ownName;
+  TLanguageChoice choice;
+};
+constexpr TLanguageItem kLanguageItems[] = {
+    {&TFBrennic20::LanguageAuto1, QT_TRANSLATE_NOOP("TFBrennic20", "&Automático"), false,
+     TLanguageChoice::Automatic},
+    {&TFBrennic20::LanguageSpanish1, "&Español", true, TLanguageChoice::Spanish},
+    {&TFBrennic20::LanguageEnglish1, "E&nglish", true, TLanguageChoice::English}};
+
 }  // namespace
 
 QString DataMessageText(int kind, const QString& dataDir) {
   switch (kind) {
     case 1:
-      return QStringLiteral("No hallé los archivos *.DAT en \r\n") + dataDir +
-             QStringLiteral(
-                 "\r\nSeleccione un nuevo directorio con la opción del menú\r\n"
-                 "Archivo/Nueva Lista");
+      return TFBrennic20::tr(
+                 "No hallé los archivos *.DAT en \r\n%1\r\nSeleccione un nuevo directorio con "
+                 "la opción del menú\r\nArchivo/Nueva Lista")
+          .arg(dataDir);
     case 2:
-      return QStringLiteral(
+      return TFBrennic20::tr(
           "No hay una lista seleccionada.\r\nSeleccione una con Archivo/Nueva Lista\r\n");
     case 3:
-      return QStringLiteral(
+      return TFBrennic20::tr(
           "Archivos *.DAT no encontrados.\r\nSeleccione un nuevo juego de archivos en\r\n"
           "Archivo/Nueva Lista\r\n");
     default:
@@ -101,16 +127,17 @@ void TFBrennic20::CreateMenus() {
     return item;
   };
 
-  File1 = menuBar()->addMenu(QStringLiteral("&Archivo"));
-  NewList1 = File1->addAction(QStringLiteral("&Nueva Lista"));
+  File1 = menuBar()->addMenu(QString());
+  NewList1 = File1->addAction(QString());
   File1->addSeparator();
-  Exit1 = File1->addAction(QStringLiteral("&Salir"));
+  Exit1 = File1->addAction(QString());
   guarded(NewList1, &TFBrennic20::NewList1Click);
   guarded(Exit1, &TFBrennic20::Exit1Click);
 
-  Races1 = menuBar()->addMenu(QStringLiteral("&Razas"));
+  Races1 = menuBar()->addMenu(QString());
   connect(Races1, &QMenu::aboutToShow, this, [this] { Races1Click(); });
   for (int race = 0; race < kRaceCount; ++race) {
+    // The races' names are the game's, the same in every language.
     QAction* item = checkable(Races1->addAction(QString::fromLatin1(kRaceTable[race].menuCaption)));
     item->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_F1 + race)));
     // The races open from any window of the program, race windows included.
@@ -122,39 +149,41 @@ void TFBrennic20::CreateMenus() {
     RaceItems[race] = item;
   }
 
-  Options1 = menuBar()->addMenu(QStringLiteral("&Opciones"));
-  HideBackground1 = Options1->addAction(QStringLiteral("Ocultar Fondo"));
+  Options1 = menuBar()->addMenu(QString());
+  HideBackground1 = Options1->addAction(QString());
   guarded(HideBackground1, &TFBrennic20::HideBackground1Click);
-  See1 = Options1->addMenu(QStringLiteral("Ver..."));
-  const struct {
-    QAction* TFBrennic20::*item;
-    const char* caption;
-    TInfoKind kind;
-  } pins[] = {{&TFBrennic20::Engines1, "&Motores", TInfoKind::Engine},
-              {&TFBrennic20::Beams1, "&Cañones", TInfoKind::Beam},
-              {&TFBrennic20::Torpedoes1, "&Torpedos", TInfoKind::Torpedo},
-              {&TFBrennic20::Fighters1, "&Cazas", TInfoKind::Fighter}};
-  for (const auto& pin : pins) {
-    QAction* item = checkable(See1->addAction(QString::fromUtf8(pin.caption)));
+  See1 = Options1->addMenu(QString());
+  for (const TPinItem& pin : kPinItems) {
+    QAction* item = checkable(See1->addAction(QString()));
     const TInfoKind kind = pin.kind;
     connect(item, &QAction::triggered, this,
             [this, item, kind] { Guarded([&] { PinItemClick(item, kind); }); });
     this->*pin.item = item;
   }
   Options1->addSeparator();
-  BitMaps1 = checkable(Options1->addAction(QStringLiteral("&BitMaps")));
+  BitMaps1 = checkable(Options1->addAction(QString()));
   guarded(BitMaps1, &TFBrennic20::BitMaps1Click);
+  Language1 = Options1->addMenu(QString());
+  auto* languages = new QActionGroup(this);
+  for (const TLanguageItem& entry : kLanguageItems) {
+    QAction* item = checkable(Language1->addAction(QString()));
+    languages->addAction(item);
+    const TLanguageChoice choice = entry.choice;
+    connect(item, &QAction::triggered, this,
+            [this, choice] { Guarded([&] { ChooseLanguage(choice); }); });
+    this->*entry.item = item;
+  }
 
-  Designs1 = menuBar()->addMenu(QStringLiteral("&Diseños"));
-  Library1 = Designs1->addAction(QStringLiteral("Biblioteca de diseños..."));
+  Designs1 = menuBar()->addMenu(QString());
+  Library1 = Designs1->addAction(QString());
   Library1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   Library1->setShortcutContext(Qt::ApplicationShortcut);
-  Plan1 = Designs1->addAction(QStringLiteral("Plan de construcción..."));
+  Plan1 = Designs1->addAction(QString());
   Plan1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
   Plan1->setShortcutContext(Qt::ApplicationShortcut);
   guarded(Plan1, &TFBrennic20::Plan1Click);
-  Import1 = Designs1->addAction(QStringLiteral("Importar diseños..."));
-  Export1 = Designs1->addAction(QStringLiteral("Exportar diseños..."));
+  Import1 = Designs1->addAction(QString());
+  Export1 = Designs1->addAction(QString());
   guarded(Library1, &TFBrennic20::Library1Click);
   connect(Import1, &QAction::triggered, this, [this] {
     Guarded([] { ImportDesigns(); });
@@ -162,11 +191,69 @@ void TFBrennic20::CreateMenus() {
   });
   connect(Export1, &QAction::triggered, this, [] { Guarded([] { ExportDesigns(); }); });
 
-  Help1 = menuBar()->addMenu(QStringLiteral("A&yuda"));
-  About1 = Help1->addAction(QStringLiteral("Acerca de Brennic 2.0..."));
-  AboutQt1 = Help1->addAction(QStringLiteral("Acerca de Qt..."));
+  Help1 = menuBar()->addMenu(QString());
+  About1 = Help1->addAction(QString());
+  AboutQt1 = Help1->addAction(QString());
   guarded(About1, &TFBrennic20::About1Click);
   connect(AboutQt1, &QAction::triggered, this, [] { Dialogs().AboutToolkit(); });
+  Retranslate();
+}
+
+void TFBrennic20::Retranslate() {
+  File1->setTitle(tr("&Archivo"));
+  NewList1->setText(tr("&Nueva Lista"));
+  Exit1->setText(tr("&Salir"));
+  Races1->setTitle(tr("&Razas"));
+  Options1->setTitle(tr("&Opciones"));
+  HideBackground1->setText(backgroundHidden_ ? tr("Mostrar Fondo") : tr("Ocultar Fondo"));
+  See1->setTitle(tr("Ver..."));
+  for (const TPinItem& pin : kPinItems) {
+    (this->*pin.item)->setText(QCoreApplication::translate("TFBrennic20", pin.caption));
+  }
+  BitMaps1->setText(tr("&BitMaps"));
+  Language1->setTitle(tr("&Idioma"));
+  for (const TLanguageItem& entry : kLanguageItems) {
+    // A language is named in its own tongue, so that a player who cannot read the
+    // interface still finds theirs.
+    (this->*entry.item)
+        ->setText(entry.ownName ? QString::fromUtf8(entry.caption)
+                                : QCoreApplication::translate("TFBrennic20", entry.caption));
+  }
+  Designs1->setTitle(tr("&Diseños"));
+  Library1->setText(tr("Biblioteca de diseños..."));
+  Plan1->setText(tr("Plan de construcción..."));
+  Import1->setText(tr("Importar diseños..."));
+  Export1->setText(tr("Exportar diseños..."));
+  Help1->setTitle(tr("A&yuda"));
+  About1->setText(tr("Acerca de Brennic 2.0..."));
+  AboutQt1->setText(tr("Acerca de Qt..."));
+  openLists_.title = tr("Directories");
+  openLists_.filter = tr("List Files (*.DAT *.BMP)");
+}
+
+void TFBrennic20::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QMainWindow::changeEvent(event);
+}
+
+TLanguageChoice TFBrennic20::LanguageChoice() const {
+  return iniFile_ ? LanguageChoiceOf(iniFile_->ReadString(kLanguageSection, kLanguageKey, {}))
+                  : TLanguageChoice::Automatic;
+}
+
+void TFBrennic20::CheckLanguage() {
+  const TLanguageChoice choice = LanguageChoice();
+  for (const TLanguageItem& entry : kLanguageItems) {
+    (this->*entry.item)->setChecked(entry.choice == choice);
+  }
+}
+
+void TFBrennic20::ChooseLanguage(TLanguageChoice choice) {
+  // The language changes at once; a choice that cannot be kept is then reported.
+  ApplyLanguage(LanguageOf(choice));
+  if (iniFile_ && LanguageChoice() != choice) {
+    iniFile_->WriteString(kLanguageSection, kLanguageKey, LanguageChoiceValue(choice));
+  }
 }
 
 TFDesignLibrary* TFBrennic20::DesignsWindow() const {
@@ -188,13 +275,13 @@ void TFBrennic20::Library1Click() {
 void TFBrennic20::About1Click() {
   const QString dataDir = dataLoaded_
                               ? QString::fromStdString(DataDirOrWorkingDir(dataDir_.toStdString()))
-                              : QStringLiteral("(ninguno cargado)");
-  Dialogs().Information(QStringLiteral("Acerca de Brennic 2.0"),
-                        QStringLiteral("Brennic %1: fichas de naves para Zendra 3.5.\n"
-                                       "Licencia MIT (Expat).\n\n"
-                                       "Datos en uso: %2\n"
-                                       "Configuración: %3\n"
-                                       "Diseños: %4")
+                              : tr("(ninguno cargado)");
+  Dialogs().Information(tr("Acerca de Brennic 2.0"),
+                        tr("Brennic %1: fichas de naves para Zendra 3.5.\n"
+                           "Licencia MIT (Expat).\n\n"
+                           "Datos en uso: %2\n"
+                           "Configuración: %3\n"
+                           "Diseños: %4")
                             .arg(QStringLiteral(BRENNIC_VERSION), QDir::toNativeSeparators(dataDir),
                                  QDir::toNativeSeparators(IniFileName()),
                                  QDir::toNativeSeparators(DesignStore().FileName())));
@@ -223,8 +310,8 @@ void TFBrennic20::FormCreate() {
     DirBitmaps = iniFile_->ReadString(kPaths, kBitMaps, QString());
   }
   openLists_.initialDir = dataDir_;
-  openLists_.filter = QStringLiteral("List Files (*.DAT *.BMP)");
   openLists_.fileName = QStringLiteral("HULLSPEC.DAT");
+  CheckLanguage();
   dataLoaded_ = LoadDataSet(dataDir_.toStdString());
   if (!dataLoaded_) ShowDataMessage(1);
   QDir::setCurrent(programDir_);
@@ -297,15 +384,11 @@ void TFBrennic20::Exit1Click() {
 
 bool TFBrennic20::ConfirmQuit() {
   if (quitConfirmed_ || !DesignStore().HasUnsaved()) return true;
-  const QString text =
-      QStringLiteral(
-          "Los diseños de esta sesión no se han podido guardar en %1 y se perderán "
-          "al salir. ¿Exportarlos a un archivo antes?")
-          .arg(QDir::toNativeSeparators(DesignStore().FileName()));
-  const int choice =
-      Dialogs().Choose(QStringLiteral("Salir"), text,
-                       {QStringLiteral("&Exportar..."), QStringLiteral("&Salir sin guardar"),
-                        QStringLiteral("&Cancelar")});
+  const QString text = tr("Los diseños de esta sesión no se han podido guardar en %1 y se "
+                          "perderán al salir. ¿Exportarlos a un archivo antes?")
+                           .arg(QDir::toNativeSeparators(DesignStore().FileName()));
+  const int choice = Dialogs().Choose(
+      tr("Salir"), text, {tr("&Exportar..."), tr("&Salir sin guardar"), tr("&Cancelar")});
   quitConfirmed_ = (choice == 0 && ExportDesigns()) || choice == 1;
   return quitConfirmed_;
 }
@@ -355,8 +438,7 @@ void TFBrennic20::OpenRaceWindow(int race) {
 void TFBrennic20::HideBackground1Click() {
   backgroundHidden_ = !backgroundHidden_;
   SetClientHeight(backgroundHidden_ ? 0 : savedHeight_);
-  HideBackground1->setText(backgroundHidden_ ? QStringLiteral("Mostrar Fondo")
-                                             : QStringLiteral("Ocultar Fondo"));
+  Retranslate();
 }
 
 void TFBrennic20::resizeEvent(QResizeEvent* event) {

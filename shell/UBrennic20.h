@@ -4,6 +4,7 @@
 // data set or end the program, open the race windows, collapse the background area, switch the
 // sheets' pictures and pin the info windows. It alone creates and destroys the catalogues.
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "UIniFile.h"
+#include "ULanguage.h"
 #include "catalogues/UHulSpec.h"
 #include "catalogues/UInfoView.h"
 #include "info/UInfoWindows.h"
@@ -26,6 +28,8 @@ class TFFichaBase;
 QString DataMessageText(int kind, const QString& dataDir = QString());
 
 class TFBrennic20 : public QMainWindow {
+  Q_DECLARE_TR_FUNCTIONS(TFBrennic20)
+
  public:
   // programDir is the directory that holds the program file and, where it can be written,
   // brennic.ini; configDir is the user's configuration directory, which keeps brennic.ini
@@ -75,15 +79,25 @@ class TFBrennic20 : public QMainWindow {
   QMenu *File1, *Races1, *Options1, *See1, *Designs1, *Help1;
   QAction *NewList1, *Exit1, *HideBackground1, *Engines1, *Beams1, *Torpedoes1, *Fighters1,
       *BitMaps1, *Library1, *Import1, *Export1, *Plan1, *About1, *AboutQt1;
+  QMenu* Language1;  // "Idioma": the interface's language
+  QAction *LanguageAuto1, *LanguageSpanish1, *LanguageEnglish1;
   std::array<QAction*, kRaceCount> RaceItems;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   // The window's own close button asks as Salir does.
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateMenus();
+  // Sets every text of the menus in the interface's language.
+  void Retranslate();
+  // The language brennic.ini keeps, and its check mark in "Idioma".
+  TLanguageChoice LanguageChoice() const;
+  void CheckLanguage();
+  // Applies a language at once and keeps the choice in brennic.ini.
+  void ChooseLanguage(TLanguageChoice choice);
   void FormCreate();
   void WriteFirstRun();
   void LoadBackground();
@@ -92,7 +106,7 @@ class TFBrennic20 : public QMainWindow {
   void PinItemClick(QAction* item, TInfoKind kind);
 
   TImage* imagenFondo_ = nullptr;
-  TOpenFileRequest openLists_{QStringLiteral("Directories"), {}, {}, {}};
+  TOpenFileRequest openLists_;  // its title and filter are set with the menus' texts
   QPointer<TFDesignLibrary> designs_;
   TInfoWindows infoWindows_;
 

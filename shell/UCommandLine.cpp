@@ -1,7 +1,12 @@
 #include "UCommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStandardPaths>
 #include <cstdio>
+
+#include "UIniPlace.h"
+#include "ULanguage.h"
 
 namespace {
 
@@ -25,33 +30,44 @@ constexpr TToolkitOption kToolkitOptions[] = {
     {"sync", false},
 };
 
-const char* const kDescription =
-    "Ship-fitting viewer for the strategy game Zendra 3.5: reads the game's five\n"
-    "data files and shows, for each race, a ship sheet on which its hulls are fitted\n"
-    "with engines, beams and torpedo systems. One instance runs per user; a second\n"
-    "start ends at once. Settings are kept in brennic.ini.";
+const char* const kContext = "TCommandLine";
 
-const char* const kEpilogue =
-    "\nThe toolkit's standard options (-platform, -style, -reverse...) are passed on to Qt.\n"
-    "See brennic20(1).\n";
+QString Text(const char* source) {
+  return QCoreApplication::translate(kContext, source);
+}
+
+const char* const kDescription = QT_TRANSLATE_NOOP(
+    "TCommandLine",
+    "Visor de fichas de naves para el juego de estrategia Zendra 3.5: lee los cinco\n"
+    "archivos de datos del juego y muestra, para cada raza, una ficha en la que sus\n"
+    "cascos se equipan con motores, cañones y sistemas de torpedos. Se ejecuta una\n"
+    "instancia por usuario; un segundo arranque termina enseguida. La configuración se\n"
+    "guarda en brennic.ini.");
+
+const char* const kEpilogue = QT_TRANSLATE_NOOP(
+    "TCommandLine",
+    "\nLas opciones propias del toolkit (-platform, -style, -reverse...) pasan a Qt.\n"
+    "Véase brennic20(1).\n");
 
 // The parser's help with the installed command's name in its usage line (the parser
 // names the program only when an application object exists).
 QString HelpText(const QCommandLineParser& parser) {
   const QString text = parser.helpText();
-  return QStringLiteral("Usage: %1 [options]").arg(kCommand) + text.mid(text.indexOf('\n')) +
-         QLatin1String(kEpilogue);
+  return Text(QT_TRANSLATE_NOOP("TCommandLine", "Uso: %1 [opciones]")).arg(kCommand) +
+         text.mid(text.indexOf('\n')) + Text(kEpilogue);
 }
 
 }  // namespace
 
 TCommandLineAnswer ReadCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QLatin1String(kDescription));
+  parser.setApplicationDescription(Text(kDescription));
   // Single-dash words such as -platform are the toolkit's long options.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption help({"h", "help"}, "Displays this help and exits.");
-  const QCommandLineOption version({"v", "version"}, "Displays the version and exits.");
+  const QCommandLineOption help(
+      {"h", "help"}, Text(QT_TRANSLATE_NOOP("TCommandLine", "Muestra esta ayuda y termina.")));
+  const QCommandLineOption version(
+      {"v", "version"}, Text(QT_TRANSLATE_NOOP("TCommandLine", "Muestra la versión y termina.")));
   parser.addOptions({help, version});
   for (const TToolkitOption& toolkit : kToolkitOptions) {
     QCommandLineOption option(QLatin1String(toolkit.name), QString(),
@@ -65,7 +81,8 @@ TCommandLineAnswer ReadCommandLine(const QStringList& arguments) {
   if (!parser.parse(arguments)) {
     error = parser.errorText();
   } else if (!parser.positionalArguments().isEmpty()) {
-    error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+    error = Text(QT_TRANSLATE_NOOP("TCommandLine", "Argumento inesperado '%1'."))
+                .arg(parser.positionalArguments().first());
   } else if (parser.isSet(help)) {
     answer = {false, 0, HelpText(parser), QString()};
   } else if (parser.isSet(version)) {
@@ -81,8 +98,16 @@ TCommandLineAnswer ReadCommandLine(const QStringList& arguments) {
 std::optional<int> HandleCommandLine(int argc, char* argv[]) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-  const TCommandLineAnswer answer = ReadCommandLine(arguments);
+  TCommandLineAnswer answer = ReadCommandLine(arguments);
   if (answer.goOn) return std::nullopt;
+  // The answer is given in the interface's language: an application object without a
+  // display finds brennic.ini (creating nothing) and installs the translations.
+  QCoreApplication::setApplicationName(kApplicationName);
+  QCoreApplication app(argc, argv);
+  ApplyLanguage(StartLanguage(
+      IniFilePlace(QCoreApplication::applicationDirPath(),
+                   QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))));
+  answer = ReadCommandLine(arguments);
   std::fputs(answer.out.toLocal8Bit().constData(), stdout);
   std::fputs(answer.err.toLocal8Bit().constData(), stderr);
   return answer.exitCode;

@@ -1,8 +1,9 @@
 #pragma once
 // The command line, read before anything else of the program starts (no display, no
-// single-instance check, no brennic.ini): --help and --version answer on standard output,
-// an unknown option or a stray argument is refused on standard error with exit code 2,
-// and the toolkit's own options (-platform, -style...) are left to the toolkit.
+// single-instance check, nothing written): --help and --version answer on standard output
+// in the interface's language, an unknown option or a stray argument is refused on
+// standard error with exit code 2, and the toolkit's own options (-platform, -style...)
+// are left to the toolkit.
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,9 @@ struct TCommandLineAnswer {
   QString out;       // for standard output
   QString err;       // for standard error
 };
+
+// The application's name, which names the user's configuration directory.
+inline const QString kApplicationName = QStringLiteral("BRENNIC20");
 
 // Reads arguments (the program name first, as in argv) without any application object.
 TCommandLineAnswer ReadCommandLine(const QStringList& arguments);

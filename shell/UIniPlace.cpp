@@ -21,11 +21,17 @@ bool CanWriteFile(const QString& fileName) {
   return !file.exists() || (file.isFile() && file.isWritable());
 }
 
-QString IniFilePath(const QString& programDir, const QString& configDir) {
+QString IniFilePlace(const QString& programDir, const QString& configDir) {
   const bool installed = IsInstalledCopy(programDir);
   if (installed && configDir.isEmpty()) return QString();
   const QString beside = programDir + kIniName;
   if (!installed && (configDir.isEmpty() || CanWriteFile(beside))) return beside;
-  QDir().mkpath(configDir);  // when this fails, so does the first write, with its message
   return configDir + kIniName;
+}
+
+QString IniFilePath(const QString& programDir, const QString& configDir) {
+  const QString place = IniFilePlace(programDir, configDir);
+  // When this fails, so does the first write, with its message.
+  if (!place.isEmpty() && place != programDir + kIniName) QDir().mkpath(configDir);
+  return place;
 }

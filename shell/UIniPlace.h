@@ -24,3 +24,6 @@ bool CanWriteFile(const QString& fileName);
 // the first write fails and names it. An installed copy with no configuration directory
 // known gets an empty name: its settings are never written, each write fails.
 QString IniFilePath(const QString& programDir, const QString& configDir);
+
+// The file IniFilePath names, found without creating anything: for reading.
+QString IniFilePlace(const QString& programDir, const QString& configDir);

@@ -14,7 +14,9 @@ QString FirstLine(const QString& text) {
   return text.section('\n', 0, 0);
 }
 
-const QString kUsage = QStringLiteral("Usage: brennic20 [options]");
+// The source texts, Spanish: no translation is installed here (the toolkit's own messages
+// stay in its English).
+const QString kUsage = QStringLiteral("Uso: brennic20 [opciones]");
 
 TEST(CommandLine, AnswersHelpAndVersionAndRefusesWhatItDoesNotKnow) {
   struct Case {
@@ -35,7 +37,7 @@ TEST(CommandLine, AnswersHelpAndVersionAndRefusesWhatItDoesNotKnow) {
       {{"-x"}, false, 2, "", "brennic20: Unknown option 'x'."},
       {{"--help", "--bogus"}, false, 2, "", "brennic20: Unknown option 'bogus'."},
       {{"--help-all"}, false, 2, "", "brennic20: Unknown option 'help-all'."},
-      {{"data"}, false, 2, "", "brennic20: Unexpected argument 'data'."},
+      {{"data"}, false, 2, "", "brennic20: Argumento inesperado 'data'."},
       {{"-platform"}, false, 2, "", "brennic20: Missing value after '-platform'."},
       // The toolkit's options reach the application object untouched.
       {{"-platform", "offscreen"}, true, 0, "", ""},

@@ -12,6 +12,7 @@
 #include "Fixture.h"
 #include "catalogues/UCatalogues.h"
 #include "designs/UDesignExport.h"
+#include "designs/UTextLanguage.h"
 #include "designs/UDesignStore.h"
 #include "designs/UFitText.h"
 #include "sheet/USheetDesign.h"
@@ -210,7 +211,15 @@ TEST(DesignImportTest, EveryKindOfHullComesBackOnceFromAnExportOrADesignsFile) {
     designs.push_back(design);
   }
   const std::size_t count = designs.size();
-  const QByteArray kinds[] = {ExportText(designs, empires).toUtf8(), DesignsJson(designs)};
+  // An export written in English reads back as one in Spanish does.
+  SetTextLanguage(TLanguage::English);
+  const QByteArray english = ExportText(designs, empires).toUtf8();
+  SetTextLanguage(TLanguage::Spanish);
+  EXPECT_TRUE(english.contains("\nDesign: ") && english.contains("\nEngines: ") &&
+              english.contains("\nCounts: beams ") && !english.contains("Cuentas"))
+      << english.toStdString();
+  const QByteArray kinds[] = {ExportText(designs, empires).toUtf8(), english,
+                              DesignsJson(designs)};
   for (const QByteArray& bytes : kinds) {
     SCOPED_TRACE(bytes.left(30).toStdString());
     TDesignStore library(QString::fromStdString(store.File(std::to_string(bytes.size()))));

@@ -21,6 +21,7 @@
 #include "sheet/URbase.h"
 #include "sheet/USheetActions.h"
 #include "sheet/USheetDesign.h"
+#include "shell/ULanguage.h"
 
 namespace {
 
@@ -129,6 +130,38 @@ TEST_F(PasteTest, CopyThenPasteGivesBackTheSameSheetForEveryHullOfEveryRace) {
   }
   EXPECT_TRUE(dialogs.notices.isEmpty()) << dialogs.notices.join('\n').toStdString();
   EXPECT_GT(hulls, 50);
+}
+
+// A sheet copied in one interface language pastes onto a sheet in the other, for every
+// hull of every race, and gives back the same sheet.
+TEST_F(PasteTest, AFitCopiedInOneLanguagePastesInTheOther) {
+  struct Way {
+    TLanguage copy, paste;
+    const char* engines;  // the engines' caption in the copy's language
+  };
+  for (const Way& way : {Way{TLanguage::English, TLanguage::Spanish, "\nEngines: "},
+                         Way{TLanguage::Spanish, TLanguage::English, "\nMotores: "}}) {
+    for (int race = 0; race < kRaceCount; ++race) {
+      TFFichaBase& shown = Open(race);
+      for (int entry = 0; entry < HullSpecs->Count(); ++entry) {
+        if (HullSpecs->Entry(entry).race != race) continue;
+        ApplyLanguage(way.copy);
+        shown.ChooseHull(entry);
+        Fit(shown, entry);
+        const TSheetState before = State(shown);
+        ASSERT_TRUE(before.text.contains(way.engines)) << before.text.toStdString();
+        ApplyLanguage(way.paste);
+        shown.SpeedButton1Click();
+        EngSpecs->Next();
+        shown.Cambio();
+        Paste(shown, before.text);
+        ApplyLanguage(way.copy);
+        EXPECT_EQ(State(shown), before);
+      }
+    }
+  }
+  ClearLanguage();
+  EXPECT_TRUE(dialogs.notices.isEmpty()) << dialogs.notices.join('\n').toStdString();
 }
 
 TEST_F(PasteTest, ATextThatCannotBeUsedChangesNothingAndNamesItsLine) {

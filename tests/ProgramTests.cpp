@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 
 #include "Fixture.h"
 #include "shell/UDataSet.h"
@@ -162,38 +163,66 @@ TEST_F(ProgramTest, CommandLineIsAnsweredWithNoDisplayAndTouchesNothing) {
     const char* out;  // first line of standard output
     const char* err;  // first line of standard error
   };
-  const Case cases[] = {
-      {"--help", 0, "Usage: brennic20 [options]", ""},
-      {"-h", 0, "Usage: brennic20 [options]", ""},
-      {"--version", 0, "brennic20 2.0", ""},
-      {"-v", 0, "brennic20 2.0", ""},
-      {"--bogus", 2, "", "brennic20: Unknown option 'bogus'."},
+  // In the desktop's language: Spanish for the C locale, English for another language.
+  const struct {
+    const char* locale;
+    std::vector<Case> cases;
+  } languages[] = {
+      {"C",
+       {{"--help", 0, "Uso: brennic20 [opciones]", ""},
+        {"-h", 0, "Uso: brennic20 [opciones]", ""},
+        {"--version", 0, "brennic20 2.0", ""},
+        {"-v", 0, "brennic20 2.0", ""},
+        {"--bogus", 2, "", "brennic20: Opción desconocida «bogus»."}}},
+      {"de_DE.UTF-8",
+       {{"--help", 0, "Usage: brennic20 [options]", ""},
+        {"--bogus", 2, "", "brennic20: Unknown option 'bogus'."}}},
   };
   for (const bool instanceRunning : {false, true}) {
     if (instanceRunning) {
       Start(first);
       ASSERT_TRUE(QTest::qWaitFor([&] { return Answers(); }, 20000));
     }
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.argument) + (instanceRunning ? ", an instance running" : ""));
-      QProcessEnvironment env = Environment();
-      env.insert("QT_QPA_PLATFORM", "xcb");
-      env.remove("DISPLAY");
-      env.remove("WAYLAND_DISPLAY");
-      second.setProcessEnvironment(env);
-      second.start(QString::fromStdString(programFile()), {c.argument});
-      ASSERT_TRUE(second.waitForFinished(10000));
-      EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-      EXPECT_EQ(second.exitCode(), c.exitCode);
-      const QString out = QString::fromLocal8Bit(second.readAllStandardOutput());
-      const QString err = QString::fromLocal8Bit(second.readAllStandardError());
-      EXPECT_EQ(out.section('\n', 0, 0), c.out);
-      EXPECT_EQ(err.section('\n', 0, 0), c.err);
-      if (!instanceRunning) {
-        EXPECT_FALSE(fs::exists(root.File("program/brennic.ini")));
-        EXPECT_FALSE(fs::exists(root.File("config")));
+    for (const auto& language : languages) {
+      for (const Case& c : language.cases) {
+        SCOPED_TRACE(std::string(c.argument) + " " + language.locale +
+                     (instanceRunning ? ", an instance running" : ""));
+        QProcessEnvironment env = Environment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("LC_ALL", language.locale);
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        second.setProcessEnvironment(env);
+        second.start(QString::fromStdString(programFile()), {c.argument});
+        ASSERT_TRUE(second.waitForFinished(10000));
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), c.exitCode);
+        const QString out = QString::fromLocal8Bit(second.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(second.readAllStandardError());
+        EXPECT_EQ(out.section('\n', 0, 0), c.out);
+        EXPECT_EQ(err.section('\n', 0, 0), QString::fromUtf8(c.err));
+        if (!instanceRunning) {
+          EXPECT_FALSE(fs::exists(root.File("program/brennic.ini")));
+          EXPECT_FALSE(fs::exists(root.File("config")));
+        }
       }
     }
+  }
+}
+
+// The language chosen in brennic.ini answers the command line, whatever the desktop's.
+TEST_F(ProgramTest, TheHelpIsInTheLanguageBrennicIniChooses) {
+  for (const auto& [choice, usage] : {std::pair{"en", "Usage: brennic20 [options]"},
+                                      std::pair{"es", "Uso: brennic20 [opciones]"}}) {
+    std::ofstream(root.File("program/brennic.ini"))
+        << "[OPTIONS]\nLanguage=" << choice << "\n";
+    QProcessEnvironment env = Environment();
+    env.insert("LC_ALL", std::string_view(choice) == "en" ? "C" : "en_GB.UTF-8");
+    second.setProcessEnvironment(env);
+    second.start(QString::fromStdString(programFile()), {"--help"});
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(QString::fromLocal8Bit(second.readAllStandardOutput()).section('\n', 0, 0),
+              usage);
   }
 }
 

@@ -99,8 +99,10 @@ snapshot() { find "$prefix" -printf '%p %y %s %m %T@\n' | sort; }
 
 echo "== --help and --version of the installed command, with no display"
 no_display=(env -i PATH=/usr/bin:/bin HOME="$work/nohome" QT_QPA_PLATFORM=xcb)
-"${no_display[@]}" "$prefix/bin/brennic20" --help | grep -q '^Usage: brennic20 \[options\]$' ||
+"${no_display[@]}" "$prefix/bin/brennic20" --help | grep -q '^Uso: brennic20 \[opciones\]$' ||
   fail "--help"
+"${no_display[@]}" LANG=en_US.UTF-8 "$prefix/bin/brennic20" --help |
+  grep -q '^Usage: brennic20 \[options\]$' || fail "--help on an English desktop"
 [ "$("${no_display[@]}" "$prefix/bin/brennic20" --version)" = "brennic20 2.0" ] || fail "--version"
 
 # The installed copy keeps its settings per user even for a user who could write beside

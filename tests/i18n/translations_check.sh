@@ -1,0 +1,35 @@
+#!/bin/bash
+# Fails when a text the program shows is missing from a translation file, when a file
+# holds a text the sources no longer have, or when a translation is unfinished.
+# Usage: translations_check.sh LUPDATE LRELEASE SOURCE_DIR "LUPDATE OPTIONS" LAYER...
+set -euo pipefail
+lupdate=$1 lrelease=$2 source_dir=$3
+read -r -a options <<<"$4"
+shift 4
+sources=()
+for layer in "$@"; do
+  sources+=("$source_dir/$layer"/*.cpp "$source_dir/$layer"/*.h)
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+for ts in "$source_dir"/translations/*.ts; do
+  name=$(basename "$ts")
+  cp "$ts" "$work/$name"
+  "$lupdate" "${options[@]}" "${sources[@]}" -ts "$work/$name" >"$work/lupdate.log" 2>&1 || {
+    cat "$work/lupdate.log"
+    exit 1
+  }
+  if ! diff -u "$ts" "$work/$name"; then
+    echo "$name does not hold the sources' texts as they are: build the update_translations target and translate what it adds." >&2
+    status=1
+  fi
+  if grep -q 'type="unfinished"' "$work/$name"; then
+    echo "$name has unfinished translations:" >&2
+    grep -B3 'type="unfinished"' "$work/$name" | grep '<source>' >&2 || true
+    status=1
+  fi
+  "$lrelease" "$work/$name" -qm "$work/${name%.ts}.qm" | tee "$work/lrelease.log"
+  grep -q ' 0 unfinished' "$work/lrelease.log" || status=1
+done
+exit $status
