@@ -12,9 +12,9 @@
 #include "Fixture.h"
 #include "catalogues/UCatalogues.h"
 #include "designs/UDesignExport.h"
-#include "designs/UTextLanguage.h"
 #include "designs/UDesignStore.h"
 #include "designs/UFitText.h"
+#include "designs/UTextLanguage.h"
 #include "sheet/USheetDesign.h"
 #include "shell/UDataSet.h"
 
@@ -218,8 +218,7 @@ TEST(DesignImportTest, EveryKindOfHullComesBackOnceFromAnExportOrADesignsFile) {
   EXPECT_TRUE(english.contains("\nDesign: ") && english.contains("\nEngines: ") &&
               english.contains("\nCounts: beams ") && !english.contains("Cuentas"))
       << english.toStdString();
-  const QByteArray kinds[] = {ExportText(designs, empires).toUtf8(), english,
-                              DesignsJson(designs)};
+  const QByteArray kinds[] = {ExportText(designs, empires).toUtf8(), english, DesignsJson(designs)};
   for (const QByteArray& bytes : kinds) {
     SCOPED_TRACE(bytes.left(30).toStdString());
     TDesignStore library(QString::fromStdString(store.File(std::to_string(bytes.size()))));

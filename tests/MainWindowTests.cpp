@@ -29,6 +29,7 @@
 #include "sheet/USheetActions.h"
 #include "shell/UBrennic20.h"
 #include "shell/UIniFile.h"
+#include "shell/ULanguage.h"
 
 namespace {
 
@@ -103,6 +104,72 @@ TEST_F(MainWindowTest, TheHelpMenuSaysWhatTheProgramIsAndWhereItKeepsItsFiles) {
   }
   w.AboutQt1->trigger();
   EXPECT_EQ(dialogs.aboutToolkit, 1);
+}
+
+// "Automático" follows the desktop: Spanish for Spanish and for the C and POSIX locales,
+// English for any other language.
+TEST(LanguageTest, TheAutomaticChoiceFollowsTheDesktopsLanguage) {
+  const struct {
+    QLocale desktop;
+    TLanguage language;
+  } cases[] = {
+      {QLocale::c(), TLanguage::Spanish},
+      {QLocale(QLocale::Spanish, QLocale::Spain), TLanguage::Spanish},
+      {QLocale(QLocale::Spanish, QLocale::Mexico), TLanguage::Spanish},
+      {QLocale(QLocale::English, QLocale::UnitedStates), TLanguage::English},
+      {QLocale(QLocale::German, QLocale::Germany), TLanguage::English},
+      {QLocale(QLocale::French, QLocale::France), TLanguage::English},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.desktop.name().toStdString());
+    EXPECT_EQ(LanguageOf(TLanguageChoice::Automatic, c.desktop), c.language);
+    EXPECT_EQ(LanguageOf(TLanguageChoice::Spanish, c.desktop), TLanguage::Spanish);
+    EXPECT_EQ(LanguageOf(TLanguageChoice::English, c.desktop), TLanguage::English);
+  }
+  for (const TLanguageChoice choice :
+       {TLanguageChoice::Automatic, TLanguageChoice::Spanish, TLanguageChoice::English}) {
+    EXPECT_EQ(LanguageChoiceOf(LanguageChoiceValue(choice)), choice);
+  }
+  EXPECT_EQ(LanguageChoiceOf("klingon"), TLanguageChoice::Automatic);
+}
+
+// Idioma: the choice takes effect at once in the menus, is kept in brennic.ini and checked
+// again on the next start; Español gives back the exact Spanish texts.
+TEST_F(MainWindowTest, TheLanguageChosenInOpcionesTakesEffectAtOnceAndIsKept) {
+  TFBrennic20& w = Start();
+  EXPECT_EQ(w.Language1->title(), "&Idioma");
+  EXPECT_TRUE(w.LanguageAuto1->isChecked());
+  EXPECT_EQ(w.LanguageAuto1->text(), "&Automático");
+  auto titles = [](const TFBrennic20& main) {
+    return QStringList{
+        main.File1->title(),    main.Races1->title(),         main.Options1->title(),
+        main.Designs1->title(), main.Help1->title(),          main.Language1->title(),
+        main.NewList1->text(),  main.HideBackground1->text(), main.Library1->text()};
+  };
+  const QStringList spanish = titles(w);
+  w.LanguageEnglish1->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  EXPECT_EQ(titles(w), (QStringList{"&File", "&Races", "&Options", "&Designs", "&Help", "&Language",
+                                    "&New List", "Hide Background", "Design Library..."}));
+  EXPECT_EQ(w.LanguageAuto1->text(), "&Automatic");
+  EXPECT_EQ(w.LanguageSpanish1->text(), "&Español");  // each language in its own tongue
+  EXPECT_EQ(TIniFile(w.IniFileName()).ReadString("OPTIONS", "Language", {}), "en");
+  EXPECT_EQ(TextLanguage(), TLanguage::English);
+  // A state-dependent text follows the state in the new language.
+  w.HideBackground1->trigger();
+  EXPECT_EQ(w.HideBackground1->text(), "Show Background");
+  w.HideBackground1->trigger();
+
+  // The next start checks the kept choice.
+  window.reset();
+  TFBrennic20& again = Start();
+  EXPECT_TRUE(again.LanguageEnglish1->isChecked());
+  again.LanguageSpanish1->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  EXPECT_EQ(titles(again), spanish);
+  EXPECT_EQ(TIniFile(again.IniFileName()).ReadString("OPTIONS", "Language", {}), "es");
+  EXPECT_EQ(TextLanguage(), TLanguage::Spanish);
+  ClearLanguage();
 }
 
 TEST_F(MainWindowTest, ARaceOpensOnceAndReopensFreshAtItsPlace) {

@@ -214,15 +214,13 @@ TEST_F(ProgramTest, CommandLineIsAnsweredWithNoDisplayAndTouchesNothing) {
 TEST_F(ProgramTest, TheHelpIsInTheLanguageBrennicIniChooses) {
   for (const auto& [choice, usage] : {std::pair{"en", "Usage: brennic20 [options]"},
                                       std::pair{"es", "Uso: brennic20 [opciones]"}}) {
-    std::ofstream(root.File("program/brennic.ini"))
-        << "[OPTIONS]\nLanguage=" << choice << "\n";
+    std::ofstream(root.File("program/brennic.ini")) << "[OPTIONS]\nLanguage=" << choice << "\n";
     QProcessEnvironment env = Environment();
     env.insert("LC_ALL", std::string_view(choice) == "en" ? "C" : "en_GB.UTF-8");
     second.setProcessEnvironment(env);
     second.start(QString::fromStdString(programFile()), {"--help"});
     ASSERT_TRUE(second.waitForFinished(10000));
-    EXPECT_EQ(QString::fromLocal8Bit(second.readAllStandardOutput()).section('\n', 0, 0),
-              usage);
+    EXPECT_EQ(QString::fromLocal8Bit(second.readAllStandardOutput()).section('\n', 0, 0), usage);
   }
 }
 
