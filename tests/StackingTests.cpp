@@ -20,10 +20,13 @@
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "Fixture.h"
 #include "ModalAnswer.h"
+#include "ShownTexts.h"
+#include "catalogues/UCatalogues.h"
 #include "designs/UDesignStore.h"
 #include "info/UTecInfo.h"
 #include "library/UBuildPlanWindow.h"
@@ -33,6 +36,7 @@
 #include "sheet/URbase.h"
 #include "sheet/USheetDesign.h"
 #include "shell/UBrennic20.h"
+#include "shell/ULanguage.h"
 #include "widgets/UDialogs.h"
 
 namespace {
@@ -227,7 +231,7 @@ class LibraryScreenTest : public StackingTest {
     UseDesignStore(QString::fromStdString(program.File("designs.json")));
     for (int race = 0; race < 5; ++race) {
       TDesign design = DesignOfSheet(*window->RaceWindow(race));
-      design.name = QStringLiteral("Diseño %1").arg(race + 1);
+      design.name = designName.arg(race + 1);
       DesignStore().Save(design);
     }
   }
@@ -235,6 +239,7 @@ class LibraryScreenTest : public StackingTest {
     StackingTest::TearDown();
     UseDesignStore(QString());
   }
+  QString designName = QStringLiteral("Diseño %1");  // the player's names of the designs
   // Waits until the window manager stacks no window of the program over the window but
   // the one allowed there, and says which ones it still stacks over it when it never does.
   static QString Covering(const QWidget& widget, const QWidget* allowed = nullptr) {
@@ -370,6 +375,103 @@ TEST_F(LibraryScreenTest, KeysOfTheLibraryOnTheDesktop) {
   QPointer<TFDesignLibrary> open = library;
   press(Qt::Key_Escape);
   EXPECT_TRUE(QTest::qWaitFor([&] { return open.isNull(); }));
+}
+
+// The whole program on an English desktop (this suite runs with an English locale and no
+// language chosen): the main window, a sheet of each kind of hull with its hull table, the
+// four info windows, the library, a comparison and the build plan show no Spanish caption;
+// Idioma > Español gives every open window back its exact Spanish texts at once.
+class EnglishScreenTest : public LibraryScreenTest {
+ protected:
+  EnglishScreenTest() { designName = QStringLiteral("Design %1"); }
+  void TearDown() override {
+    LibraryScreenTest::TearDown();
+    ClearLanguage();
+  }
+  // The texts of every open window, the game's names of the races left out (data, the same
+  // in every language).
+  static std::map<const QWidget*, QStringList> TextsOfAll() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QStringList races;
+    for (const TRaceRow& row : kRaceTable) {
+      races << QString::fromUtf8(row.menuCaption) << QString::fromUtf8(row.windowCaption)
+            << QString::fromUtf8(row.empireName);
+    }
+    std::map<const QWidget*, QStringList> texts;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+      if (!widget->isVisible()) continue;
+      QStringList shown = ShownTexts(*widget);
+      for (const QString& race : races) shown.removeAll(race);
+      texts[widget] = shown;
+    }
+    return texts;
+  }
+  // The Spanish texts among every open window's, by window.
+  static QStringList SpanishOnScreen() {
+    QStringList found;
+    for (const auto& [widget, texts] : TextsOfAll()) {
+      for (const QString& text : SpanishAmong(texts)) {
+        found << widget->objectName() + QStringLiteral(": ") + text;
+      }
+    }
+    return found;
+  }
+};
+
+TEST_F(EnglishScreenTest, NoSpanishCaptionOnAnEnglishDesktopAndEveryWindowFollowsTheChoice) {
+  // Every kind of window open, the Spanish texts read first.
+  for (QAction* pin : {window->Engines1, window->Beams1, window->Torpedoes1, window->Fighters1}) {
+    pin->trigger();
+  }
+  for (const TInfoKind kind :
+       {TInfoKind::Engine, TInfoKind::Beam, TInfoKind::Torpedo, TInfoKind::Fighter}) {
+    window->InfoWindow(kind)->show();
+  }
+  TFDesignLibrary* library = OpenLibrary();
+  ASSERT_NE(library, nullptr);
+  library->Table->selectAll();
+  QTest::keyClick(library->Table, Qt::Key_K, Qt::ControlModifier);
+  ASSERT_NE(library->CompareWindow(), nullptr);
+  library->PlanButton->click();
+  ASSERT_NE(BuildPlanWindow(window.get()), nullptr);
+  std::vector<int> hulls;  // the sheet's: one of each kind
+  for (int entry = 0; entry < HullSpecs->Count(); ++entry) {
+    if (HullSpecs->Entry(entry).race == sheet->Raza) hulls.push_back(entry);
+  }
+  ASSERT_EQ(hulls.size(), 3u);
+  sheet->ChooseHull(hulls.back());
+  const std::map<const QWidget*, QStringList> spanish = TextsOfAll();
+  for (const QWidget* open :
+       {static_cast<QWidget*>(library), static_cast<QWidget*>(library->CompareWindow()),
+        static_cast<QWidget*>(BuildPlanWindow(window.get())), static_cast<QWidget*>(table),
+        static_cast<QWidget*>(window->InfoWindow(TInfoKind::Engine)),
+        static_cast<QWidget*>(window->InfoWindow(TInfoKind::Fighter))}) {
+    EXPECT_EQ(spanish.count(open), 1u) << open->objectName().toStdString();
+  }
+
+  // The desktop's language, as a start with no choice in brennic.ini applies it.
+  ApplyLanguage(StartLanguage(window->IniFileName()));
+  ASSERT_EQ(TextLanguage(), TLanguage::English) << "this suite needs an English locale";
+  EXPECT_EQ(SpanishOnScreen().join('\n').toStdString(), "");
+  EXPECT_EQ(window->File1->title(), "&File");
+  // A sheet of each kind: beams only, torpedoes, a carrier, each with its hull table.
+  for (const int entry : hulls) {
+    sheet->ChooseHull(entry);
+    SCOPED_TRACE(sheet->LShipName->text().toStdString());
+    EXPECT_EQ(SpanishAmong(ShownTexts(*sheet)).join('\n').toStdString(), "");
+    EXPECT_EQ(SpanishAmong(ShownTexts(*table)).join('\n').toStdString(), "");
+  }
+
+  // Back to Spanish from the menu: every window at once, exactly as before.
+  window->LanguageSpanish1->trigger();
+  const std::map<const QWidget*, QStringList> again = TextsOfAll();
+  for (const auto& [widget, texts] : spanish) {
+    SCOPED_TRACE(widget->objectName().toStdString());
+    ASSERT_EQ(again.count(widget), 1u);
+    EXPECT_EQ(again.at(widget).join('\n').toStdString(), texts.join('\n').toStdString());
+  }
+  window->LanguageEnglish1->trigger();
+  EXPECT_EQ(SpanishOnScreen().join('\n').toStdString(), "");
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#pragma once
+// The texts a window shows, and which of them read as Spanish: for the checks that an
+// interface in English leaves no Spanish caption anywhere.
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QWidget>
+
+#include "widgets/UControls.h"
+
+// The window's title, and of each of its widgets the caption, the tooltip and the name a
+// screen reader speaks; menus and actions; the headers and cells of its tables.
+inline QStringList ShownTexts(const QWidget& window) {
+  QStringList texts{window.windowTitle()};
+  QList<const QWidget*> widgets{&window};
+  for (const QWidget* child : window.findChildren<const QWidget*>()) widgets << child;
+  for (const QWidget* widget : widgets) {
+    if (widget != &window && widget->isWindow()) continue;  // a window of its own
+    texts << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription();
+    if (const auto* label = qobject_cast<const TLabel*>(widget)) texts << label->text();
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) texts << edit->placeholderText();
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget)) texts << group->title();
+    if (const auto* menu = qobject_cast<const QMenu*>(widget)) texts << menu->title();
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+        view != nullptr && view->model() != nullptr) {
+      const QAbstractItemModel& model = *view->model();
+      for (int column = 0; column < model.columnCount(); ++column) {
+        texts << model.headerData(column, Qt::Horizontal).toString();
+      }
+      for (int row = 0; row < model.rowCount(); ++row) {
+        texts << model.headerData(row, Qt::Vertical).toString();
+        for (int column = 0; column < model.columnCount(); ++column) {
+          const QModelIndex index = model.index(row, column);
+          texts << index.data().toString() << index.data(Qt::ToolTipRole).toString();
+        }
+      }
+    }
+  }
+  for (const QAction* action : window.findChildren<const QAction*>()) {
+    texts << action->text() << action->toolTip();
+  }
+  texts.removeAll(QString());
+  texts.removeDuplicates();
+  return texts;
+}
+
+// Those of texts that read as Spanish: a word of the program's Spanish, or a letter or mark
+// that only Spanish writes.
+inline QStringList SpanishAmong(const QStringList& texts) {
+  static const QRegularExpression spanish(QStringLiteral(
+      "[ñáéíóú¿¡«»]|\\b(Casco|Motores|Hangares|Masa|Carga|Misiones|Campo|Minerales|Torpedos|"
+      "Imagen|[Dd]isponible|Previa|Cerrar|Siguiente|Archivo|Razas|Opciones|Ayuda|Salir|"
+      "Nueva|Lista|Ocultar|Mostrar|Fondo|Cazas|Idioma|Biblioteca|Importar|Exportar|Acerca|"
+      "Abrir|Renombrar|Nota|Duplicar|Comparar|Planificar|Borrar|Buscar|Falta|Quitar|"
+      "Guardar|Copiar|Pegar|Nivel|Raza|Aceptar|Cancelar|Aviso|Sin|Con|Total de|Coste|"
+      "Cantidad|Nombre|Creado|Cambiado|Cuentas|Suministros|Pagables|Líneas|Totales|"
+      "de|del|la|las|los|el|en|por|para|una?|sus?)\\b"));
+  QStringList found;
+  for (const QString& text : texts) {
+    if (spanish.match(text).hasMatch()) found << text;
+  }
+  return found;
+}
