@@ -1,5 +1,6 @@
 #include "UBuildPlan.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +38,11 @@ TPlanCost operator*(const TPlanCost& unit, std::int64_t count) {
 
 namespace {
 
+// The texts of a plan's figures and table, in the language the interface speaks.
+QString Tr(const char* text) {
+  return QCoreApplication::translate("TPlan", text);
+}
+
 constexpr std::size_t Area(TTechArea area) {
   return static_cast<std::size_t>(area);
 }
@@ -55,7 +61,7 @@ struct TUnit {
 TUnit UnitOf(const TDesign* design, const TDataSetIndex& names) {
   TUnit unit;
   if (design == nullptr) {
-    unit.reason = QStringLiteral("no está en la biblioteca");
+    unit.reason = Tr(QT_TRANSLATE_NOOP("TPlan", "no está en la biblioteca"));
     return unit;
   }
   const TResolvedDesign where = ResolveDesign(*design, names);
@@ -186,22 +192,25 @@ QStringList StockRow(const QString& name, const TPlanCost& cost) {
 
 std::vector<QStringList> PlanTable(const TPlan& plan, const TPlanFigures& figures) {
   std::vector<QStringList> table;
-  table.push_back({QStringLiteral("Diseño"), QStringLiteral("Cantidad"), QStringLiteral("MC"),
-                   QStringLiteral("MC munición"), QStringLiteral("Duranium"),
-                   QStringLiteral("Tritanium"), QStringLiteral("Molybdenum"),
-                   QStringLiteral("Masa")});
+  static const char* const kHeader[] = {
+      QT_TRANSLATE_NOOP("TPlan", "Diseño"),     QT_TRANSLATE_NOOP("TPlan", "Cantidad"),
+      QT_TRANSLATE_NOOP("TPlan", "MC"),         QT_TRANSLATE_NOOP("TPlan", "MC munición"),
+      QT_TRANSLATE_NOOP("TPlan", "Duranium"),   QT_TRANSLATE_NOOP("TPlan", "Tritanium"),
+      QT_TRANSLATE_NOOP("TPlan", "Molybdenum"), QT_TRANSLATE_NOOP("TPlan", "Masa")};
+  QStringList& header = table.emplace_back();
+  for (const char* caption : kHeader) header << Tr(caption);
   for (std::size_t at = 0; at < plan.lines.size(); ++at) {
     const TPlanLine& line = plan.lines[at];
     const bool counted = at < figures.lines.size() && figures.lines[at].reason.isEmpty();
     table.push_back(
         CostRow(line.design, Number(line.quantity), counted ? &figures.lines[at].line : nullptr));
   }
-  QStringList tech = CostRow(QStringLiteral("Tecnología"), {}, nullptr);
+  QStringList tech = CostRow(Tr(QT_TRANSLATE_NOOP("TPlan", "Tecnología")), {}, nullptr);
   tech[2] = Number(figures.techMc);
   table.push_back(tech);
-  table.push_back(CostRow(QStringLiteral("Total"), {}, &figures.total));
-  table.push_back(StockRow(QStringLiteral("Disponible"), figures.available));
-  table.push_back(StockRow(QStringLiteral("Falta"), figures.missing));
+  table.push_back(CostRow(Tr(QT_TRANSLATE_NOOP("TPlan", "Total")), {}, &figures.total));
+  table.push_back(StockRow(Tr(QT_TRANSLATE_NOOP("TPlan", "Disponible")), figures.available));
+  table.push_back(StockRow(Tr(QT_TRANSLATE_NOOP("TPlan", "Falta")), figures.missing));
   return table;
 }
 
@@ -401,8 +410,8 @@ void TPlanStore::Read() {
   if (state == TFileRead::Missing) return;
   if (state == TFileRead::Failed) {
     writable_ = false;
-    Notify(QStringLiteral("No se puede leer el archivo de planes %1. No se toca; los planes de "
-                          "esta sesión solo se guardan en memoria.")
+    Notify(tr("No se puede leer el archivo de planes %1. No se toca; los planes de "
+              "esta sesión solo se guardan en memoria.")
                .arg(NativePath(fileName_)));
     return;
   }
@@ -414,21 +423,21 @@ void TPlanStore::Read() {
   if (version > kPlansVersion) {
     // A newer program's file: left as it is.
     writable_ = false;
-    Notify(QStringLiteral("El archivo de planes %1 es de una versión más nueva del programa. No "
-                          "se toca; los planes de esta sesión solo se guardan en memoria.")
+    Notify(tr("El archivo de planes %1 es de una versión más nueva del programa. No "
+              "se toca; los planes de esta sesión solo se guardan en memoria.")
                .arg(NativePath(fileName_)));
     return;
   }
   const QString aside = AsideName(fileName_);
   if (!QFile::rename(fileName_, aside)) {
     writable_ = false;
-    Notify(QStringLiteral("El archivo de planes %1 está dañado y no se puede apartar. No se toca; "
-                          "los planes de esta sesión solo se guardan en memoria.")
+    Notify(tr("El archivo de planes %1 está dañado y no se puede apartar. No se toca; "
+              "los planes de esta sesión solo se guardan en memoria.")
                .arg(NativePath(fileName_)));
     return;
   }
-  Notify(QStringLiteral("El archivo de planes estaba dañado: los planes empiezan vacíos y el "
-                        "archivo dañado se ha guardado aparte en %1.")
+  Notify(tr("El archivo de planes estaba dañado: los planes empiezan vacíos y el "
+            "archivo dañado se ha guardado aparte en %1.")
              .arg(NativePath(aside)));
 }
 
@@ -436,8 +445,8 @@ void TPlanStore::Write() {
   ++changes_;  // in memory, whether or not it reaches the file
   if (!writable_ || WriteKeptFile(fileName_, PlansJson(plans_))) return;
   if (!std::exchange(toldWrite_, true)) {
-    Notify(QStringLiteral("No se pueden guardar los planes en %1. Los planes de esta sesión se "
-                          "guardan en memoria.")
+    Notify(tr("No se pueden guardar los planes en %1. Los planes de esta sesión se "
+              "guardan en memoria.")
                .arg(NativePath(fileName_)));
   }
 }

@@ -5,6 +5,7 @@
 // raised once to the highest level any line needs; the grand total against the stock.
 // One starbase and one plan per race, kept beside the designs. Qt Core only.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -110,7 +111,8 @@ TPlanFigures PlanFigures(const TPlan& plan,
 
 // The plan as a table: a header row ("Diseño", "Cantidad", "MC", "MC munición", "Duranium",
 // "Tritanium", "Molybdenum", "Masa"), one row per line with its line figures (empty figures
-// where it counts nothing), then the rows "Tecnología", "Total", "Disponible" and "Falta".
+// where it counts nothing), then the rows "Tecnología", "Total", "Disponible" and "Falta";
+// its captions in the language the interface speaks, as the plan's copy and CSV are written.
 std::vector<QStringList> PlanTable(const TPlan& plan, const TPlanFigures& figures);
 // Tab-separated, one row per line ending in a line feed.
 QString TabText(const std::vector<QStringList>& table);
@@ -122,6 +124,8 @@ QByteArray CsvText(const std::vector<QStringList>& table);
 // first use, written whole and atomically after each change; a damaged file is set aside
 // under a dated name (byte for byte) and the plans start empty, the player told once.
 class TPlanStore {
+  Q_DECLARE_TR_FUNCTIONS(TPlanStore)
+
  public:
   explicit TPlanStore(QString fileName);
   const QString& FileName() const { return fileName_; }

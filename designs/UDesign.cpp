@@ -1,5 +1,6 @@
 #include "UDesign.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <tuple>
 
@@ -7,6 +8,12 @@
 #include "catalogues/UGameText.h"
 
 namespace {
+
+// The words that say why a design cannot be shown or does not fit its hull, in the language
+// the interface speaks.
+QString Tr(const char* text) {
+  return QCoreApplication::translate("TDesign", text);
+}
 
 // The record of a component: at its place when the name agrees there, else the first of
 // that name; -1 when the catalogue has none.
@@ -129,7 +136,7 @@ TResolvedDesign ResolveDesign(const TDesign& design) {
 TResolvedDesign ResolveDesign(const TDesign& design, const TDataSetIndex& names) {
   TResolvedDesign where;
   if (!CataloguesAlive() || names.hulls.size() != static_cast<std::size_t>(HullSpecs->Count())) {
-    where.missing = QStringLiteral("no hay datos cargados");
+    where.missing = Tr(QT_TRANSLATE_NOOP("TDesign", "no hay datos cargados"));
     return where;
   }
   for (int entry = 0; entry < HullSpecs->Count(); ++entry) {
@@ -142,19 +149,23 @@ TResolvedDesign ResolveDesign(const TDesign& design, const TDataSetIndex& names)
   }
   QStringList missing;
   if (where.hullEntry < 0) {
-    missing << QStringLiteral("falta el casco %1 (n.º %2)")
+    missing << Tr(QT_TRANSLATE_NOOP("TDesign", "falta el casco %1 (n.º %2)"))
                    .arg(design.hull, QString::number(design.hullNumber));
   }
+  // lacking: the words for the part missing, its name as %1.
   auto component = [&missing](const std::vector<QString>& records, const TComponentPart& part,
-                              const char* what) {
+                              const char* lacking) {
     if (part.index < 0 && part.name.isEmpty()) return -1;
     const int index = FindComponent(records, part);
-    if (index < 0) missing << QStringLiteral("falta %1 %2").arg(QString::fromUtf8(what), part.name);
+    if (index < 0) missing << Tr(lacking).arg(part.name);
     return index;
   };
-  where.engine = component(names.engines, design.engine, "el motor");
-  where.beam = component(names.beams, design.beam, "el cañón");
-  where.torpedo = component(names.torpedoes, design.torpedo, "el torpedo");
+  where.engine =
+      component(names.engines, design.engine, QT_TRANSLATE_NOOP("TDesign", "falta el motor %1"));
+  where.beam =
+      component(names.beams, design.beam, QT_TRANSLATE_NOOP("TDesign", "falta el cañón %1"));
+  where.torpedo = component(names.torpedoes, design.torpedo,
+                            QT_TRANSLATE_NOOP("TDesign", "falta el torpedo %1"));
   where.missing = missing.join(QStringLiteral("; "));
   return where;
 }
@@ -165,10 +176,14 @@ TFitLoad LoadOf(const TDesign& design) {
 
 QString ExcessText(const TFitExcess& excess) {
   // By TFitField.
-  static const char* const kWhat[] = {"cañones",    "lanzadores",  "torpedos o cazas",
-                                      "Kt de fuel", "Kt de carga", "Kt de carga y munición"};
-  return QStringLiteral("%1 %2: el casco admite %3")
-      .arg(QString::number(excess.value), QString::fromUtf8(kWhat[static_cast<int>(excess.field)]),
+  static const char* const kWhat[] = {QT_TRANSLATE_NOOP("TDesign", "cañones"),
+                                      QT_TRANSLATE_NOOP("TDesign", "lanzadores"),
+                                      QT_TRANSLATE_NOOP("TDesign", "torpedos o cazas"),
+                                      QT_TRANSLATE_NOOP("TDesign", "Kt de fuel"),
+                                      QT_TRANSLATE_NOOP("TDesign", "Kt de carga"),
+                                      QT_TRANSLATE_NOOP("TDesign", "Kt de carga y munición")};
+  return Tr(QT_TRANSLATE_NOOP("TDesign", "%1 %2: el casco admite %3"))
+      .arg(QString::number(excess.value), Tr(kWhat[static_cast<int>(excess.field)]),
            QString::number(excess.limit));
 }
 

@@ -1,5 +1,6 @@
 #include "UDesignStore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,11 @@
 namespace {
 
 const QString kFormat = QStringLiteral("brennic20-designs");
+
+// The texts of functions outside the store, in its context.
+QString Tr(const char* text) {
+  return QCoreApplication::translate("TDesignStore", text);
+}
 
 // Reads one field of the kind wanted; false when it is missing or of another kind.
 bool Text(const QJsonObject& object, const char* key, QString& out) {
@@ -263,7 +269,7 @@ std::vector<TDesign> MergeByName(const std::vector<TDesign>& base, const std::ve
   for (TDesign& design : both) {
     const QString name =
         FreeName(design.name, [&names](const QString& name) { return names.contains(name); });
-    moved << QStringLiteral("«%1» → «%2»").arg(design.name, name);
+    moved << Tr(QT_TRANSLATE_NOOP("TDesignStore", "«%1» → «%2»")).arg(design.name, name);
     design.name = name;
     names.insert(name);
     merged.push_back(std::move(design));
@@ -387,7 +393,8 @@ TDesignsFile ReadDesignsFile(const QByteArray& json) {
     format = root.value(QStringLiteral("format")).toString();
     if (int number = 0; Integer(root, "version", number)) version = number;
     const QJsonValue list = root.value(QStringLiteral("designs"));
-    if (!list.isArray()) file.problems << QStringLiteral("no tiene lista de diseños");
+    if (!list.isArray())
+      file.problems << Tr(QT_TRANSLATE_NOOP("TDesignStore", "no tiene lista de diseños"));
     for (const QJsonValue& value : list.toArray()) {
       objects.push_back(value.isObject() ? std::optional(value.toObject()) : std::nullopt);
     }
@@ -395,9 +402,10 @@ TDesignsFile ReadDesignsFile(const QByteArray& json) {
     const TScan scan = Scan(QString::fromUtf8(json));
     format = scan.format;
     version = scan.version;
-    file.problems << (scan.cut ? QStringLiteral("acaba a medias tras %1 diseños")
-                                     .arg(QString::number(scan.objects.size()))
-                               : QStringLiteral("no es JSON válido"));
+    file.problems << (scan.cut
+                          ? Tr(QT_TRANSLATE_NOOP("TDesignStore", "acaba a medias tras %1 diseños"))
+                                .arg(QString::number(scan.objects.size()))
+                          : Tr(QT_TRANSLATE_NOOP("TDesignStore", "no es JSON válido")));
     for (const QString& text : scan.objects) {
       const QJsonDocument one = QJsonDocument::fromJson(text.toUtf8(), &error);
       objects.push_back(error.error == QJsonParseError::NoError && one.isObject()
@@ -405,9 +413,10 @@ TDesignsFile ReadDesignsFile(const QByteArray& json) {
                             : std::nullopt);
     }
   }
-  if (format != kFormat) file.problems << QStringLiteral("no es un archivo de diseños");
+  if (format != kFormat)
+    file.problems << Tr(QT_TRANSLATE_NOOP("TDesignStore", "no es un archivo de diseños"));
   if (!version || *version < 1) {
-    file.problems << QStringLiteral("sin versión");
+    file.problems << Tr(QT_TRANSLATE_NOOP("TDesignStore", "sin versión"));
   } else {
     file.version = *version;
   }
@@ -415,13 +424,16 @@ TDesignsFile ReadDesignsFile(const QByteArray& json) {
   for (std::size_t at = 0; at < objects.size(); ++at) {
     TDesign design;
     if (!objects[at] || !DesignFrom(*objects[at], design)) {
-      file.lost << QStringLiteral("el diseño %1 no se puede leer").arg(QString::number(at + 1));
+      file.lost << Tr(QT_TRANSLATE_NOOP("TDesignStore", "el diseño %1 no se puede leer"))
+                       .arg(QString::number(at + 1));
       continue;
     }
     if (names.contains(design.name)) {
       const QString free =
           FreeName(design.name, [&names](const QString& name) { return names.contains(name); });
-      file.problems << QStringLiteral("el diseño %1 repite el nombre «%2»: se guarda como «%3»")
+      file.problems << Tr(QT_TRANSLATE_NOOP(
+                              "TDesignStore",
+                              "el diseño %1 repite el nombre «%2»: se guarda como «%3»"))
                            .arg(QString::number(at + 1), design.name, free);
       design.name = free;
     }
@@ -451,8 +463,8 @@ QString TDesignStore::FreeName(const QString& name) {
 
 bool TDesignStore::Refused() {
   if (!readOnly_) return false;
-  Notify(QStringLiteral("El archivo de diseños %1 es de una versión más nueva del programa: "
-                        "no se guarda ningún cambio en él hasta que se actualice el programa.")
+  Notify(tr("El archivo de diseños %1 es de una versión más nueva del programa: "
+            "no se guarda ningún cambio en él hasta que se actualice el programa.")
              .arg(NativePath(fileName_)));
   return true;
 }
@@ -552,8 +564,8 @@ void TDesignStore::Read() {
   if (state == TFileRead::Missing) return;
   if (state == TFileRead::Failed) {
     // Unreadable where it stands: it stays as it is and is never replaced in this run.
-    Unwritable(QStringLiteral("No se puede leer el archivo de diseños %1. No se toca; los "
-                              "diseños de esta sesión solo se guardan en memoria.")
+    Unwritable(tr("No se puede leer el archivo de diseños %1. No se toca; los "
+                  "diseños de esta sesión solo se guardan en memoria.")
                    .arg(NativePath(fileName_)));
     return;
   }
@@ -562,9 +574,9 @@ void TDesignStore::Read() {
   Index();
   if (file.Newer()) {
     readOnly_ = true;
-    Unwritable(QStringLiteral("El archivo de diseños %1 es de una versión más nueva del programa "
-                              "(%2). Se muestran los %3 diseños que esta versión puede leer, "
-                              "pero no se cambia nada hasta que se actualice el programa.")
+    Unwritable(tr("El archivo de diseños %1 es de una versión más nueva del programa "
+                  "(%2). Se muestran los %3 diseños que esta versión puede leer, "
+                  "pero no se cambia nada hasta que se actualice el programa.")
                    .arg(NativePath(fileName_), QString::number(file.version),
                         QString::number(designs_.size())));
     return;
@@ -581,17 +593,15 @@ void TDesignStore::Read() {
                       (problems.size() > 3 ? QStringLiteral("…") : QString());
   const QString aside = SetAside();
   if (aside.isEmpty()) {
-    Unwritable(
-        QStringLiteral("El archivo de diseños %1 estaba dañado (%2) y no se puede apartar. No se "
-                       "toca; se muestran los %3 diseños que se pudieron leer y los "
-                       "diseños de esta sesión solo se guardan en memoria.")
-            .arg(NativePath(fileName_), why, QString::number(designs_.size())));
+    Unwritable(tr("El archivo de diseños %1 estaba dañado (%2) y no se puede apartar. No se "
+                  "toca; se muestran los %3 diseños que se pudieron leer y los "
+                  "diseños de esta sesión solo se guardan en memoria.")
+                   .arg(NativePath(fileName_), why, QString::number(designs_.size())));
     return;
   }
-  Notify(
-      QStringLiteral("El archivo de diseños estaba dañado (%1). Se conservan los %2 diseños que se "
-                     "pudieron leer; el archivo dañado se ha guardado aparte en %3.")
-          .arg(why, QString::number(designs_.size()), NativePath(aside)));
+  Notify(tr("El archivo de diseños estaba dañado (%1). Se conservan los %2 diseños que se "
+            "pudieron leer; el archivo dañado se ha guardado aparte en %3.")
+             .arg(why, QString::number(designs_.size()), NativePath(aside)));
   if (!designs_.empty()) unsaved_ = !Store();
 }
 
@@ -613,25 +623,25 @@ bool TDesignStore::Merge() {
   if (state == TFileRead::Missing || (onDisk_ && state == TFileRead::Read && bytes == diskBytes_))
     return true;
   if (state == TFileRead::Failed) {
-    Unwritable(QStringLiteral("No se puede leer el archivo de diseños %1 para guardar en él. No "
-                              "se toca; los diseños de esta sesión solo se guardan en memoria.")
+    Unwritable(tr("No se puede leer el archivo de diseños %1 para guardar en él. No "
+                  "se toca; los diseños de esta sesión solo se guardan en memoria.")
                    .arg(NativePath(fileName_)));
     return false;
   }
   const TDesignsFile theirs = ReadDesignsFile(bytes);
   if (theirs.Newer()) {
     readOnly_ = true;
-    Unwritable(QStringLiteral("El archivo de diseños %1 lo ha escrito una versión más nueva del "
-                              "programa. No se toca; los diseños de esta sesión solo se guardan "
-                              "en memoria.")
+    Unwritable(tr("El archivo de diseños %1 lo ha escrito una versión más nueva del "
+                  "programa. No se toca; los diseños de esta sesión solo se guardan "
+                  "en memoria.")
                    .arg(NativePath(fileName_)));
     return false;
   }
   QString aside;
   if (!theirs.Whole() && (aside = SetAside()).isEmpty()) {
-    Unwritable(QStringLiteral("El archivo de diseños %1 ha cambiado, está dañado y no se puede "
-                              "apartar. No se toca; los diseños de esta sesión solo se guardan "
-                              "en memoria.")
+    Unwritable(tr("El archivo de diseños %1 ha cambiado, está dañado y no se puede "
+                  "apartar. No se toca; los diseños de esta sesión solo se guardan "
+                  "en memoria.")
                    .arg(NativePath(fileName_)));
     return false;
   }
@@ -643,18 +653,17 @@ bool TDesignStore::Merge() {
   Index();
   // Told of the first merge, and of every one that keeps both sides of a design.
   if (!std::exchange(toldMerge_, true) || !moved.isEmpty()) {
-    QString text = QStringLiteral(
-                       "El archivo de diseños %1 ha cambiado desde que se leyó; sus "
-                       "diseños se han unido a los de esta sesión.")
+    QString text = tr("El archivo de diseños %1 ha cambiado desde que se leyó; sus "
+                      "diseños se han unido a los de esta sesión.")
                        .arg(NativePath(fileName_));
     if (!moved.isEmpty()) {
-      text += QStringLiteral(
-                  " Cambiados en los dos lados, se conservan ambos; los del archivo, "
-                  "con otro nombre: ") +
-              moved.join(QStringLiteral(", ")) + QLatin1Char('.');
+      text += QLatin1Char(' ') + tr("Cambiados en los dos lados, se conservan ambos; los del "
+                                    "archivo, con otro nombre: %1.")
+                                     .arg(moved.join(QStringLiteral(", ")));
     }
     if (!aside.isEmpty()) {
-      text += QStringLiteral(" Estaba dañado: se ha guardado aparte en %1.").arg(NativePath(aside));
+      text += QLatin1Char(' ') +
+              tr("Estaba dañado: se ha guardado aparte en %1.").arg(NativePath(aside));
     }
     Notify(text);
   }
@@ -667,8 +676,8 @@ bool TDesignStore::Store() {
   const bool written = WriteKeptFile(fileName_, json, beforeCommit_);
   if (!written) {
     if (!std::exchange(toldWrite_, true)) {
-      Notify(QStringLiteral("No se pueden guardar los diseños en %1. Los diseños de esta sesión "
-                            "se guardan en memoria; lo que ya estaba guardado no se pierde.")
+      Notify(tr("No se pueden guardar los diseños en %1. Los diseños de esta sesión "
+                "se guardan en memoria; lo que ya estaba guardado no se pierde.")
                  .arg(NativePath(fileName_)));
     }
     return false;

@@ -9,6 +9,7 @@
 // each of these once, through the notice handler.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,8 @@
 inline constexpr int kDesignsVersion = 1;
 
 class TDesignStore {
+  Q_DECLARE_TR_FUNCTIONS(TDesignStore)
+
  public:
   explicit TDesignStore(QString fileName);
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QGridLayout>
@@ -29,16 +30,48 @@
 #include "widgets/UWindowPlace.h"
 
 const std::array<const char*, kPlanLineColumns> kPlanLineColumn = {
-    "Diseño", "Cantidad",  "MC",          "MC munición", "Duranium",     "Tritanium", "Molybdenum",
-    "Masa",   "Tec Casco", "Tec Motores", "Tec Cañones", "Tec Torpedos", "Pagables",  "Falta"};
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Diseño"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Cantidad"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "MC"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "MC munición"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Duranium"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Tritanium"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Molybdenum"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Masa"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Tec Casco"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Tec Motores"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Tec Cañones"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Tec Torpedos"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Pagables"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Falta")};
 const std::array<const char*, kPlanTotalColumns> kPlanTotalColumn = {
-    "Niveles", "MC", "MC munición", "Duranium", "Tritanium", "Molybdenum", "Masa"};
-const std::array<const char*, kStockBoxes> kStockBox = {"MC", "Suministros", "Duranium",
-                                                        "Tritanium", "Molybdenum"};
-const std::array<const char*, kTechAreas> kTechBox = {"Tec Casco", "Tec Motores", "Tec Cañones",
-                                                      "Tec Torpedos"};
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Niveles"),     QT_TRANSLATE_NOOP("TFBuildPlan", "MC"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "MC munición"), QT_TRANSLATE_NOOP("TFBuildPlan", "Duranium"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Tritanium"),   QT_TRANSLATE_NOOP("TFBuildPlan", "Molybdenum"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Masa")};
+const std::array<const char*, kStockBoxes> kStockBox = {
+    QT_TRANSLATE_NOOP("TFBuildPlan", "MC"), QT_TRANSLATE_NOOP("TFBuildPlan", "Suministros"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Duranium"), QT_TRANSLATE_NOOP("TFBuildPlan", "Tritanium"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Molybdenum")};
+const std::array<const char*, kTechAreas> kTechBox = {
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Tec Casco"), QT_TRANSLATE_NOOP("TFBuildPlan", "Tec Motores"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Tec Cañones"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Tec Torpedos")};
 
 namespace {
+
+// The window's table texts, in its context.
+QString Tr(const char* text) {
+  return QCoreApplication::translate("TFBuildPlan", text);
+}
+
+// A table's captions in the language spoken now.
+template <std::size_t Count>
+QStringList Captions(const std::array<const char*, Count>& captions) {
+  QStringList texts;
+  for (const char* caption : captions) texts << Tr(caption);
+  return texts;
+}
 
 constexpr int kQuantityColumn = 1;
 constexpr int kFirstFigure = 2;  // the lines' six figures, then the four tech levels
@@ -83,10 +116,12 @@ QTableWidgetItem* SetCell(QTableWidget& table, int row, int column, const QStrin
   return item;
 }
 
+// The CSV's file box: the folder and name last chosen kept, its texts in the language
+// spoken now.
 TOpenFileRequest& CsvRequest() {
-  static TOpenFileRequest request{QStringLiteral("Exportar CSV"),
-                                  QStringLiteral("CSV (*.csv);;Todos los archivos (*)"), QString(),
-                                  QStringLiteral("plan.csv")};
+  static TOpenFileRequest request{{}, {}, QString(), QStringLiteral("plan.csv")};
+  request.title = Tr(QT_TRANSLATE_NOOP("TFBuildPlan", "Exportar CSV"));
+  request.filter = Tr(QT_TRANSLATE_NOOP("TFBuildPlan", "CSV (*.csv);;Todos los archivos (*)"));
   return request;
 }
 
@@ -94,21 +129,20 @@ TOpenFileRequest& CsvRequest() {
 
 TFBuildPlan::TFBuildPlan(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("PlanConstruccion"));
-  setWindowTitle(QStringLiteral("Plan de construcción"));
   setAttribute(Qt::WA_DeleteOnClose);
   Raza = new QComboBox(this);
   Raza->setObjectName(QStringLiteral("Raza"));
-  Raza->setAccessibleName(QStringLiteral("Raza"));
   for (int race = 0; race < kRaceCount; ++race) {
     Raza->addItem(QString::fromUtf8(kRaceTable.at(static_cast<std::size_t>(race)).menuCaption),
                   race);
   }
   auto* base = new QGridLayout;
-  auto box = [this, base](const char* caption, int row, int column, int least, int most) {
-    auto* label = new QLabel(QString::fromUtf8(caption), this);
+  // A box named by its caption's source text, and its label.
+  auto box = [this, base](const char* caption, int row, int column, int least, int most,
+                          QLabel*& label) {
+    label = new QLabel(this);
     auto* spin = new QSpinBox(this);
     spin->setRange(least, most);
-    spin->setAccessibleName(QString::fromUtf8(caption));
     spin->setObjectName(QString::fromUtf8(caption));
     spin->setGroupSeparatorShown(true);
     label->setBuddy(spin);
@@ -118,63 +152,59 @@ TFBuildPlan::TFBuildPlan(QWidget* parent) : QWidget(parent, Qt::Window) {
     return spin;
   };
   for (int area = 0; area < kTechAreas; ++area) {
-    Tech.at(static_cast<std::size_t>(area)) =
-        box(kTechBox.at(static_cast<std::size_t>(area)), 0, area, kLeastTech, kMostTech);
+    const auto at = static_cast<std::size_t>(area);
+    Tech.at(at) = box(kTechBox.at(at), 0, area, kLeastTech, kMostTech, techLabels_.at(at));
   }
   for (int field = 0; field < kStockBoxes; ++field) {
-    Stock.at(static_cast<std::size_t>(field)) = box(kStockBox.at(static_cast<std::size_t>(field)),
-                                                    1, field, 0, static_cast<int>(kMostStock));
+    const auto at = static_cast<std::size_t>(field);
+    Stock.at(at) =
+        box(kStockBox.at(at), 1, field, 0, static_cast<int>(kMostStock), stockLabels_.at(at));
   }
 
-  auto table = [this](const char* name, const auto& captions) {
-    auto* made = new QTableWidget(0, static_cast<int>(captions.size()), this);
+  auto table = [this](const char* name, int columns) {
+    auto* made = new QTableWidget(0, columns, this);
     made->setObjectName(QString::fromLatin1(name));
-    QStringList headers;
-    for (const char* caption : captions) headers << QString::fromUtf8(caption);
-    made->setHorizontalHeaderLabels(headers);
     made->setTabKeyNavigation(false);
     made->setWordWrap(false);
     made->setSelectionBehavior(QAbstractItemView::SelectRows);
     return made;
   };
-  Lines = table("Lineas", kPlanLineColumn);
-  Lines->setAccessibleName(QStringLiteral("Líneas"));
+  Lines = table("Lineas", kPlanLineColumns);
   Lines->verticalHeader()->hide();
   Lines->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
   connect(Lines, &QTableWidget::itemChanged, this, &TFBuildPlan::QuantityEdited);
-  Totals = table("Totales", kPlanTotalColumn);
-  Totals->setAccessibleName(QStringLiteral("Totales"));
+  Totals = table("Totales", kPlanTotalColumns);
   Totals->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Totals->setSelectionMode(QAbstractItemView::NoSelection);
   Totals->setFocusPolicy(Qt::NoFocus);
 
-  auto button = [this](const char* caption, const char* name) {
-    auto* made = new QPushButton(QString::fromUtf8(caption), this);
+  auto button = [this](const char* name) {
+    auto* made = new QPushButton(this);
     made->setObjectName(QString::fromLatin1(name));
     made->setAutoDefault(false);
     return made;
   };
-  AddButton = button("&Añadir...", "Anadir");
-  RemoveButton = button("&Quitar", "Quitar");
-  RemoveButton->setToolTip(QKeySequence(QKeySequence::Delete).toString(QKeySequence::NativeText));
-  CsvButton = button("Exportar &CSV...", "ExportarCSV");
-  ImageButton = button("Guardar &imagen...", "GuardarImagen");
+  AddButton = button("Anadir");
+  RemoveButton = button("Quitar");
+  CsvButton = button("ExportarCSV");
+  ImageButton = button("GuardarImagen");
   connect(AddButton, &QPushButton::clicked, this, [this] { Guarded([this] { Add(); }); });
   connect(RemoveButton, &QPushButton::clicked, this, [this] { Remove(); });
   connect(CsvButton, &QPushButton::clicked, this, [this] { Guarded([this] { ExportCsv(); }); });
   connect(ImageButton, &QPushButton::clicked, this, [this] { SaveWindowImage(*this); });
 
-  auto* remove = new QAction(QStringLiteral("Quitar"), this);
-  remove->setShortcut(QKeySequence::Delete);
-  remove->setShortcutContext(Qt::WidgetShortcut);
-  connect(remove, &QAction::triggered, this, [this] { Remove(); });
-  Lines->addAction(remove);
-  auto* copy = new QAction(QStringLiteral("Copiar"), this);
-  copy->setShortcut(QKeySequence::Copy);
-  copy->setShortcutContext(Qt::WindowShortcut);
-  connect(copy, &QAction::triggered, this, [this] { Copy(); });
-  addAction(copy);
+  removeAction_ = new QAction(this);
+  removeAction_->setShortcut(QKeySequence::Delete);
+  removeAction_->setShortcutContext(Qt::WidgetShortcut);
+  connect(removeAction_, &QAction::triggered, this, [this] { Remove(); });
+  Lines->addAction(removeAction_);
+  copyAction_ = new QAction(this);
+  copyAction_->setShortcut(QKeySequence::Copy);
+  copyAction_->setShortcutContext(Qt::WindowShortcut);
+  connect(copyAction_, &QAction::triggered, this, [this] { Copy(); });
+  addAction(copyAction_);
+  Retranslate();
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(AddButton);
@@ -196,6 +226,43 @@ TFBuildPlan::TFBuildPlan(QWidget* parent) : QWidget(parent, Qt::Window) {
   PlaceAboveSheets(
       *this, QSize(std::max(layout->sizeHint().width(), Lines->horizontalHeader()->length() + 40),
                    layout->sizeHint().height() + 200));
+}
+
+void TFBuildPlan::Retranslate() {
+  setWindowTitle(tr("Plan de construcción"));
+  Raza->setAccessibleName(tr("Raza"));
+  auto caption = [](QLabel& label, QSpinBox& spin, const char* text) {
+    label.setText(Tr(text));
+    spin.setAccessibleName(Tr(text));
+  };
+  for (std::size_t area = 0; area < kTechAreas; ++area) {
+    caption(*techLabels_.at(area), *Tech.at(area), kTechBox.at(area));
+  }
+  for (std::size_t field = 0; field < kStockBoxes; ++field) {
+    caption(*stockLabels_.at(field), *Stock.at(field), kStockBox.at(field));
+  }
+  Lines->setHorizontalHeaderLabels(Captions(kPlanLineColumn));
+  Lines->setAccessibleName(tr("Líneas"));
+  Totals->setHorizontalHeaderLabels(Captions(kPlanTotalColumn));
+  Totals->setAccessibleName(tr("Totales"));
+  AddButton->setText(tr("&Añadir..."));
+  RemoveButton->setText(tr("&Quitar"));
+  RemoveButton->setToolTip(QKeySequence(QKeySequence::Delete).toString(QKeySequence::NativeText));
+  CsvButton->setText(tr("Exportar &CSV..."));
+  ImageButton->setText(tr("Guardar &imagen..."));
+  removeAction_->setText(tr("Quitar"));
+  copyAction_->setText(tr("Copiar"));
+}
+
+void TFBuildPlan::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    Retranslate();
+    // The totals' captions and the lines' reasons and marks in the new words, the columns
+    // fitted to them again.
+    shownLines_ = -1;
+    Recompute();
+  }
+  QWidget::changeEvent(event);
 }
 
 int TFBuildPlan::Race() const {
@@ -271,9 +338,9 @@ void TFBuildPlan::FillLines() {
       // The line's figure, and each ship's where there are several.
       QString text;
       if (counted) {
-        text = line.quantity == 1 ? Number(total.at(figure))
-                                  : QStringLiteral("%1 (%2 c/u)")
-                                        .arg(Number(total.at(figure)), Number(unit.at(figure)));
+        text = line.quantity == 1
+                   ? Number(total.at(figure))
+                   : tr("%1 (%2 c/u)").arg(Number(total.at(figure)), Number(unit.at(figure)));
       }
       SetCell(*Lines, row, kFirstFigure + static_cast<int>(figure), text);
     }
@@ -282,7 +349,7 @@ void TFBuildPlan::FillLines() {
       const bool above = shown.above.at(static_cast<std::size_t>(area));
       SetCell(*Lines, row, kFirstTech + area,
               counted && need > 0 ? QString::number(need) : QString(),
-              above ? QStringLiteral("Por encima de la base (%1)")
+              above ? tr("Por encima de la base (%1)")
                           .arg(plan_.base.tech.at(static_cast<std::size_t>(area)))
                     : QString());
     }
@@ -304,10 +371,9 @@ void TFBuildPlan::FillLines() {
 }
 
 void TFBuildPlan::FillTotals() {
-  const QStringList rows = {QStringLiteral("Naves"),        QStringLiteral("Tec Casco"),
-                            QStringLiteral("Tec Motores"),  QStringLiteral("Tec Cañones"),
-                            QStringLiteral("Tec Torpedos"), QStringLiteral("Total"),
-                            QStringLiteral("Disponible"),   QStringLiteral("Falta")};
+  // The ships, each tech area, the total, the stock and what it lacks.
+  const QStringList rows = QStringList{tr("Naves")} + Captions(kTechBox) +
+                           QStringList{tr("Total"), tr("Disponible"), tr("Falta")};
   Totals->setRowCount(static_cast<int>(rows.size()));
   Totals->setVerticalHeaderLabels(rows);
   auto costRow = [this](int row, const TPlanCost& cost, const QString& levels,
@@ -317,7 +383,7 @@ void TFBuildPlan::FillTotals() {
     for (std::size_t figure = 0; figure < figures.size(); ++figure) {
       SetCell(*Totals, row, 1 + static_cast<int>(figure),
               shown.at(figure) ? Number(figures.at(figure)) : QString(),
-              marked.at(figure) ? QStringLiteral("Falta") : QString());
+              marked.at(figure) ? tr("Falta") : QString());
     }
   };
   constexpr std::array<bool, 6> kAll = {true, true, true, true, true, true};
@@ -380,12 +446,11 @@ void TFBuildPlan::Add() {
     if (design.race == Race()) names << design.name;
   }
   if (names.isEmpty()) {
-    Dialogs().Notice(
-        QStringLiteral("La biblioteca no tiene diseños de %1.").arg(Raza->currentText()));
+    Dialogs().Notice(tr("La biblioteca no tiene diseños de %1.").arg(Raza->currentText()));
     return;
   }
   const std::optional<QString> chosen =
-      Dialogs().ChooseItem(QStringLiteral("Añadir al plan"), QStringLiteral("Diseño:"), names);
+      Dialogs().ChooseItem(tr("Añadir al plan"), tr("Diseño:"), names);
   if (chosen) AddDesigns(Race(), {*chosen});
 }
 
@@ -413,8 +478,7 @@ void TFBuildPlan::ExportCsv() {
   const QByteArray text = CsvText(PlanTable(plan_, figures_));
   QSaveFile file(*path);
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-    Dialogs().Notice(
-        QStringLiteral("No se puede escribir %1.").arg(QDir::toNativeSeparators(*path)));
+    Dialogs().Notice(tr("No se puede escribir %1.").arg(QDir::toNativeSeparators(*path)));
   }
 }
 

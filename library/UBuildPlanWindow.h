@@ -3,20 +3,24 @@
 // planet) and its plan (designs of the library with a quantity each), with every line's
 // figures, the tech it needs and how many the stock could pay for, and the totals against
 // the stock. Every change is kept at once and recomputes everything. Opens inside the
-// screen above the sheets; Escape closes it.
+// screen above the sheets; Escape closes it. Another language sets every text again,
+// keeping the lines and the selection.
 
 #include <QWidget>
 #include <array>
 
 #include "designs/UBuildPlan.h"
 
+class QAction;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
 class QTableWidgetItem;
 
-// The lines' columns and the totals' columns, in order.
+// The lines' columns and the totals' columns, in order; these captions and the boxes' are
+// source texts of the context TFBuildPlan.
 inline constexpr int kPlanLineColumns = 14;
 extern const std::array<const char*, kPlanLineColumns> kPlanLineColumn;
 inline constexpr int kPlanTotalColumns = 7;
@@ -57,9 +61,12 @@ class TFBuildPlan : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Sets the window's own texts: its title, the boxes', the tables' headers, the commands'.
+  void Retranslate();
   // Keeps the plan as the boxes and lines now have it, and recomputes.
   void Changed();
   void QuantityEdited(QTableWidgetItem* item);
@@ -71,6 +78,10 @@ class TFBuildPlan : public QWidget {
   TPlanFigures figures_;
   int libraryChanges_ = -1;  // the design library's count of changes at the last recompute
   int shownLines_ = -1;      // the lines the columns were last fitted to
+  std::array<QLabel*, kTechAreas> techLabels_{};
+  std::array<QLabel*, kStockBoxes> stockLabels_{};
+  QAction* removeAction_ = nullptr;
+  QAction* copyAction_ = nullptr;
 };
 
 // The program's plan window, a child window of owner, created the first time; shown for the

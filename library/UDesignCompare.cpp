@@ -2,8 +2,11 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -13,6 +16,11 @@
 
 namespace {
 
+// The comparison's texts, in the window's context.
+QString Tr(const char* text) {
+  return QCoreApplication::translate("TFDesignCompare", text);
+}
+
 // A figure of one design: its text, and its number where it is one.
 struct TValue {
   QString text;
@@ -21,6 +29,11 @@ struct TValue {
 
 TValue Number(std::int64_t value, const char* suffix = "") {
   return {QString::number(value) + QString::fromUtf8(suffix), value};
+}
+
+// A number in words ("%1 cazas"): a source text of the window's context.
+TValue Counted(std::int64_t value, const char* words) {
+  return {Tr(words).arg(value), value};
 }
 
 TValue Part(std::int64_t count, const QString& name) {
@@ -41,7 +54,7 @@ struct TColumn {
 using TReadResult = TValue (*)(const TColumn&);
 
 struct TFigure {
-  const char* caption;
+  const char* caption;  // a source text of the window's context
   TReadResult read;
   bool stored;     // the design holds it: read whether or not the data set has its parts
   bool minefield;  // only where a design carries torpedoes
@@ -53,18 +66,18 @@ TValue StoredPart(std::int64_t count, const QString& name) {
 }
 
 const TFigure kFigures[] = {
-    {"Casco",
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "Casco"),
      [](const TColumn& c) {
        return TValue{c.design.hull, std::nullopt};
      },
      true, false},
-    {"Motores",
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "Motores"),
      [](const TColumn& c) {
        return c.ok ? Part(c.figures.loadout.hull.engines, c.design.engine.name)
                    : TValue{c.design.engine.name, std::nullopt};
      },
      true, false},
-    {"Cañones",
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "Cañones"),
      [](const TColumn& c) {
        if (!c.ok) return StoredPart(c.design.beams, c.design.beam.name);
        return c.figures.loadout.hull.beamMounts > 0
@@ -72,50 +85,56 @@ const TFigure kFigures[] = {
                   : TValue{};
      },
      true, false},
-    {"Lanzadores o hangares",
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "Lanzadores o hangares"),
      [](const TColumn& c) {
        if (!c.ok) return StoredPart(c.design.launchers, c.design.torpedo.name);
        const TLoadout& l = c.figures.loadout;
        if (l.hull.fighterBays > 0) {
-         return TValue{QStringLiteral("%1 hangares").arg(l.hull.fighterBays), l.hull.fighterBays};
+         return Counted(l.hull.fighterBays, QT_TRANSLATE_NOOP("TFDesignCompare", "%1 hangares"));
        }
        return l.hull.launchers > 0 ? Part(l.launchers, c.design.torpedo.name) : TValue{};
      },
      true, false},
-    {"Munición",
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "Munición"),
      [](const TColumn& c) {
        if (!c.ok) return c.design.ordnance > 0 ? Number(c.design.ordnance) : TValue{};
        const TLoadout& l = c.figures.loadout;
-       const char* what = l.hull.fighterBays > 0 ? " cazas" : " torpedos";
-       return l.hull.fighterBays > 0 || l.hull.launchers > 0 ? Number(l.ordnance, what) : TValue{};
+       const char* what = l.hull.fighterBays > 0
+                              ? QT_TRANSLATE_NOOP("TFDesignCompare", "%1 cazas")
+                              : QT_TRANSLATE_NOOP("TFDesignCompare", "%1 torpedos");
+       return l.hull.fighterBays > 0 || l.hull.launchers > 0 ? Counted(l.ordnance, what) : TValue{};
      },
      true, false},
-    {"Fuel",
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "Fuel"),
      [](const TColumn& c) { return Number(c.ok ? c.figures.loadout.fuel : c.design.fuel, " Kt"); },
      true, false},
-    {"Carga",
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "Carga"),
      [](const TColumn& c) {
        return Number(c.ok ? c.figures.loadout.cargo : c.design.cargo, " Kt");
      },
      true, false},
-    {"MC", [](const TColumn& c) { return Number(c.figures.totals.total.mc); }, false, false},
-    {"MC munición", [](const TColumn& c) { return Number(c.figures.totals.ordnanceCost); }, false,
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "MC"),
+     [](const TColumn& c) { return Number(c.figures.totals.total.mc); }, false, false},
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "MC munición"),
+     [](const TColumn& c) { return Number(c.figures.totals.ordnanceCost); }, false, false},
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "Duranium"),
+     [](const TColumn& c) { return Number(c.figures.totals.total.duranium, " Kt"); }, false, false},
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "Tritanium"),
+     [](const TColumn& c) { return Number(c.figures.totals.total.tritanium, " Kt"); }, false,
      false},
-    {"Duranium", [](const TColumn& c) { return Number(c.figures.totals.total.duranium, " Kt"); },
-     false, false},
-    {"Tritanium", [](const TColumn& c) { return Number(c.figures.totals.total.tritanium, " Kt"); },
-     false, false},
-    {"Molybdenium",
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "Molybdenium"),
      [](const TColumn& c) { return Number(c.figures.totals.total.molybdenum, " Kt"); }, false,
      false},
-    {"Masa", [](const TColumn& c) { return Number(c.figures.totals.total.mass, " Kt"); }, false,
-     false},
-    {"Minfield size",
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "Masa"),
+     [](const TColumn& c) { return Number(c.figures.totals.total.mass, " Kt"); }, false, false},
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "Minfield size"),
      [](const TColumn& c) {
-       return c.figures.torpedoShip ? Number(c.figures.field.mines, " Minas") : TValue{};
+       return c.figures.torpedoShip
+                  ? Counted(c.figures.field.mines, QT_TRANSLATE_NOOP("TFDesignCompare", "%1 Minas"))
+                  : TValue{};
      },
      false, true},
-    {"Radio",
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "Radio"),
      [](const TColumn& c) {
        return c.figures.torpedoShip ? Number(c.figures.field.radius, " LY") : TValue{};
      },
@@ -139,7 +158,7 @@ std::vector<TCompareRow> CompareTable(const std::vector<TDesign>& designs) {
   std::vector<TCompareRow> rows;
   for (const TFigure& figure : kFigures) {
     if (figure.minefield && !torpedoes) continue;
-    TCompareRow row{QString::fromUtf8(figure.caption), {}};
+    TCompareRow row{Tr(figure.caption), {}};
     std::optional<TValue> first;
     for (const TColumn& column : columns) {
       const TValue value =
@@ -178,7 +197,6 @@ QString CompareText(const std::vector<TDesign>& designs, const std::vector<TComp
 TFDesignCompare::TFDesignCompare(std::vector<TDesign> designs, QWidget* parent)
     : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Comparar"));
-  setWindowTitle(QStringLiteral("Comparar diseños"));
   setAttribute(Qt::WA_DeleteOnClose);
   Table = new QTableWidget(this);
   Table->setObjectName(QStringLiteral("Tabla"));
@@ -186,12 +204,13 @@ TFDesignCompare::TFDesignCompare(std::vector<TDesign> designs, QWidget* parent)
   Table->setTabKeyNavigation(false);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Table);
-  auto* copy = new QAction(QStringLiteral("Copiar"), this);
-  copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-  copy->setShortcutContext(Qt::WindowShortcut);
-  connect(copy, &QAction::triggered, this, [this] { Copy(); });
-  addAction(copy);
-  Table->addAction(copy);
+  copy_ = new QAction(this);
+  copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  copy_->setShortcutContext(Qt::WindowShortcut);
+  connect(copy_, &QAction::triggered, this, [this] { Copy(); });
+  addAction(copy_);
+  Table->addAction(copy_);
+  Retranslate();
   SetDesigns(std::move(designs));
   // Wide enough for every column and tall enough for every row, as the screen allows.
   const QHeaderView& across = *Table->horizontalHeader();
@@ -228,12 +247,38 @@ void TFDesignCompare::Refresh() {
         QFont bold = item->font();
         bold.setBold(true);
         item->setFont(bold);
-        item->setToolTip(QStringLiteral("Distinto del primero"));
+        item->setToolTip(tr("Distinto del primero"));
       }
       Table->setItem(r, c, item);
     }
   }
   Table->resizeColumnsToContents();
+}
+
+void TFDesignCompare::Retranslate() {
+  setWindowTitle(tr("Comparar diseños"));
+  copy_->setText(tr("Copiar"));
+}
+
+void TFDesignCompare::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    Retranslate();
+    // The captions and figures in the new words, on the same cells: those selected stay so.
+    const QModelIndexList selected = Table->selectionModel()->selectedIndexes();
+    const QModelIndex current = Table->currentIndex();
+    Refresh();
+    QItemSelection selection;
+    for (const QModelIndex& cell : selected) {
+      const QModelIndex now = Table->model()->index(cell.row(), cell.column());
+      selection.select(now, now);
+    }
+    if (current.isValid()) {
+      Table->selectionModel()->setCurrentIndex(
+          Table->model()->index(current.row(), current.column()), QItemSelectionModel::NoUpdate);
+    }
+    Table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  }
+  QWidget::changeEvent(event);
 }
 
 void TFDesignCompare::keyPressEvent(QKeyEvent* event) {

@@ -2,7 +2,8 @@
 // The comparison of two to five designs: one column per design, one row per figure;
 // figures the data set must give read "?" for a design whose parts it lacks.
 // Cells that differ from the first design's are marked, with the signed difference where
-// the figure is a number. Ctrl+C copies the table as tab-separated text.
+// the figure is a number. Ctrl+C copies the table as tab-separated text, in the language the
+// interface speaks, as the table shows it.
 
 #include <QString>
 #include <QWidget>
@@ -11,6 +12,7 @@
 
 #include "designs/UDesign.h"
 
+class QAction;
 class QTableWidget;
 
 struct TCompareCell {
@@ -23,14 +25,17 @@ struct TCompareRow {
   std::vector<TCompareCell> cells;  // one per design
 };
 
-// The rows for these designs on the loaded data set; the minefield rows only where a
-// design carries torpedoes.
+// The rows for these designs on the loaded data set, in the interface's language; the
+// minefield rows only where a design carries torpedoes.
 std::vector<TCompareRow> CompareTable(const std::vector<TDesign>& designs);
 // The table as text: a line of names, then a line per row, cells separated by tabs.
 QString CompareText(const std::vector<TDesign>& designs, const std::vector<TCompareRow>& rows);
 
-// Opens inside the screen, above the sheets; Escape closes it.
+// Opens inside the screen, above the sheets; Escape closes it. Another language sets every
+// text again, keeping the cells selected.
 class TFDesignCompare : public QWidget {
+  Q_OBJECT
+
  public:
   TFDesignCompare(std::vector<TDesign> designs, QWidget* parent = nullptr);
   // Compares these designs instead.
@@ -44,9 +49,14 @@ class TFDesignCompare : public QWidget {
   QTableWidget* Table;
 
  protected:
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Sets the window's own texts: its title and its copy command's.
+  void Retranslate();
+
   std::vector<TDesign> designs_;
   std::vector<TCompareRow> rows_;
+  QAction* copy_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
@@ -31,11 +32,30 @@
 #include "widgets/UWindowPlace.h"
 
 const std::array<const char*, kDesignColumns> kDesignColumn = {
-    "Nombre",    "Raza",        "Casco", "Motores", "Cañones",     "Lanzadores o hangares",
-    "Munición",  "Fuel",        "Carga", "MC",      "MC munición", "Duranium",
-    "Tritanium", "Molybdenium", "Masa",  "Nota",    "Falta"};
+    QT_TRANSLATE_NOOP("TFDesignLibrary", "Nombre"),
+    QT_TRANSLATE_NOOP("TFDesignLibrary", "Raza"),
+    QT_TRANSLATE_NOOP("TFDesignLibrary", "Casco"),
+    QT_TRANSLATE_NOOP("TFDesignLibrary", "Motores"),
+    QT_TRANSLATE_NOOP("TFDesignLibrary", "Cañones"),
+    QT_TRANSLATE_NOOP("TFDesignLibrary", "Lanzadores o hangares"),
+    QT_TRANSLATE_NOOP("TFDesignLibrary", "Munición"),
+    QT_TRANSLATE_NOOP("TFDesignLibrary", "Fuel"),
+    QT_TRANSLATE_NOOP("TFDesignLibrary", "Carga"),
+    QT_TRANSLATE_NOOP("TFDesignLibrary", "MC"),
+    QT_TRANSLATE_NOOP("TFDesignLibrary", "MC munición"),
+    QT_TRANSLATE_NOOP("TFDesignLibrary", "Duranium"),
+    QT_TRANSLATE_NOOP("TFDesignLibrary", "Tritanium"),
+    QT_TRANSLATE_NOOP("TFDesignLibrary", "Molybdenium"),
+    QT_TRANSLATE_NOOP("TFDesignLibrary", "Masa"),
+    QT_TRANSLATE_NOOP("TFDesignLibrary", "Nota"),
+    QT_TRANSLATE_NOOP("TFDesignLibrary", "Falta")};
 
 namespace {
+
+// The texts of the library's tables and free functions, in the window's context.
+QString Tr(const char* text) {
+  return QCoreApplication::translate("TFDesignLibrary", text);
+}
 
 // The columns, in order.
 namespace column {
@@ -70,16 +90,23 @@ QVariant Figure(std::int64_t value) {
   return static_cast<qlonglong>(value);
 }
 
+// The import's and export's file box: the folder and name last chosen kept, its texts in
+// the language spoken now, and the name proposed too until a file is chosen.
 TOpenFileRequest& FileRequest() {
-  static TOpenFileRequest request{QStringLiteral("Diseños"),
-                                  QStringLiteral("Diseños (*.txt *.json);;Todos los archivos (*)"),
-                                  QString(), QStringLiteral("disenos.txt")};
+  static TOpenFileRequest request;
+  request.title = Tr(QT_TRANSLATE_NOOP("TFDesignLibrary", "Diseños"));
+  request.filter =
+      Tr(QT_TRANSLATE_NOOP("TFDesignLibrary", "Diseños (*.txt *.json);;Todos los archivos (*)"));
+  if (request.initialDir.isEmpty()) {
+    request.fileName = Tr(QT_TRANSLATE_NOOP("TFDesignLibrary", "disenos.txt"));
+  }
   return request;
 }
 
 // One of the library's commands: its caption (with its access key, on the button and in
-// the rows' menu), its name, its shortcut (Key_unknown: none), whether it acts on the rows
-// (its keys then answer in the table only), what it runs and its button.
+// the rows' menu; a source text of the context TFDesignLibrary), its name, its shortcut
+// (Key_unknown: none), whether it acts on the rows (its keys then answer in the table
+// only), what it runs and its button.
 struct TLibraryCommand {
   const char* caption;
   const char* name;
@@ -90,27 +117,34 @@ struct TLibraryCommand {
 };
 
 const TLibraryCommand kCommands[] = {
-    {"&Abrir", "Abrir", QKeyCombination(Qt::Key_Return), true,
+    {QT_TRANSLATE_NOOP("TFDesignLibrary", "&Abrir"), "Abrir", QKeyCombination(Qt::Key_Return), true,
      [](TFDesignLibrary& library) { library.Open(); }, &TFDesignLibrary::OpenButton},
-    {"&Renombrar...", "Renombrar", QKeyCombination(Qt::Key_F2), true,
-     [](TFDesignLibrary& library) { library.Rename(); }, &TFDesignLibrary::RenameButton},
-    {"&Nota...", "Nota", QKeyCombination(Qt::SHIFT, Qt::Key_F2), true,
+    {QT_TRANSLATE_NOOP("TFDesignLibrary", "&Renombrar..."), "Renombrar",
+     QKeyCombination(Qt::Key_F2), true, [](TFDesignLibrary& library) { library.Rename(); },
+     &TFDesignLibrary::RenameButton},
+    {QT_TRANSLATE_NOOP("TFDesignLibrary", "&Nota..."), "Nota",
+     QKeyCombination(Qt::SHIFT, Qt::Key_F2), true,
      [](TFDesignLibrary& library) { library.EditNote(); }, &TFDesignLibrary::NoteButton},
-    {"D&uplicar...", "Duplicar", QKeyCombination(Qt::CTRL, Qt::Key_U), false,
+    {QT_TRANSLATE_NOOP("TFDesignLibrary", "D&uplicar..."), "Duplicar",
+     QKeyCombination(Qt::CTRL, Qt::Key_U), false,
      [](TFDesignLibrary& library) { library.Duplicate(); }, &TFDesignLibrary::DuplicateButton},
-    {"&Comparar", "Comparar", QKeyCombination(Qt::CTRL, Qt::Key_K), false,
+    {QT_TRANSLATE_NOOP("TFDesignLibrary", "&Comparar"), "Comparar",
+     QKeyCombination(Qt::CTRL, Qt::Key_K), false,
      [](TFDesignLibrary& library) { library.Compare(); }, &TFDesignLibrary::CompareButton},
-    {"&Planificar", "Planificar", QKeyCombination(Qt::Key_unknown), false,
-     [](TFDesignLibrary& library) { library.Plan(); }, &TFDesignLibrary::PlanButton},
-    {"&Borrar", "Borrar", QKeyCombination(Qt::Key_Delete), true,
-     [](TFDesignLibrary& library) { library.Remove(); }, &TFDesignLibrary::RemoveButton},
-    {"&Importar...", "Importar", QKeyCombination(Qt::Key_unknown), false,
+    {QT_TRANSLATE_NOOP("TFDesignLibrary", "&Planificar"), "Planificar",
+     QKeyCombination(Qt::Key_unknown), false, [](TFDesignLibrary& library) { library.Plan(); },
+     &TFDesignLibrary::PlanButton},
+    {QT_TRANSLATE_NOOP("TFDesignLibrary", "&Borrar"), "Borrar", QKeyCombination(Qt::Key_Delete),
+     true, [](TFDesignLibrary& library) { library.Remove(); }, &TFDesignLibrary::RemoveButton},
+    {QT_TRANSLATE_NOOP("TFDesignLibrary", "&Importar..."), "Importar",
+     QKeyCombination(Qt::Key_unknown), false,
      [](TFDesignLibrary& library) {
        ImportDesigns();
        library.Reload();
      },
      &TFDesignLibrary::ImportButton},
-    {"&Exportar...", "Exportar", QKeyCombination(Qt::Key_unknown), false,
+    {QT_TRANSLATE_NOOP("TFDesignLibrary", "&Exportar..."), "Exportar",
+     QKeyCombination(Qt::Key_unknown), false,
      [](TFDesignLibrary& library) { ExportDesigns(library.SelectedNames()); },
      &TFDesignLibrary::ExportButton},
 };
@@ -145,7 +179,8 @@ std::vector<TDesignRow> DesignRows(const std::vector<TDesign>& designs) {
       cells[column::kBeams] =
           loadout.hull.beamMounts > 0 ? Count(loadout.beams, design.beam.name) : QString();
       if (loadout.hull.fighterBays > 0) {
-        cells[column::kLaunchers] = QStringLiteral("%1 hangares").arg(loadout.hull.fighterBays);
+        cells[column::kLaunchers] =
+            Tr(QT_TRANSLATE_NOOP("TFDesignLibrary", "%1 hangares")).arg(loadout.hull.fighterBays);
       } else if (loadout.hull.launchers > 0) {
         cells[column::kLaunchers] = Count(loadout.launchers, design.torpedo.name);
       }
@@ -213,7 +248,7 @@ QVariant TDesignsModel::headerData(int section, Qt::Orientation orientation, int
       section >= kDesignColumns) {
     return {};
   }
-  return QString::fromUtf8(kDesignColumn.at(static_cast<std::size_t>(section)));
+  return Tr(kDesignColumn.at(static_cast<std::size_t>(section)));
 }
 
 void TDesignFilter::SetRace(int race) {
@@ -245,20 +280,16 @@ bool TDesignFilter::filterAcceptsRow(int row, const QModelIndex& /*parent*/) con
 TFDesignLibrary::TFDesignLibrary(TOpenRace openRace, QWidget* parent)
     : QWidget(parent, Qt::Window), openRace_(std::move(openRace)) {
   setObjectName(QStringLiteral("Disenos"));
-  setWindowTitle(QStringLiteral("Diseños"));
   setAttribute(Qt::WA_DeleteOnClose);
   Raza = new QComboBox(this);
   Raza->setObjectName(QStringLiteral("Raza"));
-  Raza->setAccessibleName(QStringLiteral("Raza"));
-  Raza->addItem(QStringLiteral("Todas las razas"), -1);
+  Raza->addItem(QString(), -1);  // every race
   for (int race = 0; race < kRaceCount; ++race) {
     Raza->addItem(QString::fromUtf8(kRaceTable.at(static_cast<std::size_t>(race)).menuCaption),
                   race);
   }
   Find = new QLineEdit(this);
   Find->setObjectName(QStringLiteral("Buscar"));
-  Find->setPlaceholderText(QStringLiteral("Buscar (Ctrl+F)"));
-  Find->setAccessibleName(QStringLiteral("Buscar"));
   Find->setClearButtonEnabled(true);
   Find->installEventFilter(this);
   Model = new TDesignsModel(this);
@@ -282,8 +313,8 @@ TFDesignLibrary::TFDesignLibrary(TOpenRace openRace, QWidget* parent)
 
   auto* buttons = new QHBoxLayout;
   for (const TLibraryCommand& command : kCommands) {
-    const QString caption = QString::fromUtf8(command.caption);
-    auto* action = new QAction(caption, this);
+    auto* action = new QAction(this);
+    commands_.push_back(action);
     action->setObjectName(QString::fromLatin1(command.name));
     if (command.keys.key() != Qt::Key_unknown) {
       action->setShortcut(QKeySequence(command.keys));
@@ -293,24 +324,22 @@ TFDesignLibrary::TFDesignLibrary(TOpenRace openRace, QWidget* parent)
     Table->addAction(action);  // the rows' right-click menu
     const auto run = command.run;
     connect(action, &QAction::triggered, this, [this, run] { Guarded([&] { run(*this); }); });
-    auto* button = new QPushButton(caption, this);
+    auto* button = new QPushButton(this);
     button->setObjectName(QString::fromLatin1(command.name));
     button->setAutoDefault(false);
-    if (command.keys.key() != Qt::Key_unknown) {
-      button->setToolTip(QKeySequence(command.keys).toString(QKeySequence::NativeText));
-    }
     connect(button, &QPushButton::clicked, action, &QAction::trigger);
     this->*command.button = button;
     if (command.button == &TFDesignLibrary::ImportButton) buttons->addStretch(1);
     buttons->addWidget(button);
   }
-  auto* search = new QAction(QStringLiteral("Buscar"), this);
-  search->setShortcut(QKeySequence::Find);
-  connect(search, &QAction::triggered, this, [this] {
+  search_ = new QAction(this);
+  search_->setShortcut(QKeySequence::Find);
+  connect(search_, &QAction::triggered, this, [this] {
     Find->setFocus(Qt::ShortcutFocusReason);
     Find->selectAll();
   });
-  addAction(search);
+  addAction(search_);
+  Retranslate();
 
   auto* filters = new QHBoxLayout;
   filters->addWidget(Raza);
@@ -341,6 +370,37 @@ TFDesignLibrary::TFDesignLibrary(TOpenRace openRace, QWidget* parent)
   if (Sorting->rowCount() > 0) {
     Table->selectionModel()->setCurrentIndex(Sorting->index(0, 0), QItemSelectionModel::NoUpdate);
   }
+}
+
+void TFDesignLibrary::Retranslate() {
+  setWindowTitle(tr("Diseños", "the library window's title"));
+  Raza->setAccessibleName(tr("Raza"));
+  Raza->setItemText(0, tr("Todas las razas"));
+  Find->setPlaceholderText(tr("Buscar (Ctrl+F)"));
+  Find->setAccessibleName(tr("Buscar"));
+  search_->setText(tr("Buscar"));
+  for (std::size_t at = 0; at < std::size(kCommands); ++at) {
+    const TLibraryCommand& command = kCommands[at];
+    const QString caption = Tr(command.caption);
+    commands_.at(at)->setText(caption);
+    QPushButton& button = *(this->*command.button);
+    button.setText(caption);
+    if (command.keys.key() != Qt::Key_unknown) {
+      button.setToolTip(QKeySequence(command.keys).toString(QKeySequence::NativeText));
+    }
+  }
+  emit Model->headerDataChanged(Qt::Horizontal, 0, kDesignColumns - 1);
+}
+
+void TFDesignLibrary::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    Retranslate();
+    // The rows' own words (a carrier's bays, why a design cannot be shown) read again; the
+    // columns fit the new captions.
+    Reload();
+    Table->resizeColumnsToContents();
+  }
+  QWidget::changeEvent(event);
 }
 
 void TFDesignLibrary::Reload() {
@@ -440,8 +500,7 @@ void TFDesignLibrary::Open() {
   const TDesignRow* row = Actual();
   if (row == nullptr) return;
   if (!row->reason.isEmpty()) {
-    Dialogs().Notice(
-        QStringLiteral("No se puede abrir el diseño «%1»: %2").arg(row->design.name, row->reason));
+    Dialogs().Notice(tr("No se puede abrir el diseño «%1»: %2").arg(row->design.name, row->reason));
     return;
   }
   OpenDesign(row->design, openRace_);
@@ -452,12 +511,12 @@ void TFDesignLibrary::Rename() {
   if (row == nullptr) return;
   const QString from = row->design.name;
   const std::optional<QString> to =
-      Dialogs().AskText(QStringLiteral("Renombrar diseño"), QStringLiteral("Nombre nuevo:"), from);
+      Dialogs().AskText(tr("Renombrar diseño"), tr("Nombre nuevo:"), from);
   const QString name = to ? to->trimmed() : QString();
   QString shown = from;
   if (!name.isEmpty() && name != from) {
     if (DesignStore().Find(name) != nullptr) {
-      Dialogs().Notice(QStringLiteral("Ya hay un diseño «%1».").arg(name));
+      Dialogs().Notice(tr("Ya hay un diseño «%1».").arg(name));
     } else if (DesignStore().Rename(from, name)) {
       shown = name;
       PlanStore().RenameDesign(from, name);
@@ -472,8 +531,7 @@ void TFDesignLibrary::EditNote() {
   if (row == nullptr) return;
   TDesign design = row->design;
   const std::optional<QString> note =
-      Dialogs().AskText(QStringLiteral("Nota del diseño"),
-                        QStringLiteral("Nota de «%1»:").arg(design.name), design.note);
+      Dialogs().AskText(tr("Nota del diseño"), tr("Nota de «%1»:").arg(design.name), design.note);
   if (note && *note != design.note) {
     design.note = *note;
     DesignStore().Save(design);
@@ -485,10 +543,10 @@ void TFDesignLibrary::EditNote() {
 void TFDesignLibrary::Remove() {
   const QStringList names = SelectedNames();
   if (names.isEmpty()) return;
-  const QString text =
-      names.size() == 1 ? QStringLiteral("¿Borrar el diseño «%1»?").arg(names.front())
-                        : QStringLiteral("¿Borrar los %1 diseños seleccionados?").arg(names.size());
-  if (!Dialogs().Question(QStringLiteral("Borrar diseños"), text)) return;
+  const QString text = names.size() == 1
+                           ? tr("¿Borrar el diseño «%1»?").arg(names.front())
+                           : tr("¿Borrar los %1 diseños seleccionados?").arg(names.size());
+  if (!Dialogs().Question(tr("Borrar diseños"), text)) return;
   DesignStore().Remove(names);
   Reload();
 }
@@ -496,12 +554,11 @@ void TFDesignLibrary::Remove() {
 void TFDesignLibrary::Duplicate() {
   const TDesignRow* row = Actual();
   if (row == nullptr) return;
-  const std::optional<QString> name =
-      Dialogs().AskText(QStringLiteral("Duplicar diseño"), QStringLiteral("Nombre de la copia:"),
-                        DesignStore().FreeName(row->design.name));
+  const std::optional<QString> name = Dialogs().AskText(
+      tr("Duplicar diseño"), tr("Nombre de la copia:"), DesignStore().FreeName(row->design.name));
   if (!name || name->trimmed().isEmpty()) return;
   if (DesignStore().Find(name->trimmed()) != nullptr) {
-    Dialogs().Notice(QStringLiteral("Ya hay un diseño «%1».").arg(name->trimmed()));
+    Dialogs().Notice(tr("Ya hay un diseño «%1».").arg(name->trimmed()));
     return;
   }
   TDesign copy = row->design;
@@ -518,7 +575,7 @@ void TFDesignLibrary::Compare() {
     if (compare_) {
       BringToFront(*compare_);
     } else {
-      Dialogs().Notice(QStringLiteral("Seleccione de 2 a 5 diseños para compararlos."));
+      Dialogs().Notice(tr("Seleccione de 2 a 5 diseños para compararlos."));
     }
     return;
   }
@@ -557,7 +614,9 @@ void OpenDesign(const TDesign& design, const TFDesignLibrary::TOpenRace& openRac
   if (sheet == nullptr) return;
   const QString why = SetDesign(*sheet, design);
   if (!why.isEmpty()) {
-    Dialogs().Notice(QStringLiteral("No se puede abrir el diseño «%1»: %2").arg(design.name, why));
+    Dialogs().Notice(
+        Tr(QT_TRANSLATE_NOOP("TFDesignLibrary", "No se puede abrir el diseño «%1»: %2"))
+            .arg(design.name, why));
   }
 }
 
@@ -566,23 +625,25 @@ void ImportDesigns() {
   if (!path) return;
   QFile file(*path);
   if (!file.open(QIODevice::ReadOnly)) {
-    Dialogs().Notice(QStringLiteral("No se puede leer %1.").arg(*path));
+    Dialogs().Notice(Tr(QT_TRANSLATE_NOOP("TFDesignLibrary", "No se puede leer %1.")).arg(*path));
     return;
   }
   // Read whole or not at all: a file cut short could give designs cut short.
   constexpr qint64 kLargestFile = 64 * 1024 * 1024;
   if (file.size() > kLargestFile) {
-    Dialogs().Notice(
-        QStringLiteral("%1 es demasiado grande para ser un archivo de diseños.").arg(*path));
+    Dialogs().Notice(Tr(QT_TRANSLATE_NOOP("TFDesignLibrary",
+                                          "%1 es demasiado grande para ser un archivo de diseños."))
+                         .arg(*path));
     return;
   }
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError || bytes.size() < file.size()) {
-    Dialogs().Notice(QStringLiteral("No se puede leer %1.").arg(*path));
+    Dialogs().Notice(Tr(QT_TRANSLATE_NOOP("TFDesignLibrary", "No se puede leer %1.")).arg(*path));
     return;
   }
   const TImportOutcome outcome = ImportInto(DesignStore(), bytes, EmpireNames());
-  Dialogs().Information(QStringLiteral("Importar diseños"), ImportReport(outcome));
+  Dialogs().Information(Tr(QT_TRANSLATE_NOOP("TFDesignLibrary", "Importar diseños")),
+                        ImportReport(outcome));
 }
 
 bool ExportDesigns(const QStringList& names) {
@@ -595,7 +656,8 @@ bool ExportDesigns(const QStringList& names) {
   const QByteArray text = ExportText(designs, EmpireNames()).toUtf8();
   QSaveFile file(*path);
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-    Dialogs().Notice(QStringLiteral("No se puede escribir %1.").arg(*path));
+    Dialogs().Notice(
+        Tr(QT_TRANSLATE_NOOP("TFDesignLibrary", "No se puede escribir %1.")).arg(*path));
     return false;
   }
   return true;

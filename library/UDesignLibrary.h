@@ -15,6 +15,7 @@
 #include "UDesignCompare.h"
 #include "designs/UDesign.h"
 
+class QAction;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -22,7 +23,8 @@ class QTableView;
 class TFFichaBase;
 
 inline constexpr int kDesignColumns = 17;
-// Column captions, in order; the last holds why a design cannot be shown.
+// Column captions, in order, as source texts of the context TFDesignLibrary; the last holds
+// why a design cannot be shown.
 extern const std::array<const char*, kDesignColumns> kDesignColumn;
 
 // One design as the table shows it.
@@ -34,7 +36,7 @@ struct TDesignRow {
   mutable QString search;
 };
 
-// The rows of these designs on the loaded data set.
+// The rows of these designs on the loaded data set, their texts in the interface's language.
 std::vector<TDesignRow> DesignRows(const std::vector<TDesign>& designs);
 
 class TDesignsModel : public QAbstractTableModel {
@@ -75,8 +77,11 @@ class TDesignFilter : public QSortFilterProxyModel {
 };
 
 // Opens inside the screen, above the sheets. Every command is an action with its shortcut,
-// offered by a button and by the rows' right-click menu; Escape closes the window.
+// offered by a button and by the rows' right-click menu; Escape closes the window. Another
+// language sets every text again, the rows' too, keeping the selection.
 class TFDesignLibrary : public QWidget {
+  Q_OBJECT
+
  public:
   // Opens a race's sheet (creating it if needed) and gives it, or null.
   using TOpenRace = std::function<TFFichaBase*(int race)>;
@@ -113,10 +118,13 @@ class TFDesignLibrary : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Sets the window's own texts: its title, the boxes', the commands' and the headers.
+  void Retranslate();
   const TDesignRow* Actual() const;
   // The view's row of the named design, or -1.
   int ViewRow(const QString& name) const;
@@ -124,6 +132,8 @@ class TFDesignLibrary : public QWidget {
   void SelectRow(int row);
   TOpenRace openRace_;
   QPointer<TFDesignCompare> compare_;
+  std::vector<QAction*> commands_;  // in the order of the commands' table
+  QAction* search_ = nullptr;
 };
 
 // Sets a race's sheet to the design, opening the sheet; says why where it cannot.

@@ -1,5 +1,6 @@
 // A starbase's build plan: the tech it needs and what it costs, its figures worked out by
-// hand on the hull kinds' data set, its copied text and CSV, and its file.
+// hand on the hull kinds' data set, its copied text and CSV (in either language), and its
+// file.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "designs/UBuildPlan.h"
 #include "designs/UDesignStore.h"
 #include "shell/UDataSet.h"
+#include "shell/ULanguage.h"
 
 namespace {
 
@@ -259,6 +261,59 @@ TEST_F(BuildPlanTest, CsvQuotesANameWithACommaAndAQuote) {
                        "Total,,0,0,0,0,0,0\r\n"
                        "Disponible,,0,,0,0,0,\r\n"
                        "Falta,,0,,0,0,0,\r\n"));
+}
+
+// The plan in the language the interface speaks: its copy, its CSV, why a line counts
+// nothing and its file's notices are in English in English, and in Spanish again after.
+class BuildPlanLanguageTest : public BuildPlanTest {
+ protected:
+  void TearDown() override {
+    ClearLanguage();
+    BuildPlanTest::TearDown();
+  }
+};
+
+TEST_F(BuildPlanLanguageTest, CopiedTextCsvReasonsAndNoticesAreInEnglishInEnglish) {
+  ASSERT_TRUE(ApplyLanguage(TLanguage::English));
+  const std::vector<QStringList> table = PlanTable(plan, Figures());
+  EXPECT_EQ(TabText(table),
+            QStringLiteral("Design\tQuantity\tMC\tOrdnance MC\tDuranium\tTritanium\tMolybdenum"
+                           "\tMass\n"
+                           "Lanza\t3\t396\t0\t138\t90\t186\t564\n"
+                           "Guardia\t2\t352\t160\t142\t106\t178\t408\n"
+                           "Colmena\t2\t680\t2000\t60\t92\t128\t620\n"
+                           "Tech\t\t700\t\t\t\t\t\n"
+                           "Total\t\t2128\t2160\t340\t288\t492\t1592\n"
+                           "Available\t\t3300\t\t300\t400\t200\t\n"
+                           "Missing\t\t988\t\t40\t0\t292\t\n"));
+  EXPECT_EQ(CsvText(table), QByteArray("Design,Quantity,MC,Ordnance MC,Duranium,Tritanium,"
+                                       "Molybdenum,Mass\r\n"
+                                       "Lanza,3,396,0,138,90,186,564\r\n"
+                                       "Guardia,2,352,160,142,106,178,408\r\n"
+                                       "Colmena,2,680,2000,60,92,128,620\r\n"
+                                       "Tech,,700,,,,,\r\n"
+                                       "Total,,2128,2160,340,288,492,1592\r\n"
+                                       "Available,,3300,,300,400,200,\r\n"
+                                       "Missing,,988,,40,0,292,\r\n"));
+  designs["Lanza"].beam = {"Beam 99", -1};
+  plan.lines.push_back({"Perdida", 7});
+  const TPlanFigures figures = Figures();
+  EXPECT_EQ(figures.lines[0].reason, QStringLiteral("missing beam Beam 99"));
+  EXPECT_EQ(figures.lines[3].reason, QStringLiteral("not in the library"));
+  // The plans file's notices too.
+  dir.Write("plans.json", Bytes(R"({"format": "brennic20-plans", "version": 2, "races": []})"));
+  TPlanStore store(Q(dir.File("plans.json")));
+  QStringList notices;
+  store.SetNotice([&notices](const QString& text) { notices << text; });
+  store.Plan(0);
+  EXPECT_EQ(notices, QStringList({QStringLiteral("The plans file %1 comes from a newer version of "
+                                                 "the program. It is left as it is; the plans of "
+                                                 "this session are only kept in memory.")
+                                      .arg(Q(dir.File("plans.json")))}));
+
+  ClearLanguage();
+  EXPECT_TRUE(TabText(PlanTable(plan, Figures())).startsWith(QStringLiteral("Diseño\tCantidad\t")));
+  EXPECT_EQ(Figures().lines[3].reason, QStringLiteral("no está en la biblioteca"));
 }
 
 class PlanStoreTest : public ::testing::Test {

@@ -1,20 +1,25 @@
 // The design library through its windows on the offscreen platform: the Diseños menu,
 // the table with its filter, search and sorting, opening, renaming, deleting,
-// duplicating, greyed designs, comparing, and export then import.
+// duplicating, greyed designs, comparing, and export then import; the three windows in
+// English and switched between languages while open.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSpinBox>
 #include <QTableView>
@@ -39,6 +44,7 @@
 #include "sheet/USheetDesign.h"
 #include "shell/UBrennic20.h"
 #include "shell/UDataSet.h"
+#include "shell/ULanguage.h"
 
 namespace {
 
@@ -694,6 +700,243 @@ TEST_F(LibraryTest, AFileTooLargeToBeDesignsIsRefusedWholeAndAddsNothing) {
   EXPECT_TRUE(dialogs.notices.front().contains(QStringLiteral("demasiado grande")));
   EXPECT_TRUE(dialogs.informations.isEmpty());
   EXPECT_TRUE(DesignStore().Designs().empty());
+}
+
+// The three windows in another language: a fixture that leaves the source texts behind.
+class LibraryLanguageTest : public LibraryTest {
+ protected:
+  void TearDown() override {
+    ClearLanguage();
+    Deliver();
+    LibraryTest::TearDown();
+  }
+  static void Speak(TLanguage language) {
+    // The toolkit's Spanish translation may be missing from a system; the program's English
+    // one is built in.
+    const bool found = ApplyLanguage(language);
+    EXPECT_TRUE(found || language != TLanguage::English);
+    Deliver();
+  }
+  // The windows are told of the language by posted events.
+  static void Deliver() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); }
+  // Three designs and one whose beam the data set lacks.
+  void SaveFour() {
+    SaveThree();
+    TDesign lost = Design(QStringLiteral("Lost"), 0, 1, 0);
+    lost.beam = {QStringLiteral("Phantom Ray"), 50};
+    DesignStore().Save(lost);
+  }
+  TFDesignCompare& CompareOf(TFDesignLibrary& library, const QStringList& names) {
+    Select(library, names);
+    library.Compare();
+    EXPECT_NE(library.CompareWindow(), nullptr);
+    return *library.CompareWindow();
+  }
+  TFBuildPlan& PlanOf(TFDesignLibrary& library, const QStringList& names) {
+    Select(library, names);
+    library.PlanButton->click();
+    EXPECT_NE(BuildPlanWindow(window.get()), nullptr);
+    return *BuildPlanWindow(window.get());
+  }
+
+  // Every text a window shows: its title; its widgets' texts, placeholders, items, tooltips
+  // and accessible names; its actions'; its tables' headers, cells and cells' tooltips.
+  static QStringList ShownTexts(const QWidget& shown) {
+    QStringList texts{shown.windowTitle()};
+    auto add = [&texts](const QString& text) {
+      if (!text.isEmpty()) texts << text;
+    };
+    for (const QWidget* widget : shown.findChildren<QWidget*>()) {
+      if (widget->window() != &shown) continue;  // a window of its own
+      add(widget->accessibleName());
+      add(widget->toolTip());
+      if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) add(button->text());
+      if (const auto* label = qobject_cast<const QLabel*>(widget)) add(label->text());
+      if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) add(edit->placeholderText());
+      if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
+        for (int item = 0; item < box->count(); ++item) add(box->itemText(item));
+      }
+      const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+      if (view == nullptr || qobject_cast<const QHeaderView*>(widget) != nullptr) continue;
+      const QAbstractItemModel& model = *view->model();
+      for (int column = 0; column < model.columnCount(); ++column)
+        add(model.headerData(column, Qt::Horizontal).toString());
+      for (int row = 0; row < model.rowCount(); ++row) {
+        add(model.headerData(row, Qt::Vertical).toString());
+        for (int column = 0; column < model.columnCount(); ++column) {
+          add(model.index(row, column).data().toString());
+          add(model.index(row, column).data(Qt::ToolTipRole).toString());
+        }
+      }
+    }
+    for (const QAction* action : shown.findChildren<QAction*>()) {
+      const auto* owner = qobject_cast<const QWidget*>(action->parent());
+      if (owner != nullptr && owner->window() == &shown) add(action->text());
+    }
+    return texts;
+  }
+  // Texts one a line, as a failure shows them.
+  static std::string Lines(const QStringList& texts) {
+    return texts.join(QLatin1Char('\n')).toStdString();
+  }
+  // The texts holding a word the three windows say in Spanish, one a line.
+  static std::string Spanish(const QStringList& texts) {
+    static const char* const kWords[] = {
+        "Diseño",      "Diseños",      "diseños",     "Nombre",   "Raza",      "Todas",
+        "razas",       "Buscar",       "Casco",       "Motores",  "Cañones",   "Lanzadores",
+        "hangares",    "Munición",     "munición",    "Carga",    "Masa",      "Nota",
+        "Falta",       "falta",        "Molybdenium", "Abrir",    "Renombrar", "Duplicar",
+        "Comparar",    "Planificar",   "Borrar",      "Importar", "Exportar",  "Copiar",
+        "Distinto",    "primero",      "torpedos",    "cazas",    "Minas",     "Minfield",
+        "Radio",       "construcción", "Cantidad",    "Tec",      "Pagables",  "Niveles",
+        "Suministros", "Líneas",       "Totales",     "Añadir",   "Quitar",    "Guardar",
+        "imagen",      "Naves",        "Disponible",  "c/u",      "encima",    "cañón",
+        "biblioteca"};
+    QStringList found;
+    for (const QString& text : texts) {
+      for (const char* word : kWords) {
+        const QRegularExpression whole(
+            QStringLiteral("(?<!\\w)%1(?!\\w)")
+                .arg(QRegularExpression::escape(QString::fromUtf8(word))),
+            QRegularExpression::UseUnicodePropertiesOption);
+        if (whole.match(text).hasMatch()) {
+          found << text;
+          break;
+        }
+      }
+    }
+    found.removeDuplicates();
+    return Lines(found);
+  }
+  static QStringList Headers(const QAbstractItemModel& model, Qt::Orientation orientation) {
+    QStringList captions;
+    const int count = orientation == Qt::Horizontal ? model.columnCount() : model.rowCount();
+    for (int section = 0; section < count; ++section)
+      captions << model.headerData(section, orientation).toString();
+    return captions;
+  }
+};
+
+// Opened in English, the library, a comparison and the plan show English captions, boxes
+// and copies, and not one Spanish word.
+TEST_F(LibraryLanguageTest, InEnglishTheLibraryComparisonAndPlanShowNoSpanishCaption) {
+  SaveFour();
+  Speak(TLanguage::English);
+  TFDesignLibrary& library = Library();
+  EXPECT_EQ(library.windowTitle(), QStringLiteral("Design Library"));
+  EXPECT_EQ(Headers(*library.Sorting, Qt::Horizontal),
+            QStringList({"Name", "Race", "Hull", "Engines", "Beams", "Launchers or Fighter Bays",
+                         "Ordnance", "Fuel", "Cargo", "MC", "Ordnance MC", "Duranium", "Tritanium",
+                         "Molybdenum", "Mass", "Note", "Missing"}));
+  QStringList buttons;
+  QSet<QChar> keys;
+  for (const QPushButton* button : library.findChildren<QPushButton*>()) {
+    buttons << button->text();
+    keys.insert(button->text().at(button->text().indexOf(QLatin1Char('&')) + 1).toLower());
+  }
+  EXPECT_EQ(buttons, QStringList({"&Open", "&Rename...", "&Note...", "D&uplicate...", "&Compare",
+                                  "&Plan", "&Delete", "&Import...", "&Export..."}));
+  EXPECT_EQ(keys.size(), 9);  // one access key each, none shared
+  EXPECT_EQ(library.Sorting->index(3, kDesignColumns - 1).data().toString(),
+            QStringLiteral("missing beam Phantom Ray"));
+  Select(library, {QStringLiteral("Alfa")});
+  library.Compare();
+  EXPECT_EQ(dialogs.notices, QStringList({"Select 2 to 5 designs to compare them."}));
+  dialogs.replies = {false};
+  library.RemoveButton->click();
+  EXPECT_EQ(dialogs.questions, QStringList({"Delete Designs | Delete the design \"Alfa\"?"}));
+
+  TFDesignCompare& compare = CompareOf(library, {"Alfa", "Beta", "Gamma"});
+  EXPECT_EQ(compare.windowTitle(), QStringLiteral("Compare Designs"));
+  EXPECT_EQ(Headers(*compare.Table->model(), Qt::Vertical),
+            QStringList({"Hull", "Engines", "Beams", "Launchers or Fighter Bays", "Ordnance",
+                         "Fuel", "Cargo", "MC", "Ordnance MC", "Duranium", "Tritanium",
+                         "Molybdenum", "Mass", "Minefield size", "Minefield radius"}));
+  compare.Copy();
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
+      QStringLiteral("\tAlfa\tBeta\tGamma\nHull\tTessaly Skiff\t")));
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(
+      QStringLiteral("\nOrdnance\t\t0 torpedoes\t\n")));
+
+  TFBuildPlan& plan = PlanOf(library, {"Alfa", "Beta", "Lost"});
+  EXPECT_EQ(plan.windowTitle(), QStringLiteral("Build Plan"));
+  EXPECT_EQ(Headers(*plan.Lines->model(), Qt::Horizontal),
+            QStringList({"Design", "Quantity", "MC", "Ordnance MC", "Duranium", "Tritanium",
+                         "Molybdenum", "Mass", "Hull Tech Level", "Engines Tech Level",
+                         "Beams Tech Level", "Torpedoes Tech Level", "Affordable", "Missing"}));
+  EXPECT_EQ(Headers(*plan.Totals->model(), Qt::Vertical),
+            QStringList({"Ships", "Hull Tech Level", "Engines Tech Level", "Beams Tech Level",
+                         "Torpedoes Tech Level", "Total", "Available", "Missing"}));
+  QStringList boxes;
+  for (const QSpinBox* box : plan.findChildren<QSpinBox*>()) boxes << box->accessibleName();
+  EXPECT_EQ(boxes, QStringList({"Hull Tech Level", "Engines Tech Level", "Beams Tech Level",
+                                "Torpedoes Tech Level", "MC", "Supplies", "Duranium", "Tritanium",
+                                "Molybdenum"}));
+  EXPECT_EQ(plan.Lines->item(2, 13)->text(), QStringLiteral("missing beam Phantom Ray"));
+  plan.Copy();
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral(
+      "Design\tQuantity\tMC\tOrdnance MC\tDuranium\tTritanium\tMolybdenum\tMass\n")));
+
+  for (const QWidget* shown : std::initializer_list<const QWidget*>{&library, &compare, &plan}) {
+    SCOPED_TRACE(shown->objectName().toStdString());
+    EXPECT_EQ(Spanish(ShownTexts(*shown)), "");
+  }
+}
+
+// A language chosen while the three windows are open takes effect in them at once, their
+// rows and selections kept; back in Spanish they show exactly the texts they had.
+TEST_F(LibraryLanguageTest, SwitchingLanguageRetranslatesTheOpenWindowsKeepingTheirState) {
+  SaveFour();
+  TFDesignLibrary& library = Library();
+  TFDesignCompare& compare = CompareOf(library, {"Alfa", "Beta"});
+  compare.Table->setCurrentCell(2, 1);
+  TFBuildPlan& plan = PlanOf(library, {"Alfa", "Beta", "Lost"});
+  plan.Lines->selectRow(1);
+  Select(library, {"Beta", "Lost"});
+  const std::initializer_list<const QWidget*> windows = {&library, &compare, &plan};
+  std::vector<std::string> spanish;
+  for (const QWidget* shown : windows) spanish.push_back(Lines(ShownTexts(*shown)));
+  auto expectKept = [&] {
+    EXPECT_EQ(Names(library), QStringList({"Alfa", "Beta", "Gamma", "Lost"}));
+    EXPECT_EQ(library.SelectedNames(), QStringList({"Beta", "Lost"}));
+    EXPECT_EQ(library.Table->currentIndex().row(), 3);
+    EXPECT_EQ(compare.Table->currentRow(), 2);
+    EXPECT_EQ(compare.Table->currentColumn(), 1);
+    EXPECT_EQ(compare.Table->selectedItems().size(), 1);
+    EXPECT_EQ(plan.Lines->currentRow(), 1);
+    EXPECT_EQ(plan.Lines->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(plan.Plan().lines, std::vector<TPlanLine>({{"Alfa", 1}, {"Beta", 1}, {"Lost", 1}}));
+  };
+  expectKept();
+
+  Speak(TLanguage::English);
+  EXPECT_EQ(library.windowTitle(), QStringLiteral("Design Library"));
+  EXPECT_EQ(library.OpenButton->text(), QStringLiteral("&Open"));
+  EXPECT_EQ(library.Table->actions().front()->text(), QStringLiteral("&Open"));
+  EXPECT_EQ(library.Sorting->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
+  EXPECT_EQ(library.Raza->itemText(0), QStringLiteral("All races"));
+  // The words that depend on the row: why the design cannot be shown.
+  EXPECT_EQ(library.Sorting->index(3, kDesignColumns - 1).data().toString(),
+            QStringLiteral("missing beam Phantom Ray"));
+  EXPECT_EQ(compare.windowTitle(), QStringLiteral("Compare Designs"));
+  EXPECT_EQ(compare.Table->verticalHeaderItem(0)->text(), QStringLiteral("Hull"));
+  EXPECT_EQ(plan.windowTitle(), QStringLiteral("Build Plan"));
+  EXPECT_EQ(plan.AddButton->text(), QStringLiteral("&Add..."));
+  EXPECT_EQ(plan.Totals->verticalHeaderItem(6)->text(), QStringLiteral("Available"));
+  EXPECT_EQ(plan.Lines->item(2, 13)->text(), QStringLiteral("missing beam Phantom Ray"));
+  for (const QWidget* shown : windows) {
+    SCOPED_TRACE(shown->objectName().toStdString());
+    EXPECT_EQ(Spanish(ShownTexts(*shown)), "");
+  }
+  expectKept();
+
+  Speak(TLanguage::Spanish);
+  auto texts = spanish.begin();
+  for (const QWidget* shown : windows) {
+    SCOPED_TRACE(shown->objectName().toStdString());
+    EXPECT_EQ(Lines(ShownTexts(*shown)), *texts++);
+  }
+  expectKept();
 }
 
 }  // namespace

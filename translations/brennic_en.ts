@@ -42,6 +42,57 @@ See brennic20(1).
     </message>
 </context>
 <context>
+    <name>TDesign</name>
+    <message>
+        <source>no hay datos cargados</source>
+        <translation>no data set loaded</translation>
+    </message>
+    <message>
+        <source>falta el casco %1 (n.º %2)</source>
+        <translation>missing hull %1 (No. %2)</translation>
+    </message>
+    <message>
+        <source>falta el motor %1</source>
+        <translation>missing engine %1</translation>
+    </message>
+    <message>
+        <source>falta el cañón %1</source>
+        <translation>missing beam %1</translation>
+    </message>
+    <message>
+        <source>falta el torpedo %1</source>
+        <translation>missing torpedo %1</translation>
+    </message>
+    <message>
+        <source>cañones</source>
+        <translation>beams</translation>
+    </message>
+    <message>
+        <source>lanzadores</source>
+        <translation>launchers</translation>
+    </message>
+    <message>
+        <source>torpedos o cazas</source>
+        <translation>torpedoes or fighters</translation>
+    </message>
+    <message>
+        <source>Kt de fuel</source>
+        <translation>Kt of fuel</translation>
+    </message>
+    <message>
+        <source>Kt de carga</source>
+        <translation>Kt of cargo</translation>
+    </message>
+    <message>
+        <source>Kt de carga y munición</source>
+        <translation>Kt of cargo and ordnance</translation>
+    </message>
+    <message>
+        <source>%1 %2: el casco admite %3</source>
+        <translation>%1 %2: the hull takes %3</translation>
+    </message>
+</context>
+<context>
     <name>TDesignImport</name>
     <message>
         <source>no se pueden leer las cuentas</source>
@@ -74,6 +125,89 @@ See brennic20(1).
     <message>
         <source>El archivo de diseños:</source>
         <translation>The designs file:</translation>
+    </message>
+</context>
+<context>
+    <name>TDesignStore</name>
+    <message>
+        <source>«%1» → «%2»</source>
+        <translation>&quot;%1&quot; → &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>no tiene lista de diseños</source>
+        <translation>it has no list of designs</translation>
+    </message>
+    <message>
+        <source>acaba a medias tras %1 diseños</source>
+        <translation>it breaks off after %1 designs</translation>
+    </message>
+    <message>
+        <source>no es JSON válido</source>
+        <translation>it is not valid JSON</translation>
+    </message>
+    <message>
+        <source>no es un archivo de diseños</source>
+        <translation>it is not a designs file</translation>
+    </message>
+    <message>
+        <source>sin versión</source>
+        <translation>it has no version</translation>
+    </message>
+    <message>
+        <source>el diseño %1 no se puede leer</source>
+        <translation>design %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>el diseño %1 repite el nombre «%2»: se guarda como «%3»</source>
+        <translation>design %1 repeats the name &quot;%2&quot;: it is kept as &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>El archivo de diseños %1 es de una versión más nueva del programa: no se guarda ningún cambio en él hasta que se actualice el programa.</source>
+        <translation>The designs file %1 comes from a newer version of the program: no change is saved to it until the program is updated.</translation>
+    </message>
+    <message>
+        <source>No se puede leer el archivo de diseños %1. No se toca; los diseños de esta sesión solo se guardan en memoria.</source>
+        <translation>Cannot read the designs file %1. It is left as it is; the designs of this session are only kept in memory.</translation>
+    </message>
+    <message>
+        <source>El archivo de diseños %1 es de una versión más nueva del programa (%2). Se muestran los %3 diseños que esta versión puede leer, pero no se cambia nada hasta que se actualice el programa.</source>
+        <translation>The designs file %1 comes from a newer version of the program (%2). The %3 designs this version can read are shown, but nothing is changed until the program is updated.</translation>
+    </message>
+    <message>
+        <source>El archivo de diseños %1 estaba dañado (%2) y no se puede apartar. No se toca; se muestran los %3 diseños que se pudieron leer y los diseños de esta sesión solo se guardan en memoria.</source>
+        <translation>The designs file %1 was damaged (%2) and cannot be set aside. It is left as it is; the %3 designs that could be read are shown, and the designs of this session are only kept in memory.</translation>
+    </message>
+    <message>
+        <source>El archivo de diseños estaba dañado (%1). Se conservan los %2 diseños que se pudieron leer; el archivo dañado se ha guardado aparte en %3.</source>
+        <translation>The designs file was damaged (%1). The %2 designs that could be read are kept; the damaged file has been set aside as %3.</translation>
+    </message>
+    <message>
+        <source>No se puede leer el archivo de diseños %1 para guardar en él. No se toca; los diseños de esta sesión solo se guardan en memoria.</source>
+        <translation>Cannot read the designs file %1 to save into it. It is left as it is; the designs of this session are only kept in memory.</translation>
+    </message>
+    <message>
+        <source>El archivo de diseños %1 lo ha escrito una versión más nueva del programa. No se toca; los diseños de esta sesión solo se guardan en memoria.</source>
+        <translation>The designs file %1 has been written by a newer version of the program. It is left as it is; the designs of this session are only kept in memory.</translation>
+    </message>
+    <message>
+        <source>El archivo de diseños %1 ha cambiado, está dañado y no se puede apartar. No se toca; los diseños de esta sesión solo se guardan en memoria.</source>
+        <translation>The designs file %1 has changed, is damaged and cannot be set aside. It is left as it is; the designs of this session are only kept in memory.</translation>
+    </message>
+    <message>
+        <source>El archivo de diseños %1 ha cambiado desde que se leyó; sus diseños se han unido a los de esta sesión.</source>
+        <translation>The designs file %1 has changed since it was read; its designs have been merged with those of this session.</translation>
+    </message>
+    <message>
+        <source>Cambiados en los dos lados, se conservan ambos; los del archivo, con otro nombre: %1.</source>
+        <translation>Changed on both sides, both are kept; those of the file under another name: %1.</translation>
+    </message>
+    <message>
+        <source>Estaba dañado: se ha guardado aparte en %1.</source>
+        <translation>It was damaged: it has been set aside as %1.</translation>
+    </message>
+    <message>
+        <source>No se pueden guardar los diseños en %1. Los diseños de esta sesión se guardan en memoria; lo que ya estaba guardado no se pierde.</source>
+        <translation>Cannot save the designs in %1. The designs of this session are kept in memory; what was already saved is not lost.</translation>
     </message>
 </context>
 <context>
@@ -250,6 +384,452 @@ Designs: %4</translation>
     </message>
 </context>
 <context>
+    <name>TFBuildPlan</name>
+    <message>
+        <source>Diseño</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>MC</source>
+        <translation>MC</translation>
+    </message>
+    <message>
+        <source>MC munición</source>
+        <translation>Ordnance MC</translation>
+    </message>
+    <message>
+        <source>Duranium</source>
+        <translation>Duranium</translation>
+    </message>
+    <message>
+        <source>Tritanium</source>
+        <translation>Tritanium</translation>
+    </message>
+    <message>
+        <source>Molybdenum</source>
+        <translation>Molybdenum</translation>
+    </message>
+    <message>
+        <source>Masa</source>
+        <translation>Mass</translation>
+    </message>
+    <message>
+        <source>Tec Casco</source>
+        <translation>Hull Tech Level</translation>
+    </message>
+    <message>
+        <source>Tec Motores</source>
+        <translation>Engines Tech Level</translation>
+    </message>
+    <message>
+        <source>Tec Cañones</source>
+        <translation>Beams Tech Level</translation>
+    </message>
+    <message>
+        <source>Tec Torpedos</source>
+        <translation>Torpedoes Tech Level</translation>
+    </message>
+    <message>
+        <source>Pagables</source>
+        <translation>Affordable</translation>
+    </message>
+    <message>
+        <source>Falta</source>
+        <translation>Missing</translation>
+    </message>
+    <message>
+        <source>Niveles</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <source>Suministros</source>
+        <translation>Supplies</translation>
+    </message>
+    <message>
+        <source>Exportar CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;Todos los archivos (*)</source>
+        <translation>CSV (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Plan de construcción</source>
+        <translation>Build Plan</translation>
+    </message>
+    <message>
+        <source>Raza</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>Líneas</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Totales</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>&amp;Añadir...</source>
+        <translation>&amp;Add...</translation>
+    </message>
+    <message>
+        <source>&amp;Quitar</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>Exportar &amp;CSV...</source>
+        <translation>Export &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Guardar &amp;imagen...</source>
+        <translation>Save &amp;image...</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>%1 (%2 c/u)</source>
+        <translation>%1 (%2 each)</translation>
+    </message>
+    <message>
+        <source>Por encima de la base (%1)</source>
+        <translation>Above the starbase (%1)</translation>
+    </message>
+    <message>
+        <source>Naves</source>
+        <translation>Ships</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Disponible</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>La biblioteca no tiene diseños de %1.</source>
+        <translation>The library has no designs for %1.</translation>
+    </message>
+    <message>
+        <source>Añadir al plan</source>
+        <translation>Add to Plan</translation>
+    </message>
+    <message>
+        <source>Diseño:</source>
+        <translation>Design:</translation>
+    </message>
+    <message>
+        <source>No se puede escribir %1.</source>
+        <translation>Cannot write %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TFDesignCompare</name>
+    <message>
+        <source>Casco</source>
+        <translation>Hull</translation>
+    </message>
+    <message>
+        <source>Motores</source>
+        <translation>Engines</translation>
+    </message>
+    <message>
+        <source>Cañones</source>
+        <translation>Beams</translation>
+    </message>
+    <message>
+        <source>Lanzadores o hangares</source>
+        <translation>Launchers or Fighter Bays</translation>
+    </message>
+    <message>
+        <source>%1 hangares</source>
+        <translation>%1 fighter bays</translation>
+    </message>
+    <message>
+        <source>Munición</source>
+        <translation>Ordnance</translation>
+    </message>
+    <message>
+        <source>%1 cazas</source>
+        <translation>%1 fighters</translation>
+    </message>
+    <message>
+        <source>%1 torpedos</source>
+        <translation>%1 torpedoes</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>Fuel</translation>
+    </message>
+    <message>
+        <source>Carga</source>
+        <translation>Cargo</translation>
+    </message>
+    <message>
+        <source>MC</source>
+        <translation>MC</translation>
+    </message>
+    <message>
+        <source>MC munición</source>
+        <translation>Ordnance MC</translation>
+    </message>
+    <message>
+        <source>Duranium</source>
+        <translation>Duranium</translation>
+    </message>
+    <message>
+        <source>Tritanium</source>
+        <translation>Tritanium</translation>
+    </message>
+    <message>
+        <source>Molybdenium</source>
+        <translation>Molybdenum</translation>
+    </message>
+    <message>
+        <source>Masa</source>
+        <translation>Mass</translation>
+    </message>
+    <message>
+        <source>Minfield size</source>
+        <translation>Minefield size</translation>
+    </message>
+    <message>
+        <source>%1 Minas</source>
+        <translation>%1 mines</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Minefield radius</translation>
+    </message>
+    <message>
+        <source>Distinto del primero</source>
+        <translation>Differs from the first</translation>
+    </message>
+    <message>
+        <source>Comparar diseños</source>
+        <translation>Compare Designs</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+</context>
+<context>
+    <name>TFDesignLibrary</name>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Raza</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>Casco</source>
+        <translation>Hull</translation>
+    </message>
+    <message>
+        <source>Motores</source>
+        <translation>Engines</translation>
+    </message>
+    <message>
+        <source>Cañones</source>
+        <translation>Beams</translation>
+    </message>
+    <message>
+        <source>Lanzadores o hangares</source>
+        <translation>Launchers or Fighter Bays</translation>
+    </message>
+    <message>
+        <source>Munición</source>
+        <translation>Ordnance</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>Fuel</translation>
+    </message>
+    <message>
+        <source>Carga</source>
+        <translation>Cargo</translation>
+    </message>
+    <message>
+        <source>MC</source>
+        <translation>MC</translation>
+    </message>
+    <message>
+        <source>MC munición</source>
+        <translation>Ordnance MC</translation>
+    </message>
+    <message>
+        <source>Duranium</source>
+        <translation>Duranium</translation>
+    </message>
+    <message>
+        <source>Tritanium</source>
+        <translation>Tritanium</translation>
+    </message>
+    <message>
+        <source>Molybdenium</source>
+        <translation>Molybdenum</translation>
+    </message>
+    <message>
+        <source>Masa</source>
+        <translation>Mass</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Falta</source>
+        <translation>Missing</translation>
+    </message>
+    <message>
+        <source>Diseños</source>
+        <translation>Designs</translation>
+    </message>
+    <message>
+        <source>Diseños (*.txt *.json);;Todos los archivos (*)</source>
+        <translation>Designs (*.txt *.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>disenos.txt</source>
+        <translation>designs.txt</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Renombrar...</source>
+        <translation>&amp;Rename...</translation>
+    </message>
+    <message>
+        <source>&amp;Nota...</source>
+        <translation>&amp;Note...</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicar...</source>
+        <translation>D&amp;uplicate...</translation>
+    </message>
+    <message>
+        <source>&amp;Comparar</source>
+        <translation>&amp;Compare</translation>
+    </message>
+    <message>
+        <source>&amp;Planificar</source>
+        <translation>&amp;Plan</translation>
+    </message>
+    <message>
+        <source>&amp;Borrar</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Importar...</source>
+        <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>%1 hangares</source>
+        <translation>%1 fighter bays</translation>
+    </message>
+    <message>
+        <source>Diseños</source>
+        <comment>the library window&apos;s title</comment>
+        <translation>Design Library</translation>
+    </message>
+    <message>
+        <source>Todas las razas</source>
+        <translation>All races</translation>
+    </message>
+    <message>
+        <source>Buscar (Ctrl+F)</source>
+        <translation>Search (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>No se puede abrir el diseño «%1»: %2</source>
+        <translation>Cannot open the design &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Renombrar diseño</source>
+        <translation>Rename Design</translation>
+    </message>
+    <message>
+        <source>Nombre nuevo:</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>Ya hay un diseño «%1».</source>
+        <translation>There is already a design &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Nota del diseño</source>
+        <translation>Design Note</translation>
+    </message>
+    <message>
+        <source>Nota de «%1»:</source>
+        <translation>Note for &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <source>¿Borrar el diseño «%1»?</source>
+        <translation>Delete the design &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>¿Borrar los %1 diseños seleccionados?</source>
+        <translation>Delete the %1 selected designs?</translation>
+    </message>
+    <message>
+        <source>Borrar diseños</source>
+        <translation>Delete Designs</translation>
+    </message>
+    <message>
+        <source>Duplicar diseño</source>
+        <translation>Duplicate Design</translation>
+    </message>
+    <message>
+        <source>Nombre de la copia:</source>
+        <translation>Name of the copy:</translation>
+    </message>
+    <message>
+        <source>Seleccione de 2 a 5 diseños para compararlos.</source>
+        <translation>Select 2 to 5 designs to compare them.</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1.</source>
+        <translation>Cannot read %1.</translation>
+    </message>
+    <message>
+        <source>%1 es demasiado grande para ser un archivo de diseños.</source>
+        <translation>%1 is too large to be a designs file.</translation>
+    </message>
+    <message>
+        <source>Importar diseños</source>
+        <translation>Import Designs</translation>
+    </message>
+    <message>
+        <source>No se puede escribir %1.</source>
+        <translation>Cannot write %1.</translation>
+    </message>
+</context>
+<context>
     <name>TFitReader</name>
     <message>
         <source>falta el nombre del motor</source>
@@ -390,6 +970,84 @@ Designs: %4</translation>
     <message>
         <source>Línea %1 («%2»): %3</source>
         <translation>Line %1 (“%2”): %3</translation>
+    </message>
+</context>
+<context>
+    <name>TPlan</name>
+    <message>
+        <source>no está en la biblioteca</source>
+        <translation>not in the library</translation>
+    </message>
+    <message>
+        <source>Diseño</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>MC</source>
+        <translation>MC</translation>
+    </message>
+    <message>
+        <source>MC munición</source>
+        <translation>Ordnance MC</translation>
+    </message>
+    <message>
+        <source>Duranium</source>
+        <translation>Duranium</translation>
+    </message>
+    <message>
+        <source>Tritanium</source>
+        <translation>Tritanium</translation>
+    </message>
+    <message>
+        <source>Molybdenum</source>
+        <translation>Molybdenum</translation>
+    </message>
+    <message>
+        <source>Masa</source>
+        <translation>Mass</translation>
+    </message>
+    <message>
+        <source>Tecnología</source>
+        <translation>Tech</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Disponible</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>Falta</source>
+        <translation>Missing</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanStore</name>
+    <message>
+        <source>No se puede leer el archivo de planes %1. No se toca; los planes de esta sesión solo se guardan en memoria.</source>
+        <translation>Cannot read the plans file %1. It is left as it is; the plans of this session are only kept in memory.</translation>
+    </message>
+    <message>
+        <source>El archivo de planes %1 es de una versión más nueva del programa. No se toca; los planes de esta sesión solo se guardan en memoria.</source>
+        <translation>The plans file %1 comes from a newer version of the program. It is left as it is; the plans of this session are only kept in memory.</translation>
+    </message>
+    <message>
+        <source>El archivo de planes %1 está dañado y no se puede apartar. No se toca; los planes de esta sesión solo se guardan en memoria.</source>
+        <translation>The plans file %1 is damaged and cannot be set aside. It is left as it is; the plans of this session are only kept in memory.</translation>
+    </message>
+    <message>
+        <source>El archivo de planes estaba dañado: los planes empiezan vacíos y el archivo dañado se ha guardado aparte en %1.</source>
+        <translation>The plans file was damaged: the plans start empty, and the damaged file has been set aside as %1.</translation>
+    </message>
+    <message>
+        <source>No se pueden guardar los planes en %1. Los planes de esta sesión se guardan en memoria.</source>
+        <translation>Cannot save the plans in %1. The plans of this session are kept in memory.</translation>
     </message>
 </context>
 </TS>
