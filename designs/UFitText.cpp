@@ -9,6 +9,7 @@
 
 #include "catalogues/UCatalogues.h"
 #include "catalogues/UGameText.h"
+#include "designs/UHullSpecials.h"
 #include "designs/UShipText.h"
 #include "designs/UTextCaptions.h"
 
@@ -706,7 +707,7 @@ QString FitText(const TShipFit& fit, const QString& empire) {
     const TSpecials specials = SpecialsOfHull(HullSpecs->Entry(entry).hullNumber);
     QStringList abilities;
     for (const std::string& special : {specials.first, specials.second}) {
-      if (!special.empty()) abilities << TrimName(QString::fromStdString(Cp1252ToUtf8(special)));
+      if (!special.empty()) abilities << TrimName(HullSpecialText(special));
     }
     if (!abilities.isEmpty())
       sheet.figures.push_back({Cap(TCaption::Specials), abilities.join(QStringLiteral(", "))});

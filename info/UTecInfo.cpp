@@ -1,6 +1,7 @@
 #include "UTecInfo.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWindow>
 
@@ -18,6 +19,11 @@ QString TitleOf(const QString& name) {
     --end;
   }
   return name.left(end);
+}
+
+// A source text of the info windows in the current language; none for null.
+QString Translated(const char* text) {
+  return text == nullptr ? QString() : QCoreApplication::translate("TFInfoTec", text);
 }
 
 }  // namespace
@@ -40,20 +46,24 @@ TFInfoTec::TFInfoTec(QWidget* parent)
   QFont font(kDesignFont);
   font.setPixelSize(11);
   setFont(font);
-  Frame(228, 121, 191, 126, QStringLiteral("FInfoTec"));
-  Lay({{&LCoste, "LCoste", 126, 18, 33, TJustify::Right, "LCoste"},
-       {&LDur, "LDur", 84, 18, 23, TJustify::Left, "LDur"},
-       {&LTri, "LTri", 84, 42, 18, TJustify::Left, "LTri"},
-       {&LMol, "LMol", 84, 66, 23, TJustify::Left, "LMol"},
-       {&Label2, "Label2", 12, 18, 45, TJustify::Left, "Duranium"},
-       {&Label3, "Label3", 12, 42, 43, TJustify::Left, "Tritanium"},
-       {&Label4, "Label4", 12, 66, 59, TJustify::Left, "Molibdenium"}});
+  // The base's caption is its design name, which has no translation.
+  Frame(228, 121, 191, 126, "FInfoTec");
+  constexpr TJustify L = TJustify::Left, R = TJustify::Right;
+  Lay({{&LCoste, "LCoste", 126, 18, 33, R, kFigure, "LCoste"},
+       {&LDur, "LDur", 84, 18, 23, L, kFigure, "LDur"},
+       {&LTri, "LTri", 84, 42, 18, L, kFigure, "LTri"},
+       {&LMol, "LMol", 84, 66, 23, L, kFigure, "LMol"},
+       {&Label2, "Label2", 12, 18, 45, L, kCaption, QT_TRANSLATE_NOOP("TFInfoTec", "Duranium")},
+       {&Label3, "Label3", 12, 42, 43, L, kCaption, QT_TRANSLATE_NOOP("TFInfoTec", "Tritanium")},
+       {&Label4, "Label4", 12, 66, 59, L, kCaption,
+        QT_TRANSLATE_NOOP("TFInfoTec", "Molibdenium")}});
 }
 
-void TFInfoTec::Frame(int left, int top, int width, int height, const QString& caption) {
+void TFInfoTec::Frame(int left, int top, int width, int height, const char* caption) {
   move(left, top);  // the frame's outer corner, as the race windows are placed
   resize(width, height);
-  setWindowTitle(caption);
+  caption_ = caption;
+  setWindowTitle(Translated(caption_));
 }
 
 void TFInfoTec::Lay(std::initializer_list<TLabelPlace> places) {
@@ -65,8 +75,24 @@ void TFInfoTec::Lay(std::initializer_list<TLabelPlace> places) {
     }
     label->SetJustify(place.justify);
     label->Place(place.left, place.top, place.width, 13);
-    label->Caption(QString::fromUtf8(place.text));
+    std::erase_if(captions_, [label](const auto& caption) { return caption.first == label; });
+    if (place.kind == kCaption) {
+      captions_.emplace_back(label, place.text);
+      label->Caption(Translated(place.text));
+    } else {
+      label->Caption(QString::fromUtf8(place.text));
+    }
   }
+}
+
+void TFInfoTec::Retranslate() {
+  for (const auto& [label, text] : captions_) label->Caption(Translated(text));
+  if (!named_) setWindowTitle(Translated(caption_));
+}
+
+void TFInfoTec::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
 }
 
 void TFInfoTec::ShowFigures(std::initializer_list<TFigureLabel> figures) {
@@ -76,6 +102,7 @@ void TFInfoTec::ShowFigures(std::initializer_list<TFigureLabel> figures) {
 }
 
 void TFInfoTec::Ini(const TComponentSpecs& specs) {
+  named_ = true;
   setWindowTitle(TitleOf(GameText(specs.GetName())));
   for (const TFieldLabel& field : FieldLabels()) {
     ShowFigures({{field.label, specs.GetField(field.code), field.suffix}});

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "catalogues/UInfoView.h"
@@ -31,12 +32,16 @@ class TFInfoTec : public QWidget, public TInfoView {
   TLabel *LCoste, *LDur, *LTri, *LMol, *Label2, *Label3, *Label4;
 
  protected:
-  // One label of a window's design: where it stands and what it first reads.
+  // One label of a window's design: where it stands and what it first reads. A caption's
+  // text is a source text of the context "TFInfoTec", shown in the current language; a
+  // figure's stands until the window fills it.
+  enum TText : bool { kFigure = false, kCaption = true };
   struct TLabelPlace {
     TLabel** label;  // created when still null
     const char* name;
     int left, top, width;
     TJustify justify;
+    TText kind;
     const char* text;
   };
   // One value label that Ini fills: field code and suffix.
@@ -53,14 +58,23 @@ class TFInfoTec : public QWidget, public TInfoView {
   };
   static void ShowFigures(std::initializer_list<TFigureLabel> figures);
   void Lay(std::initializer_list<TLabelPlace> places);
-  // Window place and size (client area) and design caption.
-  void Frame(int left, int top, int width, int height, const QString& caption);
+  // Window place and size (client area) and design caption (a source text, null for none),
+  // the title until the window is filled.
+  void Frame(int left, int top, int width, int height, const char* caption);
   // The value labels Ini fills, in the order they are written.
   virtual std::vector<TFieldLabel> FieldLabels() const { return {}; }
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // Sets the captions and, until the window is filled, the title in the current language.
+  void Retranslate();
+
   bool pinned_ = false;
+  // The caption labels with their source texts, and the design caption of the title.
+  std::vector<std::pair<TLabel*, const char*>> captions_;
+  const char* caption_ = nullptr;
+  bool named_ = false;  // the title shows a component's name
   // The window that was active when this one was shown without activation, until this
   // one is activated or the pointer enters it.
   QPointer<QWidget> giveBack_;

@@ -1,6 +1,7 @@
 #include "UHullTable.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,20 +24,34 @@
 // The bare hull's figures: "casco" marks those the sheet shows as the fitted ship's totals
 // or beside the amounts carried under the same caption.
 const std::array<THullColumn, kHullColumnCount> kHullColumns = {{
-    {"Casco", "Casco", 0},
-    {"Tec", "Tec Level", kTechLevel},
-    {"MC", "MC casco", kCost},
-    {"Du casco", "Duranium casco", kDuranium},
-    {"Tri casco", "Tritanium casco", kTritanium},
-    {"Mo casco", "Molybdenium casco", kMolybdenum},
-    {"Masa", "Masa", kMass},
-    {"Fuel", "Fuel casco", kFuel},
-    {"Carga", "Carga casco", kCargo},
-    {"Dot.", "Dotación", kCrew},
-    {"Mot.", "Motores", kEngines},
-    {"Cañ.", "Cañones", kBeamMounts},
-    {"Laun.", "Launchers", kTorpLaunchers},
-    {"Bays", "Fighter Bays", kFighterBays},
+    {QT_TRANSLATE_NOOP("THullTableModel", "Casco"), QT_TRANSLATE_NOOP("THullTableModel", "Casco"),
+     0},
+    {QT_TRANSLATE_NOOP("THullTableModel", "Tec"), QT_TRANSLATE_NOOP("THullTableModel", "Tec Level"),
+     kTechLevel},
+    {QT_TRANSLATE_NOOP("THullTableModel", "MC"), QT_TRANSLATE_NOOP("THullTableModel", "MC casco"),
+     kCost},
+    {QT_TRANSLATE_NOOP("THullTableModel", "Du casco"),
+     QT_TRANSLATE_NOOP("THullTableModel", "Duranium casco"), kDuranium},
+    {QT_TRANSLATE_NOOP("THullTableModel", "Tri casco"),
+     QT_TRANSLATE_NOOP("THullTableModel", "Tritanium casco"), kTritanium},
+    {QT_TRANSLATE_NOOP("THullTableModel", "Mo casco"),
+     QT_TRANSLATE_NOOP("THullTableModel", "Molybdenium casco"), kMolybdenum},
+    {QT_TRANSLATE_NOOP("THullTableModel", "Masa"), QT_TRANSLATE_NOOP("THullTableModel", "Masa"),
+     kMass},
+    {QT_TRANSLATE_NOOP("THullTableModel", "Fuel"),
+     QT_TRANSLATE_NOOP("THullTableModel", "Fuel casco"), kFuel},
+    {QT_TRANSLATE_NOOP("THullTableModel", "Carga"),
+     QT_TRANSLATE_NOOP("THullTableModel", "Carga casco"), kCargo},
+    {QT_TRANSLATE_NOOP("THullTableModel", "Dot."), QT_TRANSLATE_NOOP("THullTableModel", "Dotación"),
+     kCrew},
+    {QT_TRANSLATE_NOOP("THullTableModel", "Mot."), QT_TRANSLATE_NOOP("THullTableModel", "Motores"),
+     kEngines},
+    {QT_TRANSLATE_NOOP("THullTableModel", "Cañ."), QT_TRANSLATE_NOOP("THullTableModel", "Cañones"),
+     kBeamMounts},
+    {QT_TRANSLATE_NOOP("THullTableModel", "Laun."),
+     QT_TRANSLATE_NOOP("THullTableModel", "Launchers"), kTorpLaunchers},
+    {QT_TRANSLATE_NOOP("THullTableModel", "Bays"),
+     QT_TRANSLATE_NOOP("THullTableModel", "Fighter Bays"), kFighterBays},
 }};
 
 std::vector<THullRow> HullRows(int race) {
@@ -93,7 +108,8 @@ QVariant THullTableModel::data(const QModelIndex& index, int role) const {
       return {};
     case Qt::ToolTipRole:
       if (AboveBase(index.row())) {
-        return QStringLiteral("Por encima de la tecnología de cascos de la base (%1)")
+        return QCoreApplication::translate("THullTableModel",
+                                           "Por encima de la tecnología de cascos de la base (%1)")
             .arg(baseTech_);
       }
       return {};
@@ -107,10 +123,10 @@ QVariant THullTableModel::headerData(int section, Qt::Orientation orientation, i
     const THullColumn& column = kHullColumns[static_cast<std::size_t>(section)];
     switch (role) {
       case Qt::DisplayRole:
-        return QString::fromUtf8(column.header);
+        return QCoreApplication::translate("THullTableModel", column.header);
       case Qt::ToolTipRole:
       case Qt::AccessibleTextRole:
-        return QString::fromUtf8(column.caption);
+        return QCoreApplication::translate("THullTableModel", column.caption);
       default:
         break;
     }
@@ -118,8 +134,14 @@ QVariant THullTableModel::headerData(int section, Qt::Orientation orientation, i
   return QAbstractTableModel::headerData(section, orientation, role);
 }
 
+void THullTableModel::Retranslate() {
+  // The rows' tooltips are read when shown.
+  emit headerDataChanged(Qt::Horizontal, 0, kHullColumnCount - 1);
+}
+
 QString NoDataText() {
-  return QStringLiteral("No hay una lista seleccionada. Seleccione una con Archivo/Nueva Lista");
+  return QCoreApplication::translate(
+      "THullTableWindow", "No hay una lista seleccionada. Seleccione una con Archivo/Nueva Lista");
 }
 
 THullTableWindow::THullTableWindow(TFFichaBase* sheet)
@@ -128,9 +150,7 @@ THullTableWindow::THullTableWindow(TFFichaBase* sheet)
                          Qt::WindowStaysOnTopHint),
       sheet_(sheet) {
   setObjectName(QStringLiteral("FTablaCascos"));
-  setWindowTitle(QStringLiteral("Cascos - ") +
-                 QString::fromLatin1(kRaceTable.at(sheet->Raza).windowCaption));
-  Notice = new QLabel(NoDataText(), this);
+  Notice = new QLabel(this);
   Notice->setObjectName(QStringLiteral("Aviso"));
   Notice->setWordWrap(true);
   Model = new THullTableModel(this);
@@ -139,7 +159,6 @@ THullTableWindow::THullTableWindow(TFFichaBase* sheet)
   Table = new QTableView(this);
   Table->setObjectName(QStringLiteral("Tabla"));
   Table->setModel(Sorting);
-  Table->setAccessibleName(windowTitle());
   Table->setSelectionBehavior(QAbstractItemView::SelectRows);
   Table->setSelectionMode(QAbstractItemView::SingleSelection);
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -162,6 +181,22 @@ THullTableWindow::THullTableWindow(TFFichaBase* sheet)
   connect(sheet, &TFFichaBase::HullChanged, this, &THullTableWindow::SelectSheetHull);
   Table->installEventFilter(this);
   addActions(sheet->actions());
+  Retranslate();
+}
+
+void THullTableWindow::Retranslate() {
+  setWindowTitle(
+      tr("Cascos - %1").arg(QString::fromLatin1(kRaceTable.at(sheet_->Raza).windowCaption)));
+  Table->setAccessibleName(windowTitle());
+  Notice->setText(NoDataText());
+  Table->setAccessibleDescription(noData_ ? NoDataText() : QString());
+  Model->Retranslate();
+  Table->resizeColumnsToContents();
+}
+
+void THullTableWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
 }
 
 bool THullTableWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -190,9 +225,9 @@ void THullTableWindow::keyPressEvent(QKeyEvent* event) {
 
 void THullTableWindow::Refresh() {
   Model->Refresh(sheet_->Raza);
-  const bool loaded = CataloguesAlive();
-  Notice->setVisible(!loaded);
-  Table->setAccessibleDescription(loaded ? QString() : NoDataText());
+  noData_ = !CataloguesAlive();
+  Notice->setVisible(noData_);
+  Table->setAccessibleDescription(noData_ ? NoDataText() : QString());
   Table->resizeColumnsToContents();
   SelectSheetHull();
 }

@@ -21,7 +21,8 @@ class QTableView;
 class TFFichaBase;
 
 // A column: its compact header, the caption that says what it is (the header's tooltip
-// and accessible name), and the hull field code it shows (0: the hull's name). UTF-8.
+// and accessible name), and the hull field code it shows (0: the hull's name). The texts
+// are UTF-8 source texts of the context "THullTableModel", shown translated.
 struct THullColumn {
   const char* header;
   const char* caption;
@@ -50,6 +51,8 @@ class THullTableModel : public QAbstractTableModel {
   int Entry(int row) const { return rows_.at(static_cast<std::size_t>(row)).entry; }
   // Whether the row's hull needs more hull tech than the race's starbase has.
   bool AboveBase(int row) const;
+  // Tells the views that the headers and tooltips read in another language now.
+  void Retranslate();
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -75,6 +78,8 @@ class THullTableWindow : public QWidget {
   void ChooseRow(int viewRow);
   // Selects the row of the sheet's current hull and scrolls it into view.
   void SelectSheetHull();
+  // Sets the window's texts in the current language: title, notice, headers.
+  void Retranslate();
 
   QLabel* Notice;  // "no data set" notice
   QTableView* Table;
@@ -86,12 +91,14 @@ class THullTableWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Escape closes the window.
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   TFFichaBase* sheet_;
+  bool noData_ = false;  // the last refresh found no data set loaded
 };
 
-// The notice shown while no data set is loaded.
+// The notice shown while no data set is loaded, in the current language.
 QString NoDataText();
 
 // Where the table's frame stands for a sheet whose frame is sheet, wanted being the frame

@@ -4,6 +4,7 @@
 #include "URbase.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,6 +18,7 @@
 #include "URaceTable.h"
 #include "catalogues/UCatalogues.h"
 #include "catalogues/UFieldCodes.h"
+#include "designs/UHullSpecials.h"
 #include "widgets/UDisplayText.h"
 
 namespace {
@@ -44,7 +46,9 @@ QString Kt(std::int64_t value) {
   return QString::number(value) + QStringLiteral(" Kt");
 }
 
-enum TLabelStyle : unsigned { kPlain = 0, kSmall = 1, kOpaque = 2, kHand = 4 };
+// kValue: a label of a figure or a name, which the sheet fills; its design text is the
+// control's name. The other labels are captions: their texts are translated.
+enum TLabelStyle : unsigned { kPlain = 0, kSmall = 1, kOpaque = 2, kHand = 4, kValue = 8 };
 
 struct TLabelRow {
   TLabel* TFFichaBase::*member;
@@ -64,7 +68,7 @@ struct TSpinRow {
   int min, max, value;
   bool typable;
   int maxLength;
-  const char* accessibleName;  // the title of the box's row
+  const char* accessibleName;  // the title of the box's row; null: the ordnance caption's
 };
 
 using F = TFFichaBase;
@@ -73,71 +77,153 @@ constexpr TJustify R = TJustify::Right;
 
 // Every label of the sheet: place, design text, colour and style.
 const TLabelRow kLabels[] = {
-    {&F::LShipName, "LShipName", 8, 8, 71, 16, "LShipName", &kAqua, L, kPlain, nullptr},
-    {&F::LImperio, "LImperio", 520, 8, 52, 16, "LImperio", &kAqua, R, kPlain, nullptr},
-    {&F::Label19, "Label19", 75, 94, 35, 13, "Imagen", &kSilver, L, kSmall, nullptr},
-    {&F::Label20, "Label20", 59, 110, 64, 13, "No disponible", &kSilver, L, kSmall, nullptr},
-    {&F::Label21, "Label21", 502, 87, 35, 13, "Imagen", &kSilver, L, kSmall, nullptr},
-    {&F::Label22, "Label22", 486, 103, 66, 13, "No Disponible", &kSilver, L, kSmall, nullptr},
-    {&F::Label23, "Label23", 502, 171, 35, 13, "Imagen", &kSilver, L, kSmall, nullptr},
-    {&F::Label24, "Label24", 486, 187, 64, 13, "No disponible", &kSilver, L, kSmall, nullptr},
-    {&F::LTota, "LTota", 35, 183, 30, 16, "MCs:", &kWhite, R, kPlain, nullptr},
-    {&F::LTotalMega, "LTotalMega", 72, 184, 29, 16, "TMC", &kLime, R, kPlain, nullptr},
-    {&F::Label11, "Label11", 200, 35, 34, 16, "Masa", &kWhite, L, kPlain, nullptr},
-    {&F::LMasa, "LMasa", 244, 35, 41, 16, "LMasa", &kLime, R, kPlain, nullptr},
-    {&F::Label14, "Label14", 308, 36, 54, 16, "Dotación", &kWhite, L, kPlain, nullptr},
-    {&F::LCrew, "LCrew", 366, 36, 37, 16, "LCrew", &kLime, L, kPlain, nullptr},
-    {&F::Label17, "Label17", 200, 63, 26, 16, "Fuel", &kWhite, L, kPlain, nullptr},
-    {&F::LFuel, "LFuel", 252, 63, 33, 16, "LFuel", &kLime, R, kPlain, nullptr},
-    {&F::Label13, "Label13", 365, 65, 73, 16, "Fuel+Cargo:", &kWhite, L, kPlain, nullptr},
-    {&F::Label12, "Label12", 200, 91, 37, 16, "Carga", &kWhite, L, kPlain, nullptr},
-    {&F::LCargo, "LCargo", 240, 91, 44, 16, "LCargo", &kLime, R, kPlain, nullptr},
-    {&F::LFuelCargo, "LFuelCargo", 365, 90, 70, 16, "LFuelCargo", &kLime, R, kOpaque, nullptr},
-    {&F::Label25, "Label25", 198, 117, 68, 16, "Masa Total", &kWhite, L, kOpaque, nullptr},
-    {&F::LTotalM, "LTotalM", 302, 117, 49, 16, "LTotalM", &kLime, R, kPlain, nullptr},
-    {&F::Label15, "Label15", 200, 144, 120, 16, "Misiones Especials:", &kWhite, L, kPlain, nullptr},
-    {&F::LSpecial1, "LSpecial1", 200, 165, 17, 16, "ls1", &kYellow, L, kPlain, nullptr},
-    {&F::LSpecial2, "LSpecial2", 200, 185, 17, 16, "ls2", &kYellow, L, kPlain, nullptr},
-    {&F::Label1, "Label1", 136, 208, 20, 16, "MC", &kWhite, L, kPlain, nullptr},
-    {&F::Label6, "Label6", 168, 208, 60, 16, "Tec Level", &kWhite, L, kPlain, nullptr},
-    {&F::Label2, "Label2", 8, 228, 39, 16, "Casco", &kWhite, L, kPlain, nullptr},
-    {&F::HM, "HM", 136, 231, 21, 16, "HM", &kLime, R, kPlain, nullptr},
-    {&F::Label3, "Label3", 8, 256, 49, 16, "Motores", &kWhite, L, kPlain, nullptr},
-    {&F::LE, "LE", 92, 256, 16, 16, "LE", &kLime, R, kPlain, nullptr},
-    {&F::EM, "EM", 136, 256, 20, 16, "EM", &kLime, R, kPlain, nullptr},
-    {&F::LEngineName, "LEngineName", 216, 256, 86, 16, "LEngineName", &kYellow, L, kHand,
-     "Info Motores"},
-    {&F::Label4, "Label4", 8, 284, 54, 16, "Cañones", &kWhite, L, kPlain, nullptr},
-    {&F::BM, "BM", 136, 284, 20, 16, "BM", &kLime, R, kPlain, nullptr},
-    {&F::LBeamName, "LBeamName", 216, 287, 80, 16, "LBeamName", &kYellow, L, kHand, "Info Cañones"},
-    {&F::Label7, "Label7", 8, 312, 60, 16, "Hangares", &kWhite, L, kPlain, nullptr},
-    {&F::TM, "TM", 136, 315, 20, 16, "TM", &kLime, R, kPlain, nullptr},
-    {&F::LTorpName, "LTorpName", 216, 315, 73, 16, "LTorpName", &kYellow, L, kHand, "Info Tubos"},
-    {&F::LFighTorp, "LFighTorp", 328, 180, 60, 16, "Torpedos", &kWhite, L, kHand, ""},
-    {&F::LMCX, "LMCX", 384, 200, 35, 16, "LMCX", &kRed, R, kPlain, nullptr},
-    {&F::Label18, "Label18", 424, 200, 20, 16, "MC", &kWhite, L, kPlain, nullptr},
-    {&F::Label16, "Label16", 328, 227, 102, 16, "Campo de minas", &kWhite, L, kPlain, nullptr},
-    {&F::LMines, "LMines", 386, 244, 43, 16, "LMines", &kYellow, R, kPlain, nullptr},
-    {&F::LMS, "LMS", 402, 264, 27, 16, "LMS", &kYellow, R, kPlain, nullptr},
-    {&F::Label5, "Label5", 447, 255, 59, 16, "Minerales", &kWhite, L, kPlain, nullptr},
-    {&F::Label8, "Label8", 447, 276, 57, 16, "Duranium", &kYellow, L, kPlain, nullptr},
-    {&F::LDu, "LDu", 549, 273, 17, 16, "LD", &kLime, R, kPlain, nullptr},
-    {&F::Label9, "Label9", 447, 297, 55, 16, "Tritanium", &kYellow, L, kPlain, nullptr},
-    {&F::LTri, "LTri", 549, 294, 16, 16, "LT", &kLime, R, kPlain, nullptr},
-    {&F::Label10, "Label10", 444, 315, 84, 16, " Molybdenium", &kYellow, L, kPlain, nullptr},
-    {&F::LMo, "LMo", 548, 315, 18, 16, "LM", &kLime, R, kPlain, nullptr},
+    {&F::LShipName, "LShipName", 8, 8, 71, 16, "LShipName", &kAqua, L, kValue, nullptr},
+    {&F::LImperio, "LImperio", 520, 8, 52, 16, "LImperio", &kAqua, R, kValue, nullptr},
+    {&F::Label19, "Label19", 75, 94, 35, 13, QT_TRANSLATE_NOOP("TFFichaBase", "Imagen"), &kSilver,
+     L, kSmall, nullptr},
+    {&F::Label20, "Label20", 59, 110, 64, 13, QT_TRANSLATE_NOOP("TFFichaBase", "No disponible"),
+     &kSilver, L, kSmall, nullptr},
+    {&F::Label21, "Label21", 502, 87, 35, 13, QT_TRANSLATE_NOOP("TFFichaBase", "Imagen"), &kSilver,
+     L, kSmall, nullptr},
+    {&F::Label22, "Label22", 486, 103, 66, 13, QT_TRANSLATE_NOOP("TFFichaBase", "No Disponible"),
+     &kSilver, L, kSmall, nullptr},
+    {&F::Label23, "Label23", 502, 171, 35, 13, QT_TRANSLATE_NOOP("TFFichaBase", "Imagen"), &kSilver,
+     L, kSmall, nullptr},
+    {&F::Label24, "Label24", 486, 187, 64, 13, QT_TRANSLATE_NOOP("TFFichaBase", "No disponible"),
+     &kSilver, L, kSmall, nullptr},
+    {&F::LTota, "LTota", 35, 183, 30, 16, QT_TRANSLATE_NOOP("TFFichaBase", "MCs:"), &kWhite, R,
+     kPlain, nullptr},
+    {&F::LTotalMega, "LTotalMega", 72, 184, 29, 16, "TMC", &kLime, R, kValue, nullptr},
+    {&F::Label11, "Label11", 200, 35, 34, 16, QT_TRANSLATE_NOOP("TFFichaBase", "Masa"), &kWhite, L,
+     kPlain, nullptr},
+    {&F::LMasa, "LMasa", 244, 35, 41, 16, "LMasa", &kLime, R, kValue, nullptr},
+    {&F::Label14, "Label14", 308, 36, 54, 16, QT_TRANSLATE_NOOP("TFFichaBase", "Dotación"), &kWhite,
+     L, kPlain, nullptr},
+    {&F::LCrew, "LCrew", 366, 36, 37, 16, "LCrew", &kLime, L, kValue, nullptr},
+    {&F::Label17, "Label17", 200, 63, 26, 16, QT_TRANSLATE_NOOP("TFFichaBase", "Fuel"), &kWhite, L,
+     kPlain, nullptr},
+    {&F::LFuel, "LFuel", 252, 63, 33, 16, "LFuel", &kLime, R, kValue, nullptr},
+    {&F::Label13, "Label13", 365, 65, 73, 16, QT_TRANSLATE_NOOP("TFFichaBase", "Fuel+Cargo:"),
+     &kWhite, L, kPlain, nullptr},
+    {&F::Label12, "Label12", 200, 91, 37, 16, QT_TRANSLATE_NOOP("TFFichaBase", "Carga"), &kWhite, L,
+     kPlain, nullptr},
+    {&F::LCargo, "LCargo", 240, 91, 44, 16, "LCargo", &kLime, R, kValue, nullptr},
+    {&F::LFuelCargo, "LFuelCargo", 365, 90, 70, 16, "LFuelCargo", &kLime, R, kOpaque | kValue,
+     nullptr},
+    {&F::Label25, "Label25", 198, 117, 68, 16, QT_TRANSLATE_NOOP("TFFichaBase", "Masa Total"),
+     &kWhite, L, kOpaque, nullptr},
+    {&F::LTotalM, "LTotalM", 302, 117, 49, 16, "LTotalM", &kLime, R, kValue, nullptr},
+    {&F::Label15, "Label15", 200, 144, 120, 16,
+     QT_TRANSLATE_NOOP("TFFichaBase", "Misiones Especials:"), &kWhite, L, kPlain, nullptr},
+    {&F::LSpecial1, "LSpecial1", 200, 165, 17, 16, "ls1", &kYellow, L, kValue, nullptr},
+    {&F::LSpecial2, "LSpecial2", 200, 185, 17, 16, "ls2", &kYellow, L, kValue, nullptr},
+    {&F::Label1, "Label1", 136, 208, 20, 16, QT_TRANSLATE_NOOP("TFFichaBase", "MC"), &kWhite, L,
+     kPlain, nullptr},
+    {&F::Label6, "Label6", 168, 208, 60, 16, QT_TRANSLATE_NOOP("TFFichaBase", "Tec Level"), &kWhite,
+     L, kPlain, nullptr},
+    {&F::Label2, "Label2", 8, 228, 39, 16, QT_TRANSLATE_NOOP("TFFichaBase", "Casco"), &kWhite, L,
+     kPlain, nullptr},
+    {&F::HM, "HM", 136, 231, 21, 16, "HM", &kLime, R, kValue, nullptr},
+    {&F::Label3, "Label3", 8, 256, 49, 16, QT_TRANSLATE_NOOP("TFFichaBase", "Motores"), &kWhite, L,
+     kPlain, nullptr},
+    {&F::LE, "LE", 92, 256, 16, 16, "LE", &kLime, R, kValue, nullptr},
+    {&F::EM, "EM", 136, 256, 20, 16, "EM", &kLime, R, kValue, nullptr},
+    {&F::LEngineName, "LEngineName", 216, 256, 86, 16, "LEngineName", &kYellow, L, kHand | kValue,
+     QT_TRANSLATE_NOOP("TFFichaBase", "Info Motores")},
+    {&F::Label4, "Label4", 8, 284, 54, 16, QT_TRANSLATE_NOOP("TFFichaBase", "Cañones"), &kWhite, L,
+     kPlain, nullptr},
+    {&F::BM, "BM", 136, 284, 20, 16, "BM", &kLime, R, kValue, nullptr},
+    {&F::LBeamName, "LBeamName", 216, 287, 80, 16, "LBeamName", &kYellow, L, kHand | kValue,
+     QT_TRANSLATE_NOOP("TFFichaBase", "Info Cañones")},
+    {&F::Label7, "Label7", 8, 312, 60, 16, QT_TRANSLATE_NOOP("TFFichaBase", "Hangares"), &kWhite, L,
+     kPlain, nullptr},
+    {&F::TM, "TM", 136, 315, 20, 16, "TM", &kLime, R, kValue, nullptr},
+    {&F::LTorpName, "LTorpName", 216, 315, 73, 16, "LTorpName", &kYellow, L, kHand | kValue,
+     QT_TRANSLATE_NOOP("TFFichaBase", "Info Tubos")},
+    {&F::LFighTorp, "LFighTorp", 328, 180, 60, 16, QT_TRANSLATE_NOOP("TFFichaBase", "Torpedos"),
+     &kWhite, L, kHand, ""},
+    {&F::LMCX, "LMCX", 384, 200, 35, 16, "LMCX", &kRed, R, kValue, nullptr},
+    {&F::Label18, "Label18", 424, 200, 20, 16, QT_TRANSLATE_NOOP("TFFichaBase", "MC"), &kWhite, L,
+     kPlain, nullptr},
+    {&F::Label16, "Label16", 328, 227, 102, 16, QT_TRANSLATE_NOOP("TFFichaBase", "Campo de minas"),
+     &kWhite, L, kPlain, nullptr},
+    {&F::LMines, "LMines", 386, 244, 43, 16, "LMines", &kYellow, R, kValue, nullptr},
+    {&F::LMS, "LMS", 402, 264, 27, 16, "LMS", &kYellow, R, kValue, nullptr},
+    {&F::Label5, "Label5", 447, 255, 59, 16, QT_TRANSLATE_NOOP("TFFichaBase", "Minerales"), &kWhite,
+     L, kPlain, nullptr},
+    {&F::Label8, "Label8", 447, 276, 57, 16, QT_TRANSLATE_NOOP("TFFichaBase", "Duranium"), &kYellow,
+     L, kPlain, nullptr},
+    {&F::LDu, "LDu", 549, 273, 17, 16, "LD", &kLime, R, kValue, nullptr},
+    {&F::Label9, "Label9", 447, 297, 55, 16, QT_TRANSLATE_NOOP("TFFichaBase", "Tritanium"),
+     &kYellow, L, kPlain, nullptr},
+    {&F::LTri, "LTri", 549, 294, 16, 16, "LT", &kLime, R, kValue, nullptr},
+    {&F::Label10, "Label10", 444, 315, 84, 16, QT_TRANSLATE_NOOP("TFFichaBase", " Molybdenium"),
+     &kYellow, L, kPlain, nullptr},
+    {&F::LMo, "LMo", 548, 315, 18, 16, "LM", &kLime, R, kValue, nullptr},
 };
 
 // Every spin box: place, range, start value, whether it can be typed into.
 const TSpinRow kSpins[] = {
-    {&F::SpinEFuel, "SpinEFuel", 304, 59, 51, 22, 0, 0, 0, true, 4, "Fuel"},
-    {&F::SpinECargo, "SpinECargo", 304, 88, 51, 22, 0, 0, 0, true, 32767, "Carga"},
-    {&F::SpinLevHul, "SpinLevHul", 168, 228, 41, 22, 1, 10, 1, false, 2, "Tec Level Casco"},
-    {&F::SpinLevEng, "SpinLevEng", 168, 256, 41, 22, 1, 10, 1, false, 2, "Tec Level Motores"},
-    {&F::SpinLevBeam, "SpinLevBeam", 168, 284, 41, 22, 0, 10, 1, false, 2, "Tec Level Cañones"},
-    {&F::SpinLevTorp, "SpinLevTorp", 168, 312, 41, 22, 1, 10, 1, false, 2, "Tec Level Launchers"},
-    {&F::SpinFighTorps, "SpinFighTorps", 334, 200, 49, 22, 0, 0, 0, true, 3, "Torpedos"},
+    {&F::SpinEFuel, "SpinEFuel", 304, 59, 51, 22, 0, 0, 0, true, 4,
+     QT_TRANSLATE_NOOP("TFFichaBase", "Fuel")},
+    {&F::SpinECargo, "SpinECargo", 304, 88, 51, 22, 0, 0, 0, true, 32767,
+     QT_TRANSLATE_NOOP("TFFichaBase", "Carga")},
+    {&F::SpinLevHul, "SpinLevHul", 168, 228, 41, 22, 1, 10, 1, false, 2,
+     QT_TRANSLATE_NOOP("TFFichaBase", "Tec Level Casco")},
+    {&F::SpinLevEng, "SpinLevEng", 168, 256, 41, 22, 1, 10, 1, false, 2,
+     QT_TRANSLATE_NOOP("TFFichaBase", "Tec Level Motores")},
+    {&F::SpinLevBeam, "SpinLevBeam", 168, 284, 41, 22, 0, 10, 1, false, 2,
+     QT_TRANSLATE_NOOP("TFFichaBase", "Tec Level Cañones")},
+    {&F::SpinLevTorp, "SpinLevTorp", 168, 312, 41, 22, 1, 10, 1, false, 2,
+     QT_TRANSLATE_NOOP("TFFichaBase", "Tec Level Launchers")},
+    {&F::SpinFighTorps, "SpinFighTorps", 334, 200, 49, 22, 0, 0, 0, true, 3, nullptr},
 };
+
+// The count edits with their up-down pairs; the fourth row's edit is named by its caption.
+const struct {
+  TCountEdit* TFFichaBase::*edit;
+  TUpDown* TFFichaBase::*upDown;
+  const char* editName;
+  const char* upDownName;
+  int top;
+  const char* title;  // null: the fourth row's caption
+} kCounts[] = {{&F::EBeams, &F::UpDownBeams, "EBeams", "UpDownBeams", 280,
+                QT_TRANSLATE_NOOP("TFFichaBase", "Cañones")},
+               {&F::ETorps, &F::UpDownTorps, "ETorps", "UpDownTorps", 311, nullptr}};
+
+// The hull steps and the close button, in the order of their pictures. The steps have
+// keys, since the buttons take no keyboard focus.
+const struct {
+  QToolButton* TFFichaBase::*member;
+  const char* name;
+  int left;
+  const char* hint;
+  QKeyCombination key;
+} kButtons[] = {
+    {&F::SpeedButton2, "SpeedButton2", 8, QT_TRANSLATE_NOOP("TFFichaBase", "Previa"),
+     Qt::CTRL | Qt::Key_PageUp},
+    {&F::SpeedButton3, "SpeedButton3", 40, QT_TRANSLATE_NOOP("TFFichaBase", "Cerrar"), {}},
+    {&F::SpeedButton1, "SpeedButton1", 72, QT_TRANSLATE_NOOP("TFFichaBase", "Siguiente"),
+     Qt::CTRL | Qt::Key_PageDown}};
+
+// The captions of the fourth row (Label7) and of the ordnance box (LFighTorp, with its
+// tooltip) by what the sheet last showed there; the design's are the label table's.
+const struct {
+  const char* bays;
+  const char* ordnance;
+  const char* hint;
+} kOrdnanceCaptions[] = {
+    {nullptr, nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("TFFichaBase", "Launchers"), QT_TRANSLATE_NOOP("TFFichaBase", "Torpedoes"),
+     QT_TRANSLATE_NOOP("TFFichaBase", "Torps Info")},
+    {QT_TRANSLATE_NOOP("TFFichaBase", "Fighter Bays"), QT_TRANSLATE_NOOP("TFFichaBase", "Fighters"),
+     QT_TRANSLATE_NOOP("TFFichaBase", "Fighters Info")},
+};
+
+// A text of the sheet's tables in the current language.
+QString Tr(const char* text) {
+  return QCoreApplication::translate("TFFichaBase", text);
+}
 
 // The buttons' pictures: an arrowhead (blue) or a check mark (red) on a clear ground.
 QIcon ButtonPicture(int kind) {
@@ -191,6 +277,7 @@ TFFichaBase::TFFichaBase(QWidget* parent)
   setFont(font);
   CreateControls();
   Connect();
+  Retranslate();
 }
 
 void TFFichaBase::CreateControls() {
@@ -217,9 +304,8 @@ void TFFichaBase::CreateControls() {
     if ((row.style & kSmall) != 0) label->setFont(SmallFont());
     label->SetColours(*row.colour, (row.style & kOpaque) != 0 ? QColor(Qt::black) : QColor());
     if ((row.style & kHand) != 0) label->setCursor(Qt::PointingHandCursor);
-    if (row.hint != nullptr) label->setToolTip(QString::fromUtf8(row.hint));
     label->Place(row.left, row.top, row.width, row.height);
-    label->Caption(QString::fromUtf8(row.text));
+    if ((row.style & kValue) != 0) label->Caption(QString::fromUtf8(row.text));
     this->*row.member = label;
   }
 
@@ -230,7 +316,6 @@ void TFFichaBase::CreateControls() {
     spin->setGeometry(row.left, row.top, row.width, row.height);
     spin->setRange(row.min, row.max);
     spin->setValue(row.value);
-    spin->setAccessibleName(QString::fromUtf8(row.accessibleName));
     SetBoxColours(spin, kYellow,
                   row.typable && row.member != &F::SpinFighTorps
                       ? QColor(Qt::black)
@@ -238,22 +323,12 @@ void TFFichaBase::CreateControls() {
     this->*row.member = spin;
   }
 
-  const struct {
-    TCountEdit* TFFichaBase::*edit;
-    TUpDown* TFFichaBase::*upDown;
-    const char* editName;
-    const char* upDownName;
-    int top;
-    const char* title;
-  } counts[] = {{&F::EBeams, &F::UpDownBeams, "EBeams", "UpDownBeams", 280, "Cañones"},
-                {&F::ETorps, &F::UpDownTorps, "ETorps", "UpDownTorps", 311, "Hangares"}};
-  for (const auto& count : counts) {
+  for (const auto& count : kCounts) {
     auto* edit = new TCountEdit(this);
     edit->setFont(SmallFont());
     edit->setObjectName(QString::fromLatin1(count.editName));
     edit->setGeometry(92, count.top, 19, 21);
     edit->setText(QStringLiteral("0"));
-    edit->setAccessibleName(QString::fromUtf8(count.title));
     SetBoxColours(edit, kYellow, QColor(0x00, 0x80, 0x80));  // the desktop colour
     auto* upDown = new TUpDown(this, edit);
     upDown->setObjectName(QString::fromLatin1(count.upDownName));
@@ -262,18 +337,8 @@ void TFFichaBase::CreateControls() {
     this->*count.upDown = upDown;
   }
 
-  // The hull steps have keys, since the buttons take no keyboard focus.
-  const struct {
-    QToolButton* TFFichaBase::*member;
-    const char* name;
-    int left;
-    const char* hint;
-    QKeyCombination key;
-  } buttons[] = {{&F::SpeedButton2, "SpeedButton2", 8, "Previa", Qt::CTRL | Qt::Key_PageUp},
-                 {&F::SpeedButton3, "SpeedButton3", 40, "Cerrar", {}},
-                 {&F::SpeedButton1, "SpeedButton1", 72, "Siguiente", Qt::CTRL | Qt::Key_PageDown}};
   for (int kind = 0; kind < 3; ++kind) {
-    const auto& row = buttons[kind];
+    const auto& row = kButtons[kind];
     auto* button = new QToolButton(this);
     button->setObjectName(QString::fromLatin1(row.name));
     button->setGeometry(row.left, 348, 25, 25);
@@ -281,14 +346,9 @@ void TFFichaBase::CreateControls() {
     button->setIcon(ButtonPicture(kind));
     button->setIconSize(QSize(21, 21));
     button->setCursor(Qt::PointingHandCursor);
-    QString hint = QString::fromLatin1(row.hint);
     if (row.key != QKeyCombination()) {
-      const QKeySequence key(row.key);
-      new QShortcut(key, button, [button] { button->click(); });
-      hint += QStringLiteral(" (%1)").arg(key.toString(QKeySequence::NativeText));
+      new QShortcut(QKeySequence(row.key), button, [button] { button->click(); });
     }
-    button->setToolTip(hint);
-    button->setAccessibleName(QString::fromLatin1(row.hint));
     button->setFocusPolicy(Qt::NoFocus);
     this->*row.member = button;
   }
@@ -373,12 +433,13 @@ void TFFichaBase::ShowNoDataSet() {
   fit_ = TShipFit();
   // Every label of the design back to its design text, but the race's title, which the
   // race window set.
+  shown_ = TShown();
   for (const TLabelRow& row : kLabels) {
-    if (row.member == &F::LImperio) continue;
-    TLabel* label = this->*row.member;
-    label->Caption(QString::fromUtf8(row.text));
-    if (row.hint != nullptr) label->setToolTip(QString::fromUtf8(row.hint));
+    if ((row.style & kValue) != 0 && row.member != &F::LImperio) {
+      (this->*row.member)->Caption(QString::fromUtf8(row.text));
+    }
   }
+  Retranslate();
   LSpecial1->show();
   LSpecial2->show();
   for (const TSpinRow& row : kSpins) {
@@ -386,14 +447,12 @@ void TFFichaBase::ShowNoDataSet() {
     const QSignalBlocker quiet(box);
     box->setRange(row.min, row.max);
     box->setValue(row.value);
-    box->setAccessibleName(QString::fromUtf8(row.accessibleName));
   }
   for (TCountEdit* edit : {EBeams, ETorps}) {
     const QSignalBlocker quiet(edit);
     edit->SetLimit(TUpDown::kStartMax);
     edit->setText(QStringLiteral("0"));
   }
-  ETorps->setAccessibleName(Label7->text());
   UpDownBeams->SetMax(TUpDown::kStartMax);
   UpDownTorps->SetMax(TUpDown::kStartMax);
   for (TRow row : {TRow::Beams, TRow::FourthRow, TRow::Launchers, TRow::Ordnance, TRow::Minefield})
@@ -401,6 +460,64 @@ void TFFichaBase::ShowNoDataSet() {
   TotalMC = TotalDur = TotalTri = TotalMol = TotalMasa = 0;
   ImageNave->SetPicture(QImage());
   VerImagen();  // no hull: the picture's captions
+}
+
+void TFFichaBase::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
+}
+
+void TFFichaBase::Retranslate() {
+  for (const TLabelRow& row : kLabels) {
+    TLabel* label = this->*row.member;
+    if ((row.style & kValue) == 0) label->Caption(Tr(row.text));
+    if (row.hint != nullptr) label->setToolTip(Tr(row.hint));
+  }
+  for (const TSpinRow& row : kSpins) {
+    if (row.accessibleName != nullptr) {
+      (this->*row.member)->setAccessibleName(Tr(row.accessibleName));
+    }
+  }
+  for (const auto& count : kCounts) {
+    if (count.title != nullptr) (this->*count.edit)->setAccessibleName(Tr(count.title));
+  }
+  for (const auto& row : kButtons) {
+    QToolButton* button = this->*row.member;
+    const QString hint = Tr(row.hint);
+    button->setToolTip(row.key == QKeyCombination()
+                           ? hint
+                           : QStringLiteral("%1 (%2)").arg(
+                                 hint, QKeySequence(row.key).toString(QKeySequence::NativeText)));
+    button->setAccessibleName(hint);
+  }
+  ShowOrdnanceCaptions();
+  ShowSpecials();
+  ShowMines();
+}
+
+void TFFichaBase::ShowOrdnanceCaptions() {
+  const auto& captions = kOrdnanceCaptions[static_cast<std::size_t>(shown_.ordnance)];
+  if (captions.bays != nullptr) {
+    Label7->Caption(Tr(captions.bays));
+    LFighTorp->Caption(Tr(captions.ordnance));
+    LFighTorp->setToolTip(Tr(captions.hint));
+  }
+  if (shown_.minefield) Label16->Caption(tr("Minfield size"));
+  ETorps->setAccessibleName(Label7->text());
+  SpinFighTorps->setAccessibleName(LFighTorp->text());
+}
+
+void TFFichaBase::ShowSpecials() {
+  if (!shown_.specials) return;
+  const auto& [first, second] = *shown_.specials;
+  LSpecial1->Caption(HullSpecialText(first));
+  LSpecial1->setVisible(!first.empty());
+  LSpecial2->Caption(HullSpecialText(second));
+  LSpecial2->setVisible(!second.empty());
+}
+
+void TFFichaBase::ShowMines() {
+  if (shown_.mines) LMines->Caption(tr("%1 Minas").arg(*shown_.mines));
 }
 
 void TFFichaBase::closeEvent(QCloseEvent* event) {
@@ -485,13 +602,10 @@ void TFFichaBase::VerNave() {
   LFuel->Caption(Kt(Code(kFuel)));
   LCargo->Caption(Kt(Code(kCargo)));
   LFuelCargo->Caption(Kt(totals_.fuelCargo));
-  const TSpecials specials = fit_.HullEntry() < 0
-                                 ? TSpecials()
-                                 : SpecialsOfHull(HullSpecs->Entry(fit_.HullEntry()).hullNumber);
-  LSpecial1->Caption(GameText(specials.first));
-  LSpecial1->setVisible(!specials.first.empty());
-  LSpecial2->Caption(GameText(specials.second));
-  LSpecial2->setVisible(!specials.second.empty());
+  shown_.specials = fit_.HullEntry() < 0
+                        ? TSpecials()
+                        : SpecialsOfHull(HullSpecs->Entry(fit_.HullEntry()).hullNumber);
+  ShowSpecials();
   VerEngines();
   VerMinerales();
   VerCoste();
@@ -678,12 +792,9 @@ void TFFichaBase::VerBeams() {
 }
 
 void TFFichaBase::VerTorps() {
-  Label16->Caption(QStringLiteral("Minfield size"));
-  Label7->Caption(QStringLiteral("Launchers"));
-  ETorps->setAccessibleName(Label7->text());
-  LFighTorp->Caption(QStringLiteral("Torpedoes"));
-  LFighTorp->setToolTip(QStringLiteral("Torps Info"));
-  SpinFighTorps->setAccessibleName(LFighTorp->text());
+  shown_.ordnance = TOrdnance::Torpedoes;
+  shown_.minefield = true;
+  ShowOrdnanceCaptions();
   TM->Caption(Number(totals_.launcherCost));
   LTorpName->Caption(GameText(TorpSpecs->NameAt(fit_.Parts().torpedo)));
   VerMinas();
@@ -691,19 +802,17 @@ void TFFichaBase::VerTorps() {
 }
 
 void TFFichaBase::VerCazas() {
-  Label7->Caption(QStringLiteral("Fighter Bays"));
-  ETorps->setAccessibleName(Label7->text());
+  shown_.ordnance = TOrdnance::Fighters;
+  ShowOrdnanceCaptions();
   TM->Caption(QStringLiteral("0"));
-  LFighTorp->Caption(QStringLiteral("Fighters"));
-  LFighTorp->setToolTip(QStringLiteral("Fighters Info"));
-  SpinFighTorps->setAccessibleName(LFighTorp->text());
   TInfoView* fighters = InfoView(TInfoKind::Fighter);
   if (fighters != nullptr && fighters->Pinned()) fighters->Show(false);
 }
 
 void TFFichaBase::VerMinas() {
   const TMinefield field = fit_.Mines();
-  LMines->Caption(Number(field.mines) + QStringLiteral(" Minas"));
+  shown_.mines = field.mines;
+  ShowMines();
   LMS->Caption(Number(field.radius) + QStringLiteral(" LY"));
 }
 

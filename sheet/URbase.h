@@ -8,8 +8,10 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "catalogues/UHulSpec.h"
 #include "designs/USharedParts.h"
 #include "designs/UShipFit.h"
 #include "loadout/ULoadout.h"
@@ -44,6 +46,10 @@ class TFFichaBase : public QWidget {
   void VerImagen();
   // Switches the sheet's pictures on or off.
   void BMPOn(bool on);
+  // Sets every text of the sheet's own in the current language: the captions, tooltips and
+  // accessible names, and the captions that follow the ship from what the sheet last
+  // showed. Run at creation and at each change of language.
+  void Retranslate();
 
   // The label writers VerNave runs, from the fit and its totals.
   void VerEngines();    // engine cost, name and pinned info window
@@ -124,6 +130,7 @@ class TFFichaBase : public QWidget {
   // A race window's creation: race index, title and picture files, then FormCreate.
   void CreateForRace(int race);
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -146,6 +153,24 @@ class TFFichaBase : public QWidget {
   void Edit(void (TShipFit::*edit)(std::int64_t), std::int64_t value);
   void HullStep(int direction);
   void ComponentLevelChange(TPartKind kind, const TSpinEdit* box);
+  // The captions that follow the ship, written from shown_: the fourth row's and the
+  // ordnance box's (with the boxes' accessible names and the minefield's title), the
+  // hull's special abilities, the minefield's count.
+  void ShowOrdnanceCaptions();
+  void ShowSpecials();
+  void ShowMines();
+
+  // What the captions that follow the ship were last written from, so that a change of
+  // language writes them again as they were, rows hidden since included, without the
+  // catalogues. Captions never serve as state.
+  enum class TOrdnance { Design, Torpedoes, Fighters };  // index of kOrdnanceCaptions
+  struct TShown {
+    TOrdnance ordnance = TOrdnance::Design;  // the last hull with launchers or bays
+    bool minefield = false;                  // a hull with launchers was shown
+    std::optional<TSpecials> specials;       // none: the design's placeholders
+    std::optional<std::int64_t> mines;
+  };
+  TShown shown_;
 
   std::int64_t recomputations_ = 0;
   TShipFit fit_;

@@ -3,9 +3,12 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <utility>
+#include <vector>
 
 #include "UHullTable.h"
 #include "URbase.h"
@@ -55,35 +58,69 @@ class TCopyKeyFilter : public QObject {
   }
 };
 
+// The sheet's commands in menu order: object name, text, shortcut and what they do.
+struct TSheetCommand {
+  const char* name;
+  const char* text;
+  QKeyCombination key;
+  void (*run)(TFFichaBase& sheet);
+};
+const TSheetCommand kCommands[] = {
+    {"CopySheet", QT_TRANSLATE_NOOP("SheetActions", "Copiar ficha"), Qt::CTRL | Qt::Key_C,
+     [](TFFichaBase& sheet) { CopySheet(sheet); }},
+    {"TablaCascos", QT_TRANSLATE_NOOP("SheetActions", "Tabla de cascos"), Qt::CTRL | Qt::Key_T,
+     [](TFFichaBase& sheet) { ShowHullTable(&sheet); }},
+    {"PegarFicha", QT_TRANSLATE_NOOP("SheetActions", "Pegar ficha"), Qt::CTRL | Qt::Key_V,
+     [](TFFichaBase& sheet) { PasteFit(sheet); }},
+    {"GuardarDiseno", QT_TRANSLATE_NOOP("SheetActions", "Guardar diseño"), Qt::CTRL | Qt::Key_S,
+     [](TFFichaBase& sheet) { SaveDesign(sheet); }},
+    {"GuardarImagen",
+     QT_TRANSLATE_NOOP("SheetActions", "Guardar imagen..."),
+     {},
+     [](TFFichaBase& sheet) { SaveWindowImage(sheet); }},
+};
+
+// Sets the texts of the sheet's commands again at each change of language.
+class TActionTexts : public QObject {
+ public:
+  TActionTexts(QWidget* sheet, std::vector<QAction*> actions)
+      : QObject(sheet), actions_(std::move(actions)) {
+    sheet->installEventFilter(this);
+    Retranslate();
+  }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    return false;
+  }
+
+ private:
+  void Retranslate() const {
+    for (std::size_t at = 0; at < actions_.size(); ++at) {
+      actions_[at]->setText(QCoreApplication::translate("SheetActions", kCommands[at].text));
+    }
+  }
+
+  std::vector<QAction*> actions_;  // one per command, in kCommands order
+};
+
 }  // namespace
 
 void AddSheetActions(TFFichaBase* sheet) {
-  auto* copy = new QAction(QStringLiteral("Copiar ficha"), sheet);
-  copy->setObjectName(QStringLiteral("CopySheet"));
-  copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-  QObject::connect(copy, &QAction::triggered, sheet, [sheet] { CopySheet(*sheet); });
-  auto* table = new QAction(QStringLiteral("Tabla de cascos"), sheet);
-  table->setObjectName(QStringLiteral("TablaCascos"));
-  table->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-  QObject::connect(table, &QAction::triggered, sheet, [sheet] { ShowHullTable(sheet); });
-  auto* paste = new QAction(QStringLiteral("Pegar ficha"), sheet);
-  paste->setObjectName(QStringLiteral("PegarFicha"));
-  paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-  QObject::connect(paste, &QAction::triggered, sheet, [sheet] { PasteFit(*sheet); });
-  auto* save = new QAction(QStringLiteral("Guardar diseño"), sheet);
-  save->setObjectName(QStringLiteral("GuardarDiseno"));
-  save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  QObject::connect(save, &QAction::triggered, sheet, [sheet] { SaveDesign(*sheet); });
-  auto* image = new QAction(QStringLiteral("Guardar imagen..."), sheet);
-  image->setObjectName(QStringLiteral("GuardarImagen"));
-  QObject::connect(image, &QAction::triggered, sheet, [sheet] { SaveWindowImage(*sheet); });
-  sheet->addAction(copy);
-  sheet->addAction(table);
-  sheet->addAction(paste);
-  sheet->addAction(save);
-  sheet->addAction(image);
+  std::vector<QAction*> actions;
+  for (const TSheetCommand& command : kCommands) {
+    auto* action = new QAction(sheet);
+    action->setObjectName(QString::fromLatin1(command.name));
+    if (command.key != QKeyCombination()) action->setShortcut(QKeySequence(command.key));
+    QObject::connect(action, &QAction::triggered, sheet,
+                     [sheet, run = command.run] { run(*sheet); });
+    sheet->addAction(action);
+    actions.push_back(action);
+  }
   sheet->setContextMenuPolicy(Qt::ActionsContextMenu);
 
+  new TActionTexts(sheet, std::move(actions));
   new TCopyKeyFilter(sheet);
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "URaceTable.h"
@@ -13,8 +14,6 @@
 #include "widgets/UDialogs.h"
 
 namespace {
-
-const QString kSave = QStringLiteral("Guardar diseño");
 
 // The edit line of the box that has the sheet's focus, if any.
 QLineEdit* FocusedEdit(const TFFichaBase& sheet) {
@@ -38,8 +37,12 @@ TDesign DesignOfSheet(const TFFichaBase& sheet) {
 }
 
 QString SetDesign(TFFichaBase& sheet, const TDesign& design) {
-  if (!CataloguesAlive()) return QStringLiteral("no hay datos cargados");
-  if (design.race != sheet.Raza) return QStringLiteral("es un diseño de otra raza");
+  if (!CataloguesAlive()) {
+    return QCoreApplication::translate("SheetDesign", "no hay datos cargados");
+  }
+  if (design.race != sheet.Raza) {
+    return QCoreApplication::translate("SheetDesign", "es un diseño de otra raza");
+  }
   const TResolvedDesign where = ResolveDesign(design);
   if (!where.Ok()) return where.missing;
   if (const QString excess = DesignExcess(design, where.hullEntry); !excess.isEmpty())
@@ -64,21 +67,24 @@ void PasteFit(TFFichaBase& sheet) {
   const TFitReading read = ReadFit(text, EmpireNames(), sheet.Raza);
   QString why = read.design ? SetDesign(sheet, *read.design) : read.error.Message();
   if (!why.isEmpty()) {
-    Dialogs().Notice(QStringLiteral("No se puede pegar la ficha.\r\n") + why);
+    Dialogs().Notice(
+        QCoreApplication::translate("SheetDesign", "No se puede pegar la ficha.\r\n%1").arg(why));
   }
 }
 
 void SaveDesign(const TFFichaBase& sheet) {
   if (!CataloguesAlive()) return;
   TDesign design = DesignOfSheet(sheet);
-  const std::optional<QString> name =
-      Dialogs().AskText(kSave, QStringLiteral("Nombre del diseño:"), design.hull);
+  const QString title = QCoreApplication::translate("SheetDesign", "Guardar diseño");
+  const std::optional<QString> name = Dialogs().AskText(
+      title, QCoreApplication::translate("SheetDesign", "Nombre del diseño:"), design.hull);
   if (!name || name->trimmed().isEmpty()) return;
   design.name = name->trimmed();
   TDesignStore& library = DesignStore();
   if (library.Find(design.name) != nullptr &&
       !Dialogs().Question(
-          kSave, QStringLiteral("Ya hay un diseño «%1». ¿Reemplazarlo?").arg(design.name))) {
+          title, QCoreApplication::translate("SheetDesign", "Ya hay un diseño «%1». ¿Reemplazarlo?")
+                     .arg(design.name))) {
     return;
   }
   library.Save(design);

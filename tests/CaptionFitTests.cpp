@@ -19,6 +19,7 @@
 #include "sheet/URaceTable.h"
 #include "sheet/URaceWindows.h"
 #include "sheet/URbase.h"
+#include "shell/ULanguage.h"
 
 namespace {
 
@@ -79,8 +80,8 @@ TEST(CaptionFitTest, TheDesignFontIsMappedToLiberationSans) {
 }
 
 // Every race window with its own title, and the captions the sheet puts in the fourth row,
-// the ordnance title and the minefield title.
-TEST(CaptionFitTest, EverySheetsCaptionsFitTheirPlaces) {
+// the ordnance title and the minefield title (as the language shown has it).
+void ExpectSheetsCaptionsFit(const char* minefield) {
   DirBitmaps = kNoBitmaps;
   for (int race = 0; race < kRaceCount; ++race) {
     std::unique_ptr<TFFichaBase> sheet(CreateRaceWindow(race, nullptr));
@@ -90,9 +91,28 @@ TEST(CaptionFitTest, EverySheetsCaptionsFitTheirPlaces) {
   for (const char* bays : {"Launchers", "Fighter Bays"}) {
     sheet->Label7->Caption(QString::fromLatin1(bays));
     sheet->LFighTorp->Caption(QString::fromLatin1(bays[0] == 'L' ? "Torpedoes" : "Fighters"));
-    sheet->Label16->Caption(QStringLiteral("Minfield size"));
+    sheet->Label16->Caption(QString::fromLatin1(minefield));
     ExpectCaptionsFit(*sheet);
   }
+}
+
+TEST(CaptionFitTest, EverySheetsCaptionsFitTheirPlaces) {
+  ExpectSheetsCaptionsFit("Minfield size");
+}
+
+// English for as long as it lives.
+struct TEnglish {
+  TEnglish() { EXPECT_TRUE(ApplyLanguage(TLanguage::English)); }
+  ~TEnglish() { ClearLanguage(); }
+  TEnglish(const TEnglish&) = delete;
+  TEnglish& operator=(const TEnglish&) = delete;
+};
+
+// The English captions at the same places: a right-justified caption wider than the room
+// before its right edge ("MCs Needed") is drawn smaller, never cut.
+TEST(CaptionFitTest, EverySheetsEnglishCaptionsFitTheSamePlaces) {
+  const TEnglish english;
+  ExpectSheetsCaptionsFit("Minefield Size");
 }
 
 TEST(CaptionFitTest, EveryInfoWindowsCaptionsFitTheirPlaces) {

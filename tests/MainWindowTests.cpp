@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, TheHelpMenuSaysWhatTheProgramIsAndWhereItKeepsItsFiles) {
 
 // "Automático" follows the desktop: Spanish for Spanish and for the C and POSIX locales,
 // English for any other language.
-TEST(LanguageTest, TheAutomaticChoiceFollowsTheDesktopsLanguage) {
+TEST(LanguageChoiceTest, TheAutomaticChoiceFollowsTheDesktopsLanguage) {
   const struct {
     QLocale desktop;
     TLanguage language;

@@ -27,6 +27,7 @@
 #include "ModalAnswer.h"
 #include "ShownTexts.h"
 #include "catalogues/UCatalogues.h"
+#include "catalogues/UGameText.h"
 #include "designs/UDesignStore.h"
 #include "info/UTecInfo.h"
 #include "library/UBuildPlanWindow.h"
@@ -388,20 +389,22 @@ class EnglishScreenTest : public LibraryScreenTest {
     LibraryScreenTest::TearDown();
     ClearLanguage();
   }
-  // The texts of every open window, the game's names of the races left out (data, the same
-  // in every language).
+  // The texts of every open window, left out what is the same in every language: the
+  // game's names of the races, the name the catalogues give where a data set has none, and
+  // Idioma's "Español", which is named in its own tongue.
   static std::map<const QWidget*, QStringList> TextsOfAll() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    QStringList races;
+    QStringList same{QString::fromStdString(Cp1252ToUtf8(kErrorText)), QStringLiteral("&Español"),
+                     QStringLiteral("Español")};
     for (const TRaceRow& row : kRaceTable) {
-      races << QString::fromUtf8(row.menuCaption) << QString::fromUtf8(row.windowCaption)
-            << QString::fromUtf8(row.empireName);
+      same << QString::fromUtf8(row.menuCaption) << QString::fromUtf8(row.windowCaption)
+           << QString::fromUtf8(row.empireName);
     }
     std::map<const QWidget*, QStringList> texts;
     for (const QWidget* widget : QApplication::topLevelWidgets()) {
       if (!widget->isVisible()) continue;
       QStringList shown = ShownTexts(*widget);
-      for (const QString& race : races) shown.removeAll(race);
+      for (const QString& text : same) shown.removeAll(text);
       texts[widget] = shown;
     }
     return texts;
@@ -439,7 +442,7 @@ TEST_F(EnglishScreenTest, NoSpanishCaptionOnAnEnglishDesktopAndEveryWindowFollow
     if (HullSpecs->Entry(entry).race == sheet->Raza) hulls.push_back(entry);
   }
   ASSERT_EQ(hulls.size(), 3u);
-  sheet->ChooseHull(hulls.back());
+  for (const int entry : hulls) sheet->ChooseHull(entry);  // as the English pass will
   const std::map<const QWidget*, QStringList> spanish = TextsOfAll();
   for (const QWidget* open :
        {static_cast<QWidget*>(library), static_cast<QWidget*>(library->CompareWindow()),

@@ -100,20 +100,38 @@ void TLabel::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+QFont TLabel::TextFont() const {
+  // A right-justified text wider than the room from the window's edge to its right edge
+  // would be cut there: it is drawn smaller, as far as it stays readable.
+  constexpr int kLeastPixelSize = 9;
+  QFont text = font();
+  if (justify_ != TJustify::Right || text.pixelSize() <= 0) return text;
+  while (QFontMetrics(text).horizontalAdvance(text_) > rightEdge_ &&
+         text.pixelSize() > kLeastPixelSize) {
+    text.setPixelSize(text.pixelSize() - 1);
+  }
+  return text;
+}
+
 void TLabel::Fit() {
   fitted_ = true;
+  textFont_ = TextFont();
+  const QFontMetrics metrics(textFont_);
   // The text's advance is all a one-line label needs; a full layout would also break lines.
-  advance_ = fontMetrics().horizontalAdvance(text_);
-  const int width = std::max(advance_ + 2, 1);
+  advance_ = metrics.horizontalAdvance(text_);
+  int width = std::max(advance_ + 2, 1);
   // A right-justified text wider than its design room grows to the left, but never past
-  // the window's edge, where it would be cut.
+  // the window's edge, where it would be cut; where it just fits, its margin gives way.
+  if (justify_ == TJustify::Right && width > rightEdge_ && advance_ <= rightEdge_) {
+    width = rightEdge_;
+  }
   const int left = justify_ == TJustify::Right ? std::max(rightEdge_ - width, 0) : x();
-  setGeometry(left, top_, width, std::max(height_, fontMetrics().height()));
+  setGeometry(left, top_, width, std::max(height_, metrics.height()));
   update();
 }
 
 QRect TLabel::TextRect() const {
-  const int advance = fontMetrics().horizontalAdvance(text_);
+  const int advance = QFontMetrics(TextFont()).horizontalAdvance(text_);
   const int left = justify_ == TJustify::Right ? rightEdge_ - advance : x();
   return {left, top_, advance, height_};
 }
@@ -123,7 +141,8 @@ void TLabel::paintEvent(QPaintEvent* /*event*/) {
   if (ground_.isValid()) painter.fillRect(rect(), ground_);
   if (text_.isEmpty()) return;
   painter.setPen(textColour_.isValid() ? textColour_ : palette().color(QPalette::WindowText));
-  const QFontMetrics metrics = fontMetrics();
+  if (textFont_ != font()) painter.setFont(textFont_);
+  const QFontMetrics metrics(textFont_);
   const int left = justify_ == TJustify::Right ? width() - advance_ : 0;
   painter.drawText(QPoint(left, (height() - metrics.height()) / 2 + metrics.ascent()), text_);
 }

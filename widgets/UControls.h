@@ -64,9 +64,13 @@ class TLabel : public QWidget {
  private:
   // Sizes the label to its text, keeping the right edge of a right-justified one.
   void Fit();
+  // The font the text is drawn in: the label's, smaller for a right-justified text that
+  // would not fit between the window's left edge and the label's right edge.
+  QFont TextFont() const;
 
   QString text_;
-  int advance_ = 0;  // the text's width in the label's font
+  QFont textFont_;   // the font the text is drawn in, as Fit found it
+  int advance_ = 0;  // the text's width in that font
   bool fitted_ = false;
   TJustify justify_;
   QColor textColour_;

@@ -1,6 +1,7 @@
 #include "UDialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -65,8 +66,8 @@ class TModalDialogs final : public TDialogs {
 
   void Notice(const QString& text) override {
     QMessageBox box(QApplication::activeWindow());
-    Prepare(box, QMessageBox::Warning, QStringLiteral("Aviso"), text);
-    box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+    Prepare(box, QMessageBox::Warning, QCoreApplication::translate("TDialogs", "Aviso"), text);
+    box.addButton(QCoreApplication::translate("TDialogs", "Aceptar"), QMessageBox::AcceptRole);
     RunModal(box);
   }
 

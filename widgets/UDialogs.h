@@ -23,7 +23,7 @@ class TDialogs {
   // OK button, in any language.
   virtual void Warning(const QString& text) = 0;
   // Modal warning box of the program's own: warning icon, caption "Aviso", one button
-  // "Aceptar".
+  // "Aceptar" (translated: "Notice", "OK").
   virtual void Notice(const QString& text) = 0;
   // Modal box for an error that escaped an event handler.
   virtual void Error(const QString& text) = 0;
