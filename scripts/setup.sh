@@ -3,6 +3,7 @@
 # and install_for_tests. Sourced by the run, test, bench and fuzz scripts.
 run_packages=(
   g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
+  qt6-tools-dev qt6-l10n-tools
   libsimpleini-dev libicu-dev fonts-dejavu-core fonts-liberation2
   xvfb xauth x11-utils imagemagick
 )
