@@ -398,7 +398,11 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
   std::vector<const TLine*> fuel, cargo, loose;
   for (std::size_t at = 1; at < lines.size(); ++at) {
     const TLine& line = lines[at];
-    switch (line.kind.value_or(TCaption::Specials)) {
+    if (!line.kind) {
+      if (!DisplayOnly(line.kind, line.caption)) loose.push_back(&line);
+      continue;
+    }
+    switch (*line.kind) {
       case TCaption::Fuel:
         fuel.push_back(&line);
         break;

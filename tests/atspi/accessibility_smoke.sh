@@ -22,7 +22,8 @@ trap 'kill $viewer $bus $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 start_xvfb 1024x768x24
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
-export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The C locale: the Spanish interface, whose texts are checked.
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8
 TMPDIR=$work/tmp XDG_RUNTIME_DIR=$work/tmp "$work/Brennic20Esp" &
 viewer=$!
 /usr/bin/python3 "$here/check_accessible.py" warning "No hallé los archivos *.DAT en"
