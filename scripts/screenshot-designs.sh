@@ -47,7 +47,7 @@ if [ "${SHEETS:-}" = all ]; then
 fi
 # The library; then its five designs selected and compared.
 bash "$here/screenshot.sh" "$library_png" "${sheets[@]}" ctrl+d
-bash "$here/screenshot.sh" "$compare_png" "${sheets[@]}" ctrl+d "window=Diseños" Home shift+Down \
+bash "$here/screenshot.sh" "$compare_png" "${sheets[@]}" ctrl+d "window=(Diseños|Design Library)" Home shift+Down \
   shift+Down shift+Down shift+Down ctrl+k
 # The Federation's plan, from its sheet; then its hull table.
 bash "$here/screenshot.sh" "$plan_png" "${sheets[@]}" ctrl+F1 "window=Solar Federation" ctrl+b
