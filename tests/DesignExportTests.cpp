@@ -14,6 +14,7 @@
 #include "designs/UDesignExport.h"
 #include "designs/UDesignStore.h"
 #include "designs/UFitText.h"
+#include "designs/UTextCaptions.h"
 #include "designs/UTextLanguage.h"
 #include "sheet/USheetDesign.h"
 #include "shell/UDataSet.h"
@@ -185,6 +186,21 @@ TEST_F(DesignExportTest, ReasonsNameABeamInItsOwnLetters) {
 // Designs of every kind of hull, carriers with the launchers they keep whatever they are,
 // imported into a library from an export and from a designs file: every field comes back,
 // and imported again nothing is added twice.
+// Every caption of the text formats reads back as itself from either language: no caption
+// of one kind reads as another's.
+TEST(TextCaptionsTest, EachCaptionReadsAsItselfInBothLanguages) {
+  for (int at = 0; at < kCaptionCount; ++at) {
+    const auto caption = static_cast<TCaption>(at);
+    for (const TLanguage language : {TLanguage::Spanish, TLanguage::English}) {
+      EXPECT_EQ(CaptionOf(CaptionText(caption, language)), caption)
+          << CaptionText(caption, language).toStdString();
+    }
+  }
+  EXPECT_EQ(CaptionText(TCaption::Engines, TLanguage::Spanish), "Motores");
+  EXPECT_EQ(CaptionText(TCaption::Engines, TLanguage::English), "Engines");
+  EXPECT_EQ(CaptionOf("Engine"), std::nullopt);
+}
+
 TEST(DesignImportTest, EveryKindOfHullComesBackOnceFromAnExportOrADesignsFile) {
   TTempDir data, store;
   WriteHullKinds(data);
