@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "UBitmap.h"
 #include "UPaintPicture.h"
@@ -100,25 +102,34 @@ void TLabel::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-QFont TLabel::TextFont() const {
+TLabel::TTextFont TLabel::TextFont() const {
+  // The widget's own metrics are cached: the common case measures once.
+  int advance = fontMetrics().horizontalAdvance(text_);
+  if (justify_ != TJustify::Right || font().pixelSize() <= 0 || advance <= rightEdge_) {
+    return {std::nullopt, advance};
+  }
   // A right-justified text wider than the room from the window's edge to its right edge
   // would be cut there: it is drawn smaller, as far as it stays readable.
   constexpr int kLeastPixelSize = 9;
-  QFont text = font();
-  if (justify_ != TJustify::Right || text.pixelSize() <= 0) return text;
-  while (QFontMetrics(text).horizontalAdvance(text_) > rightEdge_ &&
-         text.pixelSize() > kLeastPixelSize) {
-    text.setPixelSize(text.pixelSize() - 1);
+  QFont smaller = font();
+  while (advance > rightEdge_ && smaller.pixelSize() > kLeastPixelSize) {
+    smaller.setPixelSize(smaller.pixelSize() - 1);
+    advance = QFontMetrics(smaller).horizontalAdvance(text_);
   }
-  return text;
+  return {smaller, advance};
+}
+
+QFontMetrics TLabel::TextMetrics() const {
+  return smaller_ ? QFontMetrics(*smaller_) : fontMetrics();
 }
 
 void TLabel::Fit() {
   fitted_ = true;
-  textFont_ = TextFont();
-  const QFontMetrics metrics(textFont_);
   // The text's advance is all a one-line label needs; a full layout would also break lines.
-  advance_ = metrics.horizontalAdvance(text_);
+  TTextFont text = TextFont();
+  smaller_ = std::move(text.smaller);
+  advance_ = text.advance;
+  const QFontMetrics metrics = TextMetrics();
   int width = std::max(advance_ + 2, 1);
   // A right-justified text wider than its design room grows to the left, but never past
   // the window's edge, where it would be cut; where it just fits, its margin gives way.
@@ -131,7 +142,7 @@ void TLabel::Fit() {
 }
 
 QRect TLabel::TextRect() const {
-  const int advance = QFontMetrics(TextFont()).horizontalAdvance(text_);
+  const int advance = TextFont().advance;
   const int left = justify_ == TJustify::Right ? rightEdge_ - advance : x();
   return {left, top_, advance, height_};
 }
@@ -141,8 +152,8 @@ void TLabel::paintEvent(QPaintEvent* /*event*/) {
   if (ground_.isValid()) painter.fillRect(rect(), ground_);
   if (text_.isEmpty()) return;
   painter.setPen(textColour_.isValid() ? textColour_ : palette().color(QPalette::WindowText));
-  if (textFont_ != font()) painter.setFont(textFont_);
-  const QFontMetrics metrics(textFont_);
+  if (smaller_) painter.setFont(*smaller_);
+  const QFontMetrics metrics = TextMetrics();
   const int left = justify_ == TJustify::Right ? width() - advance_ : 0;
   painter.drawText(QPoint(left, (height() - metrics.height()) / 2 + metrics.ascent()), text_);
 }

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 class QToolButton;
 
@@ -64,13 +65,19 @@ class TLabel : public QWidget {
  private:
   // Sizes the label to its text, keeping the right edge of a right-justified one.
   void Fit();
-  // The font the text is drawn in: the label's, smaller for a right-justified text that
-  // would not fit between the window's left edge and the label's right edge.
-  QFont TextFont() const;
+  // The font the text is drawn in and its width there: the label's own (no smaller font),
+  // or a smaller one for a right-justified text that would not fit between the window's
+  // left edge and the label's right edge.
+  struct TTextFont {
+    std::optional<QFont> smaller;
+    int advance = 0;
+  };
+  TTextFont TextFont() const;
+  QFontMetrics TextMetrics() const;  // of the font Fit chose
 
   QString text_;
-  QFont textFont_;   // the font the text is drawn in, as Fit found it
-  int advance_ = 0;  // the text's width in that font
+  std::optional<QFont> smaller_;  // the font the text is drawn in where not the label's
+  int advance_ = 0;               // the text's width in the font it is drawn in
   bool fitted_ = false;
   TJustify justify_;
   QColor textColour_;
