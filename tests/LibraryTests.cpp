@@ -30,6 +30,7 @@
 #include "DesignPrint.h"
 #include "FakeDialogs.h"
 #include "Fixture.h"
+#include "ShownTexts.h"
 #include "catalogues/UCatalogues.h"
 #include "designs/UBuildPlan.h"
 #include "designs/UDesignStore.h"
@@ -739,42 +740,6 @@ class LibraryLanguageTest : public LibraryTest {
     return *BuildPlanWindow(window.get());
   }
 
-  // Every text a window shows: its title; its widgets' texts, placeholders, items, tooltips
-  // and accessible names; its actions'; its tables' headers, cells and cells' tooltips.
-  static QStringList ShownTexts(const QWidget& shown) {
-    QStringList texts{shown.windowTitle()};
-    auto add = [&texts](const QString& text) {
-      if (!text.isEmpty()) texts << text;
-    };
-    for (const QWidget* widget : shown.findChildren<QWidget*>()) {
-      if (widget->window() != &shown) continue;  // a window of its own
-      add(widget->accessibleName());
-      add(widget->toolTip());
-      if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) add(button->text());
-      if (const auto* label = qobject_cast<const QLabel*>(widget)) add(label->text());
-      if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) add(edit->placeholderText());
-      if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
-        for (int item = 0; item < box->count(); ++item) add(box->itemText(item));
-      }
-      const auto* view = qobject_cast<const QAbstractItemView*>(widget);
-      if (view == nullptr || qobject_cast<const QHeaderView*>(widget) != nullptr) continue;
-      const QAbstractItemModel& model = *view->model();
-      for (int column = 0; column < model.columnCount(); ++column)
-        add(model.headerData(column, Qt::Horizontal).toString());
-      for (int row = 0; row < model.rowCount(); ++row) {
-        add(model.headerData(row, Qt::Vertical).toString());
-        for (int column = 0; column < model.columnCount(); ++column) {
-          add(model.index(row, column).data().toString());
-          add(model.index(row, column).data(Qt::ToolTipRole).toString());
-        }
-      }
-    }
-    for (const QAction* action : shown.findChildren<QAction*>()) {
-      const auto* owner = qobject_cast<const QWidget*>(action->parent());
-      if (owner != nullptr && owner->window() == &shown) add(action->text());
-    }
-    return texts;
-  }
   // Texts one a line, as a failure shows them.
   static std::string Lines(const QStringList& texts) {
     return texts.join(QLatin1Char('\n')).toStdString();

@@ -6,6 +6,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,13 +17,14 @@
 #include "widgets/UControls.h"
 
 // The window's title, and of each of its widgets the caption, the tooltip and the name a
-// screen reader speaks; menus and actions; the headers and cells of its tables.
+// screen reader speaks; the items of its lists; its menus and actions; the headers and
+// cells of its tables. Windows of their own within it are left to themselves.
 inline QStringList ShownTexts(const QWidget& window) {
   QStringList texts{window.windowTitle()};
   QList<const QWidget*> widgets{&window};
   for (const QWidget* child : window.findChildren<const QWidget*>()) widgets << child;
   for (const QWidget* widget : widgets) {
-    if (widget != &window && widget->isWindow()) continue;  // a window of its own
+    if (widget->window() != &window) continue;
     texts << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription();
     if (const auto* label = qobject_cast<const TLabel*>(widget)) texts << label->text();
     if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
@@ -30,6 +32,9 @@ inline QStringList ShownTexts(const QWidget& window) {
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) texts << edit->placeholderText();
     if (const auto* group = qobject_cast<const QGroupBox*>(widget)) texts << group->title();
     if (const auto* menu = qobject_cast<const QMenu*>(widget)) texts << menu->title();
+    if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
+      for (int item = 0; item < box->count(); ++item) texts << box->itemText(item);
+    }
     if (const auto* view = qobject_cast<const QAbstractItemView*>(widget);
         view != nullptr && view->model() != nullptr) {
       const QAbstractItemModel& model = *view->model();
@@ -46,7 +51,9 @@ inline QStringList ShownTexts(const QWidget& window) {
     }
   }
   for (const QAction* action : window.findChildren<const QAction*>()) {
-    texts << action->text() << action->toolTip();
+    const auto* owner = qobject_cast<const QWidget*>(action->parent());
+    if (owner == nullptr || owner->window() == &window)
+      texts << action->text() << action->toolTip();
   }
   texts.removeAll(QString());
   texts.removeDuplicates();
