@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "catalogues/UCatalogues.h"
-#include "designs/UBuildPlan.h"
+#include "designs/UPlanStore.h"
 #include "designs/UDesignStore.h"
 #include "library/UBuildPlanWindow.h"
 #include "library/UDesignLibrary.h"

@@ -70,16 +70,35 @@ bool Plausible(const TDesign& design) {
          design.engine.index >= -1 && design.beam.index >= -1 && design.torpedo.index >= -1;
 }
 
-bool DesignFrom(const QJsonObject& object, TDesign& design) {
-  return Text(object, "name", design.name) && Integer(object, "race", design.race) &&
-         Text(object, "hull", design.hull) && Integer(object, "hullNumber", design.hullNumber) &&
-         Component(object, "engine", design.engine) && Component(object, "beam", design.beam) &&
-         Component(object, "torpedo", design.torpedo) && Integer(object, "beams", design.beams) &&
-         Integer(object, "launchers", design.launchers) &&
-         Integer(object, "ordnance", design.ordnance) && Integer(object, "fuel", design.fuel) &&
-         Integer(object, "cargo", design.cargo) && Text(object, "note", design.note) &&
-         Moment(object, "created", design.created) && Moment(object, "changed", design.changed) &&
-         Plausible(design);
+// Reads a design; the key of the first field that is missing or cannot be read, or of the
+// design's plausibility ("name", "race", a part's index), empty when it reads.
+QString DesignFrom(const QJsonObject& object, TDesign& design) {
+  using TRead = std::function<bool()>;
+  const std::pair<const char*, TRead> fields[] = {
+      {"name",
+       [&] { return Text(object, "name", design.name) && !design.name.trimmed().isEmpty(); }},
+      {"race",
+       [&] {
+         return Integer(object, "race", design.race) && design.race >= 0 && design.race <= 10;
+       }},
+      {"hull", [&] { return Text(object, "hull", design.hull); }},
+      {"hullNumber", [&] { return Integer(object, "hullNumber", design.hullNumber); }},
+      {"engine", [&] { return Component(object, "engine", design.engine); }},
+      {"beam", [&] { return Component(object, "beam", design.beam); }},
+      {"torpedo", [&] { return Component(object, "torpedo", design.torpedo); }},
+      {"beams", [&] { return Integer(object, "beams", design.beams); }},
+      {"launchers", [&] { return Integer(object, "launchers", design.launchers); }},
+      {"ordnance", [&] { return Integer(object, "ordnance", design.ordnance); }},
+      {"fuel", [&] { return Integer(object, "fuel", design.fuel); }},
+      {"cargo", [&] { return Integer(object, "cargo", design.cargo); }},
+      {"note", [&] { return Text(object, "note", design.note); }},
+      {"created", [&] { return Moment(object, "created", design.created); }},
+      {"changed", [&] { return Moment(object, "changed", design.changed); }},
+  };
+  for (const auto& [key, read] : fields) {
+    if (!read()) return QString::fromLatin1(key);
+  }
+  return Plausible(design) ? QString() : QStringLiteral("name");
 }
 
 // The fast reading of a file as the program writes it. Each field of a design once, of its
@@ -382,6 +401,11 @@ bool IsDesignsFile(const QByteArray& bytes) {
 TDesignsFile ReadDesignsFile(const QByteArray& json) {
   if (std::optional<TDesignsFile> plain = PlainDesignsFile(json)) return std::move(*plain);
   TDesignsFile file;
+  // Nothing at all to read: said as such, rather than as every way such a file is wrong.
+  if (json.trimmed().isEmpty()) {
+    file.problems << Tr(QT_TRANSLATE_NOOP("TDesignStore", "está vacío"));
+    return file;
+  }
   // Each design's object, or nothing where it is no object.
   std::vector<std::optional<QJsonObject>> objects;
   QString format;
@@ -423,9 +447,21 @@ TDesignsFile ReadDesignsFile(const QByteArray& json) {
   QSet<QString> names;
   for (std::size_t at = 0; at < objects.size(); ++at) {
     TDesign design;
-    if (!objects[at] || !DesignFrom(*objects[at], design)) {
-      file.lost << Tr(QT_TRANSLATE_NOOP("TDesignStore", "el diseño %1 no se puede leer"))
-                       .arg(QString::number(at + 1));
+    const QString number = QString::number(at + 1);
+    if (!objects[at]) {
+      file.lost << Tr(QT_TRANSLATE_NOOP("TDesignStore", "el diseño %1 no es un objeto JSON válido"))
+                       .arg(number);
+      continue;
+    }
+    if (const QString field = DesignFrom(*objects[at], design); !field.isEmpty()) {
+      const QString name = objects[at]->value(QStringLiteral("name")).toString().trimmed();
+      file.lost << (name.isEmpty() || field == QStringLiteral("name")
+                        ? Tr(QT_TRANSLATE_NOOP("TDesignStore",
+                                               "el diseño %1 no tiene un campo «%2» válido"))
+                              .arg(number, field)
+                        : Tr(QT_TRANSLATE_NOOP("TDesignStore",
+                                               "el diseño %1, «%2», no tiene un campo «%3» válido"))
+                              .arg(number, name, field));
       continue;
     }
     if (names.contains(design.name)) {
@@ -552,9 +588,14 @@ void TDesignStore::Notify(const QString& text) {
   notice_ ? notice_(text) : NotifyProgram(text);
 }
 
-void TDesignStore::Unwritable(const QString& why) {
-  writable_ = false;
-  Notify(why);
+void TDesignStore::Fault(int kind, const QString& why) {
+  if (faults_.First(kind)) Notify(why);
+}
+
+QString TDesignStore::UnreadableText() const {
+  return tr("No se puede leer el archivo de diseños %1. No se toca; los diseños de esta "
+            "sesión solo se guardan en memoria.")
+      .arg(NativePath(fileName_));
 }
 
 void TDesignStore::Read() {
@@ -563,10 +604,8 @@ void TDesignStore::Read() {
   const TFileRead state = ReadKeptFile(fileName_, bytes);
   if (state == TFileRead::Missing) return;
   if (state == TFileRead::Failed) {
-    // Unreadable where it stands: it stays as it is and is never replaced in this run.
-    Unwritable(tr("No se puede leer el archivo de diseños %1. No se toca; los "
-                  "diseños de esta sesión solo se guardan en memoria.")
-                   .arg(NativePath(fileName_)));
+    // Unreadable where it stands: it stays as it is, and each save tries it again.
+    Fault(kUnreadable, UnreadableText());
     return;
   }
   TDesignsFile file = ReadDesignsFile(bytes);
@@ -574,11 +613,11 @@ void TDesignStore::Read() {
   Index();
   if (file.Newer()) {
     readOnly_ = true;
-    Unwritable(tr("El archivo de diseños %1 es de una versión más nueva del programa "
-                  "(%2). Se muestran los %3 diseños que esta versión puede leer, "
-                  "pero no se cambia nada hasta que se actualice el programa.")
-                   .arg(NativePath(fileName_), QString::number(file.version),
-                        QString::number(designs_.size())));
+    Notify(tr("El archivo de diseños %1 es de una versión más nueva del programa "
+              "(%2). Se muestran los %3 diseños que esta versión puede leer, "
+              "pero no se cambia nada hasta que se actualice el programa.")
+               .arg(NativePath(fileName_), QString::number(file.version),
+                    QString::number(designs_.size())));
     return;
   }
   if (file.Whole()) {
@@ -593,10 +632,15 @@ void TDesignStore::Read() {
                       (problems.size() > 3 ? QStringLiteral("…") : QString());
   const QString aside = SetAside();
   if (aside.isEmpty()) {
-    Unwritable(tr("El archivo de diseños %1 estaba dañado (%2) y no se puede apartar. No se "
-                  "toca; se muestran los %3 diseños que se pudieron leer y los "
-                  "diseños de esta sesión solo se guardan en memoria.")
-                   .arg(NativePath(fileName_), why, QString::number(designs_.size())));
+    Fault(kDamaged, tr("El archivo de diseños %1 estaba dañado (%2) y no se puede apartar. No se "
+                       "toca; se muestran los %3 diseños que se pudieron leer y los "
+                       "diseños de esta sesión solo se guardan en memoria.")
+                        .arg(NativePath(fileName_), why, QString::number(designs_.size())));
+    return;
+  }
+  if (bytes.trimmed().isEmpty()) {
+    Notify(tr("El archivo de diseños estaba vacío; se ha guardado aparte en %1.")
+               .arg(NativePath(aside)));
     return;
   }
   Notify(tr("El archivo de diseños estaba dañado (%1). Se conservan los %2 diseños que se "
@@ -623,26 +667,24 @@ bool TDesignStore::Merge() {
   if (state == TFileRead::Missing || (onDisk_ && state == TFileRead::Read && bytes == diskBytes_))
     return true;
   if (state == TFileRead::Failed) {
-    Unwritable(tr("No se puede leer el archivo de diseños %1 para guardar en él. No "
-                  "se toca; los diseños de esta sesión solo se guardan en memoria.")
-                   .arg(NativePath(fileName_)));
+    Fault(kUnreadable, UnreadableText());
     return false;
   }
   const TDesignsFile theirs = ReadDesignsFile(bytes);
   if (theirs.Newer()) {
     readOnly_ = true;
-    Unwritable(tr("El archivo de diseños %1 lo ha escrito una versión más nueva del "
-                  "programa. No se toca; los diseños de esta sesión solo se guardan "
-                  "en memoria.")
-                   .arg(NativePath(fileName_)));
+    Notify(tr("El archivo de diseños %1 lo ha escrito una versión más nueva del "
+              "programa. No se toca; los diseños de esta sesión solo se guardan "
+              "en memoria.")
+               .arg(NativePath(fileName_)));
     return false;
   }
   QString aside;
   if (!theirs.Whole() && (aside = SetAside()).isEmpty()) {
-    Unwritable(tr("El archivo de diseños %1 ha cambiado, está dañado y no se puede "
-                  "apartar. No se toca; los diseños de esta sesión solo se guardan "
-                  "en memoria.")
-                   .arg(NativePath(fileName_)));
+    Fault(kDamaged, tr("El archivo de diseños %1 ha cambiado, está dañado y no se puede "
+                       "apartar. No se toca; los diseños de esta sesión solo se guardan "
+                       "en memoria.")
+                        .arg(NativePath(fileName_)));
     return false;
   }
   QStringList moved;
@@ -671,20 +713,22 @@ bool TDesignStore::Merge() {
 }
 
 bool TDesignStore::Store() {
-  if (!writable_ || !Merge()) return false;
+  if (readOnly_ || !Merge()) return false;
   const QByteArray json = DesignsJson(designs_);
-  const bool written = WriteKeptFile(fileName_, json, beforeCommit_);
-  if (!written) {
-    if (!std::exchange(toldWrite_, true)) {
-      Notify(tr("No se pueden guardar los diseños en %1. Los diseños de esta sesión "
-                "se guardan en memoria; lo que ya estaba guardado no se pierde.")
-                 .arg(NativePath(fileName_)));
-    }
+  const TWriteFault fault = WriteKeptFile(fileName_, json, beforeCommit_);
+  if (fault != TWriteFault::None) {
+    Fault(kWrite + static_cast<int>(fault),
+          tr("No se pueden guardar los diseños en %1: %2. Los diseños de esta sesión se "
+             "guardan en memoria; lo que ya estaba guardado no se pierde.")
+              .arg(NativePath(fileName_), FaultText(fault)));
     return false;
   }
   onDisk_ = true;
   diskBytes_ = json;
   diskDesigns_ = designs_;
+  if (faults_.Cleared()) {
+    Notify(tr("Los diseños vuelven a estar a salvo en %1.").arg(NativePath(fileName_)));
+  }
   return true;
 }
 

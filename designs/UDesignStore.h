@@ -4,9 +4,9 @@
 // every change. A damaged file is never overwritten: it is put aside under a dated name,
 // and every design that can still be read from it is kept and written anew. A file of a
 // newer version is left as it is and the library is read-only. Where nothing can be
-// written, the designs of this run stay in memory. Before each write, a file changed on
-// disk since it was read is merged by name with the designs here. The player is told of
-// each of these once, through the notice handler.
+// written, the designs of this run stay in memory and each change tries the file again. Before each
+// write, a file changed on disk since it was read is merged by name with the designs here. The
+// player is told of each of these once, through the notice handler.
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "UDesign.h"
+#include "UKeptFile.h"
 
 inline constexpr int kDesignsVersion = 1;
 
@@ -68,17 +69,23 @@ class TDesignStore {
   bool Store();
   bool Merge();
   void Notify(const QString& text);
-  void Unwritable(const QString& why);
+  // Tells the player of a fault that keeps the file from being written, once per kind
+  // until a write works again.
+  void Fault(int kind, const QString& why);
+  QString UnreadableText() const;
   QString SetAside();
   void Index();
 
+  // The kinds of faults: the file on disk cannot be read, or is damaged and cannot be set
+  // aside; from kWrite on, the writer's faults.
+  enum { kUnreadable, kDamaged, kWrite };
+
   QString fileName_;
   bool read_ = false;
-  bool writable_ = true;    // false once the file on disk must not be replaced
   bool readOnly_ = false;   // a newer version's file: every change refused
   bool unsaved_ = false;    // the last change is only in memory
-  bool toldWrite_ = false;  // the player was told that nothing can be written
   bool toldMerge_ = false;  // the player was told that the file was merged
+  TFaultsTold faults_;
   int changes_ = 0;
   std::vector<TDesign> designs_;
   QHash<QString, std::size_t> byName_;

@@ -1,10 +1,118 @@
 #include "UKeptFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
+
+namespace {
+
+qint64& WriteLimit() {
+  static qint64 limit = -1;
+  return limit;
+}
+
+TWriteFault FaultOf(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return TWriteFault::NoSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return TWriteFault::NoAccess;
+    case EISDIR:
+    case ENOTDIR:
+    case ENOENT:
+      return TWriteFault::NoPlace;
+    default:
+      return TWriteFault::Failed;
+  }
+}
+
+// Writes every byte, or fails with errno set; a short write is retried where it stopped.
+bool WriteAll(int fd, const QByteArray& bytes) {
+  qint64 done = 0;
+  while (done < bytes.size()) {
+    qint64 chunk = bytes.size() - done;
+    if (WriteLimit() >= 0) {
+      if (done >= WriteLimit()) {
+        errno = ENOSPC;
+        return false;
+      }
+      chunk = std::min(chunk, WriteLimit() - done);
+    }
+    const ssize_t wrote = ::write(fd, bytes.constData() + done, static_cast<size_t>(chunk));
+    if (wrote < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (wrote == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    done += wrote;
+  }
+  return true;
+}
+
+// The new file in the making: removed unless it was put in the old one's place.
+class TNewFile {
+ public:
+  explicit TNewFile(const QString& fileName)
+      : path_(QFile::encodeName(QFileInfo(fileName).absolutePath() + QStringLiteral("/.") +
+                                QFileInfo(fileName).fileName() + QStringLiteral("-XXXXXX"))) {
+    fd_ = ::mkostemp(path_.data(), O_CLOEXEC);
+  }
+  ~TNewFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!placed_) ::unlink(path_.constData());
+  }
+  TNewFile(const TNewFile&) = delete;
+  TNewFile& operator=(const TNewFile&) = delete;
+
+  bool Opened() const { return fd_ >= 0; }
+  int Fd() const { return fd_; }
+  // Closes the file; false when the close reports a failed write.
+  bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
+  bool PutInPlaceOf(const QByteArray& target) {
+    placed_ = ::rename(path_.constData(), target.constData()) == 0;
+    return placed_;
+  }
+
+ private:
+  QByteArray path_;
+  int fd_ = -1;
+  bool placed_ = false;
+};
+
+}  // namespace
+
+QString FaultText(TWriteFault fault) {
+  switch (fault) {
+    case TWriteFault::NoSpace:
+      return QCoreApplication::translate("TKeptFile", "el disco está lleno");
+    case TWriteFault::NoAccess:
+      return QCoreApplication::translate("TKeptFile", "no hay permiso para escribir ahí");
+    case TWriteFault::NoPlace:
+      return QCoreApplication::translate("TKeptFile", "su carpeta no se puede usar");
+    case TWriteFault::Failed:
+      return QCoreApplication::translate("TKeptFile", "el disco no admite la escritura");
+    case TWriteFault::None:
+      break;
+  }
+  return {};
+}
+
+void SetKeptWriteLimit(qint64 bytes) {
+  WriteLimit() = bytes;
+}
 
 TFileRead ReadKeptFile(const QString& fileName, QByteArray& bytes) {
   QFile file(fileName);
@@ -18,14 +126,38 @@ TFileRead ReadKeptFile(const QString& fileName, QByteArray& bytes) {
   return TFileRead::Read;
 }
 
-bool WriteKeptFile(const QString& fileName, const QByteArray& bytes,
-                   const std::function<void()>& beforeCommit) {
-  if (!QDir().mkpath(QFileInfo(fileName).absolutePath())) return false;
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const bool written = file.write(bytes) == bytes.size();
+TWriteFault WriteKeptFile(const QString& fileName, const QByteArray& bytes,
+                          const std::function<void()>& beforeCommit) {
+  // A link is followed: the file it names is replaced, and the link stays.
+  const QFileInfo named(fileName);
+  const QFileInfo info(named.isSymLink() ? named.symLinkTarget() : named.absoluteFilePath());
+  if (!QDir().mkpath(info.absolutePath())) return TWriteFault::NoPlace;
+  if (info.isDir()) return TWriteFault::NoPlace;
+  TNewFile file(info.absoluteFilePath());
+  if (!file.Opened()) return FaultOf(errno);
+  // The new file is read by the same people as the old one.
+  struct stat old {};
+  const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+  const mode_t mode = ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  struct stat written {};
+  // Unbuffered, then synced: every failure to reach the disk is seen here, a full disk's
+  // included, which a buffered write only meets at a flush whose error is easily lost.
+  if (::fchmod(file.Fd(), mode) != 0 || !WriteAll(file.Fd(), bytes) || ::fsync(file.Fd()) != 0 ||
+      ::fstat(file.Fd(), &written) != 0) {
+    return FaultOf(errno);
+  }
+  if (written.st_size != bytes.size()) return TWriteFault::Failed;
+  if (!file.Close()) return FaultOf(errno);
   if (beforeCommit) beforeCommit();
-  return written && file.commit();
+  if (!file.PutInPlaceOf(target)) return FaultOf(errno);
+  // The rename itself made lasting, where the directory can be synced.
+  const int dir = ::open(QFile::encodeName(info.absolutePath()).constData(),
+                         O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return TWriteFault::None;
 }
 
 QString AsideName(const QString& fileName) {

@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "designs/UDesignStore.h"
+#include "designs/UPlanStore.h"
 #include "sheet/UHullTable.h"
 #include "sheet/URaceTable.h"
 #include "sheet/URaceWindows.h"
@@ -295,17 +296,35 @@ void TFBuildPlan::ShowBase() {
   }
 }
 
+void TFBuildPlan::Edit(const std::function<void(TPlan&)>& change) {
+  // The edit goes to the plan as kept now, never to the one shown: a name it held before a
+  // rename, or a line another copy of the program changed since, is not written back.
+  TPlan plan = PlanStore().Plan(Race());
+  change(plan);
+  PlanStore().SetPlan(Race(), plan);
+  Reload();
+}
+
+void TFBuildPlan::Reload() {
+  const TPlan kept = PlanStore().Plan(Race());
+  if (kept.base != plan_.base) {
+    plan_ = kept;
+    ShowBase();
+  }
+  plan_ = kept;
+  Recompute();
+}
+
 void TFBuildPlan::Changed() {
+  TStarbase base;
   for (int area = 0; area < kTechAreas; ++area) {
-    plan_.base.tech.at(static_cast<std::size_t>(area)) =
-        Tech.at(static_cast<std::size_t>(area))->value();
+    base.tech.at(static_cast<std::size_t>(area)) = Tech.at(static_cast<std::size_t>(area))->value();
   }
   for (int field = 0; field < kStockBoxes; ++field) {
-    plan_.base.stock.*kStockField.at(static_cast<std::size_t>(field)) =
+    base.stock.*kStockField.at(static_cast<std::size_t>(field)) =
         Stock.at(static_cast<std::size_t>(field))->value();
   }
-  PlanStore().SetPlan(Race(), plan_);
-  Recompute();
+  Edit([&base](TPlan& plan) { plan.base = base; });
   // The race's hull table greys the hulls above the starbase's hull tech.
   if (const TFFichaBase* sheet = RaceWindow(Race())) {
     if (THullTableWindow* hulls = HullTableOf(sheet)) hulls->Refresh();
@@ -419,25 +438,28 @@ void TFBuildPlan::QuantityEdited(QTableWidgetItem* item) {
   if (row >= plan_.lines.size()) return;
   bool number = false;
   const int typed = item->data(Qt::EditRole).toInt(&number);
-  plan_.lines[row].quantity =
-      number ? std::clamp(typed, 1, kMostQuantity) : plan_.lines[row].quantity;
-  PlanStore().SetPlan(Race(), plan_);
-  Recompute();
+  const QString design = plan_.lines[row].design;
+  Edit([&](TPlan& plan) {
+    for (TPlanLine& line : plan.lines) {
+      if (line.design == design && number) line.quantity = std::clamp(typed, 1, kMostQuantity);
+    }
+  });
 }
 
 void TFBuildPlan::AddDesigns(int race, const QStringList& names) {
   ShowRace(race);
-  for (const QString& name : names) {
-    const auto there = std::find_if(plan_.lines.begin(), plan_.lines.end(),
-                                    [&name](const TPlanLine& line) { return line.design == name; });
-    if (there == plan_.lines.end()) {
-      plan_.lines.push_back({name, 1});
-    } else {
-      there->quantity = std::min(there->quantity + 1, kMostQuantity);
+  Edit([&names](TPlan& plan) {
+    for (const QString& name : names) {
+      const auto there =
+          std::find_if(plan.lines.begin(), plan.lines.end(),
+                       [&name](const TPlanLine& line) { return line.design == name; });
+      if (there == plan.lines.end()) {
+        plan.lines.push_back({name, 1});
+      } else {
+        there->quantity = std::min(there->quantity + 1, kMostQuantity);
+      }
     }
-  }
-  PlanStore().SetPlan(Race(), plan_);
-  Recompute();
+  });
 }
 
 void TFBuildPlan::Add() {
@@ -460,12 +482,15 @@ void TFBuildPlan::Remove() {
     rows.push_back(index.row());
   if (rows.empty() && Lines->currentRow() >= 0) rows.push_back(Lines->currentRow());
   if (rows.empty()) return;
-  std::sort(rows.rbegin(), rows.rend());
+  QStringList designs;
   for (const int row : rows) {
-    if (row < static_cast<int>(plan_.lines.size())) plan_.lines.erase(plan_.lines.begin() + row);
+    if (row < static_cast<int>(plan_.lines.size()))
+      designs << plan_.lines.at(static_cast<std::size_t>(row)).design;
   }
-  PlanStore().SetPlan(Race(), plan_);
-  Recompute();
+  Edit([&designs](TPlan& plan) {
+    std::erase_if(plan.lines,
+                  [&designs](const TPlanLine& line) { return designs.contains(line.design); });
+  });
 }
 
 void TFBuildPlan::Copy() const {

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "designs/UBuildPlan.h"
 
@@ -45,6 +46,8 @@ class TFBuildPlan : public QWidget {
   void AddDesigns(int race, const QStringList& names);
   // The figures again, on the library and the data set as they are now.
   void Recompute();
+  // The race's plan as kept now (designs renamed in the library, a merge), shown again.
+  void Reload();
   void Add();         // "Añadir...": a design of the race chosen in a box
   void Remove();      // Delete: the selected lines
   void Copy() const;  // Ctrl+C: the plan as tab-separated text
@@ -67,8 +70,10 @@ class TFBuildPlan : public QWidget {
  private:
   // Sets the window's own texts: its title, the boxes', the tables' headers, the commands'.
   void Retranslate();
-  // Keeps the plan as the boxes and lines now have it, and recomputes.
+  // Keeps the starbase as the boxes now have it.
   void Changed();
+  // Applies an edit to the race's plan as kept, keeps it, and shows the plan as kept then.
+  void Edit(const std::function<void(TPlan&)>& change);
   void QuantityEdited(QTableWidgetItem* item);
   void ShowBase();
   void FillLines();

@@ -25,6 +25,7 @@
 #include "designs/UBuildPlan.h"
 #include "designs/UDesignExport.h"
 #include "designs/UDesignStore.h"
+#include "designs/UPlanStore.h"
 #include "sheet/URaceTable.h"
 #include "sheet/URbase.h"
 #include "sheet/USheetDesign.h"
@@ -520,6 +521,8 @@ void TFDesignLibrary::Rename() {
     } else if (DesignStore().Rename(from, name)) {
       shown = name;
       PlanStore().RenameDesign(from, name);
+      // An open plan shows the new name at once, and its next edit keeps it.
+      if (TFBuildPlan* plan = BuildPlanWindow(PlanOwner())) plan->Reload();
     }
   }
   Reload();
@@ -591,6 +594,10 @@ void TFDesignLibrary::Compare() {
   BringToFront(*compare_);
 }
 
+QWidget* TFDesignLibrary::PlanOwner() {
+  return parentWidget() != nullptr ? parentWidget() : this;
+}
+
 void TFDesignLibrary::Plan() {
   const QStringList names = SelectedNames();
   if (names.isEmpty()) return;
@@ -603,8 +610,7 @@ void TFDesignLibrary::Plan() {
       if (first < 0) first = design->race;
     }
   }
-  QWidget* owner = parentWidget() != nullptr ? parentWidget() : this;
-  TFBuildPlan* plan = ShowBuildPlan(owner, first);
+  TFBuildPlan* plan = ShowBuildPlan(PlanOwner(), first);
   for (const auto& [race, designs] : byRace) plan->AddDesigns(race, designs);
   plan->ShowRace(first);
 }

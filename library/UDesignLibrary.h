@@ -130,6 +130,8 @@ class TFDesignLibrary : public QWidget {
   int ViewRow(const QString& name) const;
   // Makes the view's row current and selected, and shows it.
   void SelectRow(int row);
+  // The window the plan window belongs to: the library's owner, else the library.
+  QWidget* PlanOwner();
   TOpenRace openRace_;
   QPointer<TFDesignCompare> compare_;
   std::vector<QAction*> commands_;  // in the order of the commands' table

@@ -17,7 +17,7 @@
 #include "URbase.h"
 #include "catalogues/UCatalogues.h"
 #include "catalogues/UFieldCodes.h"
-#include "designs/UBuildPlan.h"
+#include "designs/UPlanStore.h"
 #include "designs/UShipText.h"
 #include "widgets/UDisplayText.h"
 

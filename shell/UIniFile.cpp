@@ -1,9 +1,9 @@
 #include "UIniFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "catalogues/UFileLookup.h"
+#include "designs/UKeptFile.h"
 
 #define SI_CONVERT_ICU  // the converter the packaged library was built with
 // Built from the header here rather than loaded from the packaged library: one library
@@ -40,10 +40,9 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
   ini.SetValue(section.toUtf8().constData(), key.toUtf8().constData(), value.toUtf8().constData());
   ini.SetSpaces(false);  // key=value, as other tools write the file
   std::string text;
-  QSaveFile file(fileName_);
-  const bool written = ini.Save(text) >= 0 && file.open(QIODevice::WriteOnly) &&
-                       file.write(text.data(), static_cast<qint64>(text.size())) ==
-                           static_cast<qint64>(text.size()) &&
-                       file.commit();
+  const bool written =
+      ini.Save(text) >= 0 &&
+      WriteKeptFile(fileName_, QByteArray(text.data(), static_cast<qsizetype>(text.size()))) ==
+          TWriteFault::None;
   if (!written) throw EIniWriteError("Unable to write to " + fileName_.toStdString());
 }

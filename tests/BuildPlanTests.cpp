@@ -11,8 +11,8 @@
 #include <map>
 
 #include "Fixture.h"
-#include "designs/UBuildPlan.h"
 #include "designs/UDesignStore.h"
+#include "designs/UPlanStore.h"
 #include "shell/UDataSet.h"
 #include "shell/ULanguage.h"
 
@@ -344,33 +344,131 @@ TEST_F(PlanStoreTest, PlansReadBackThroughAFreshStore) {
   EXPECT_EQ(root.value("version").toInt(), 1);
 }
 
-TEST_F(PlanStoreTest, ADamagedFileIsKeptAsideAndThePlansStartEmpty) {
-  const char* const damaged[] = {
-      R"({"format": "brennic20-plans", "version": 1, "races": [{"race": 0, "tech": [1, )",
-      R"({"format": "otro", "version": 1, "races": []})",
-      R"({"format": "brennic20-plans", "version": 1, "races": [{"race": 0, "tech": [1, 1, 1, 1],
+// A file with values that cannot be read as they stand goes aside byte for byte; every
+// race and line that can be read is kept, within its limits, and written anew at once.
+TEST_F(PlanStoreTest, ADamagedFileGoesAsideWholeAndEveryPlanThatCanBeReadIsKept) {
+  const TPlan lanza{{}, {{"Lanza", 2}}};
+  const struct {
+    const char* what;
+    const char* bytes;
+    std::map<int, TPlan> kept;
+    const char* says;  // of the damage, where the notice is tested for it
+  } cases[] = {
+      {"cut short",
+       R"({"format": "brennic20-plans", "version": 1, "races": [{"race": 0, "tech": [1, )",
+       {},
+       "no es JSON válido"},
+      {"empty", "", {}, "está vacío"},
+      {"another format", R"({"format": "otro", "version": 1, "races": []})", {}, nullptr},
+      {"a quantity of 0 and one of -1",
+       R"({"format": "brennic20-plans", "version": 1, "races": [{"race": 0, "tech": [1, 1, 1, 1],
           "stock": {"mc": 0, "supplies": 0, "duranium": 0, "tritanium": 0, "molybdenum": 0},
-          "lines": [{"design": "Lanza", "quantity": 0}]}]})",
-      R"({"format": "brennic20-plans", "version": 1, "races": [{"race": 11}]})",
+          "lines": [{"design": "Lanza", "quantity": 0}, {"design": "Ala", "quantity": -1}]}]})",
+       {{0, TPlan{{}, {{"Lanza", 1}, {"Ala", 1}}}}},
+       "raza 1: «cantidad de Lanza» vale 0; se toma 1"},
+      {"a race beyond the races, beside a good one",
+       R"({"format": "brennic20-plans", "version": 1, "races": [{"race": 11},
+          {"race": 3, "tech": [1, 1, 1, 1],
+           "stock": {"mc": 0, "supplies": 0, "duranium": 0, "tritanium": 0, "molybdenum": 0},
+           "lines": [{"design": "Lanza", "quantity": 2}]}]})",
+       {{3, lanza}},
+       "la entrada 1 de la lista de razas no se puede leer"},
+      {"a tech level of 99, a stock figure as text, a line without a design",
+       R"({"format": "brennic20-plans", "version": 1, "races": [{"race": 5, "tech": [2, 99, 1, 3],
+          "stock": {"mc": "500", "supplies": 7, "duranium": 1e12, "tritanium": "mucho",
+                    "molybdenum": 2},
+          "lines": [{"design": 4}, {"design": "Lanza", "quantity": 2}]}]})",
+       {{5, TPlan{{{2, 10, 1, 3}, {500, 7, kMostStock, 0, 2}}, {{"Lanza", 2}}}}},
+       "raza 6: «tech 2» vale 99; se toma 10"},
   };
-  for (const char* bytes : damaged) {
-    SCOPED_TRACE(bytes);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     for (const QString& name : Files()) QFile::remove(QDir(Q(dir.Path())).filePath(name));
     notices.clear();
-    dir.Write("plans.json", Bytes(bytes));
+    dir.Write("plans.json", Bytes(c.bytes));
     TPlanStore store(File());
     store.SetNotice([this](const QString& text) { notices << text; });
-    EXPECT_EQ(store.Plan(0), TPlan{});
-    ASSERT_EQ(Files().size(), 1);
-    const std::string aside = Files().front().toStdString();
-    EXPECT_NE(aside, "plans.json");
-    EXPECT_EQ(dir.Read(aside), Bytes(bytes));
+    for (int race = 0; race < kPlanRaces; ++race) {
+      const auto kept = c.kept.find(race);
+      EXPECT_EQ(store.Plan(race), kept == c.kept.end() ? TPlan{} : kept->second) << race;
+    }
+    const QStringList aside = Files().filter(QStringLiteral("plans-"));
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(dir.Read(aside.front().toStdString()), Bytes(c.bytes));
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_TRUE(notices.front().contains(Q(aside))) << notices.front().toStdString();
-    store.SetPlan(1, TPlan{{}, {{"Lanza", 2}}});
-    EXPECT_EQ(TPlanStore(File()).Plan(1).lines.size(), 1U);
+    EXPECT_TRUE(notices.front().contains(aside.front())) << notices.front().toStdString();
+    if (c.says != nullptr) {
+      EXPECT_TRUE(notices.front().contains(QString::fromUtf8(c.says)))
+          << notices.front().toStdString();
+    }
+    // What was kept is in the new file at once; read again, it is whole.
+    TPlanStore fresh(File());
+    fresh.SetNotice([this](const QString& text) { notices << text; });
+    for (const auto& [race, plan] : c.kept) EXPECT_EQ(fresh.Plan(race), plan);
+    store.SetPlan(1, lanza);
+    EXPECT_EQ(TPlanStore(File()).Plan(1), lanza);
     EXPECT_EQ(notices.size(), 1);
+
+    // The file set aside reads back through an import: a starbase never set here takes
+    // the file's, its lines are added to the plan's.
+    TPlanStore empty(Q(dir.File("other.json")));
+    const TPlansImport imported = empty.Import(QByteArray(c.bytes));
+    EXPECT_EQ(imported.read, !c.kept.empty());
+    EXPECT_EQ(imported.races, static_cast<int>(c.kept.size()));
+    for (const auto& [race, plan] : c.kept) EXPECT_EQ(empty.Plan(race), plan);
   }
+}
+
+// An import keeps what was set here: a starbase set on both sides is the newer change's,
+// and a line of a design already planned keeps its quantity here.
+TEST_F(PlanStoreTest, AnImportAddsTheFilesLinesAndTheNewerStarbase) {
+  TPlanStore store(File());
+  store.SetPlan(2, TPlan{{{3, 3, 3, 3}, {}}, {{"Lanza", 4}}});
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  TPlans plans{};
+  TBaseChanges changed{};
+  plans.at(2) = TPlan{{{5, 5, 5, 5}, {}}, {{"Lanza", 9}, {"Ala", 1}}};
+  plans.at(4) = TPlan{{{2, 2, 2, 2}, {}}, {{"Ala", 3}}};
+  changed.at(2) = now.addDays(-1);
+  changed.at(4) = now.addDays(-1);
+  const TPlansImport older = store.Import(PlansJson(plans, changed));
+  EXPECT_EQ(older.races, 2);
+  EXPECT_EQ(older.lines, 2);
+  EXPECT_EQ(store.Plan(2), (TPlan{{{3, 3, 3, 3}, {}}, {{"Lanza", 4}, {"Ala", 1}}}));
+  EXPECT_EQ(store.Plan(4), plans.at(4));
+  changed.at(2) = now.addDays(1);
+  store.Import(PlansJson(plans, changed));
+  EXPECT_EQ(store.Plan(2).base, plans.at(2).base);
+  EXPECT_EQ(TPlanStore(File()).Plan(2), store.Plan(2));
+  EXPECT_FALSE(store.Import("{\"format\": \"brennic20-designs\"}").read);
+}
+
+// Two copies of the program on one plans file: each write merges what the other wrote,
+// race by race and line by line.
+TEST_F(PlanStoreTest, TwoCopiesOfTheProgramKeepEachOthersPlans) {
+  TPlanStore first(File());
+  first.SetPlan(0, TPlan{{}, {{"Lanza", 1}, {"Ala", 1}, {"Guardia", 1}}});
+  TPlanStore second(File());
+  second.SetNotice([this](const QString& text) { notices << text; });
+  ASSERT_EQ(second.Plan(0).lines.size(), 3U);
+  // Here a line changed, one removed and a starbase set; there another race and a line.
+  first.SetPlan(0, TPlan{{{4, 1, 1, 1}, {}}, {{"Lanza", 5}, {"Ala", 1}}});
+  first.SetPlan(7, TPlan{{}, {{"Colmena", 2}}});
+  second.SetPlan(0, TPlan{{{1, 1, 1, 1}, {100, 0, 0, 0, 0}},
+                          {{"Lanza", 1}, {"Ala", 1}, {"Guardia", 1}, {"Nueva", 3}}});
+  ASSERT_EQ(notices.size(), 1);
+  EXPECT_TRUE(notices.front().contains(QStringLiteral("se han unido")));
+  // The newer starbase change is the second copy's.
+  const TPlan merged{{{1, 1, 1, 1}, {100, 0, 0, 0, 0}}, {{"Lanza", 5}, {"Ala", 1}, {"Nueva", 3}}};
+  EXPECT_EQ(second.Plan(0), merged);
+  EXPECT_EQ(second.Plan(7), (TPlan{{}, {{"Colmena", 2}}}));
+  // And the first copy, writing again, keeps what the second wrote.
+  first.SetPlan(3, TPlan{{}, {{"Ala", 1}}});
+  TPlanStore next(File());
+  EXPECT_EQ(next.Plan(0), merged);
+  EXPECT_EQ(next.Plan(7).lines.size(), 1U);
+  EXPECT_EQ(next.Plan(3).lines.size(), 1U);
+  EXPECT_EQ(notices.size(), 1);
 }
 
 TEST_F(PlanStoreTest, ANewerFileIsLeftAsItIs) {

@@ -133,20 +133,30 @@ TEST_F(DesignStoreTest, ADamagedFileGoesAsideWholeAndEveryDesignThatCanBeReadIsK
     const char* what;
     QByteArray bytes;
     const char* kept;  // the names kept, in order, between commas
+    const char* says;  // what the notice says of the damage, in one plain sentence
   } cases[] = {
-      {"cut short after three designs", good.left(fourth + 30), "A,B,C"},
-      {"cut short within the first", good.left(good.indexOf("\"fuel\": 101")), ""},
-      {"empty", QByteArray(), ""},
-      {"a design that cannot be read", edit("\"fuel\": 102", "\"fuel\": 2e36"), "A,C,D"},
-      {"a design broken mid-text", edit("\"fuel\": 102", "\"fuel\": 1 02"), "A,C,D"},
+      {"cut short after three designs", good.left(fourth + 30), "A,B,C",
+       "acaba a medias tras 3 diseños"},
+      {"cut short within the first", good.left(good.indexOf("\"fuel\": 101")), "", nullptr},
+      {"empty", QByteArray(), "", "El archivo de diseños estaba vacío; se ha guardado aparte en "},
+      {"blanks only", QByteArray(" \n\t"), "", "El archivo de diseños estaba vacío"},
+      {"a design that cannot be read", edit("\"fuel\": 102", "\"fuel\": 2e36"), "A,C,D",
+       "(el diseño 2, «B», no tiene un campo «fuel» válido)"},
+      {"a design broken mid-text", edit("\"fuel\": 102", "\"fuel\": 1 02"), "A,C,D",
+       "el diseño 2 no es un objeto JSON válido"},
       {"a race beyond the races", edit("\"fuel\": 103,\n", "\"fuel\": 103, \"race\": 60,\n"),
-       "A,B,D"},
-      {"a repeated name", edit("\"name\": \"B\"", "\"name\": \"A\""), "A,A (2),C,D"},
-      {"a count of the wrong type", edit("\"fuel\": 104", "\"fuel\": \"104\""), "A,B,C"},
-      {"a missing key", edit("\"fuel\": 101,\n", ""), "B,C,D"},
+       "A,B,D", "el diseño 3, «C», no tiene un campo «race» válido"},
+      {"a repeated name", edit("\"name\": \"B\"", "\"name\": \"A\""), "A,A (2),C,D", nullptr},
+      {"a count of the wrong type", edit("\"fuel\": 104", "\"fuel\": \"104\""), "A,B,C",
+       "el diseño 4, «D», no tiene un campo «fuel» válido"},
+      {"a missing key", edit("\"fuel\": 101,\n", ""), "B,C,D", nullptr},
+      {"a nameless design", edit("\"name\": \"A\"", "\"name\": \" \""), "B,C,D",
+       "el diseño 1 no tiene un campo «name» válido"},
       {"a date out of the calendar",
-       QByteArray(good).replace(good.indexOf("\"created\"", fourth) + 12, 7, "2026-13"), "A,B,C"},
-      {"a format of another name", edit("brennic20-designs", "brennic-other"), "A,B,C,D"},
+       QByteArray(good).replace(good.indexOf("\"created\"", fourth) + 12, 7, "2026-13"), "A,B,C",
+       "«D», no tiene un campo «created» válido"},
+      {"a format of another name", edit("brennic20-designs", "brennic-other"), "A,B,C,D",
+       "no es un archivo de diseños"},
   };
   for (const auto& bad : cases) {
     SCOPED_TRACE(bad.what);
@@ -162,8 +172,14 @@ TEST_F(DesignStoreTest, ADamagedFileGoesAsideWholeAndEveryDesignThatCanBeReadIsK
     EXPECT_EQ(ReadAll(QDir(QString::fromStdString(dir.Path())).filePath(aside.front())), bad.bytes);
     ASSERT_EQ(notices.size(), 1);
     EXPECT_TRUE(notices.front().contains(aside.front())) << notices.front().toStdString();
-    EXPECT_TRUE(notices.front().contains(QStringLiteral("Se conservan los %1 ").arg(kept.size())))
-        << notices.front().toStdString();
+    if (!bad.bytes.trimmed().isEmpty()) {
+      EXPECT_TRUE(notices.front().contains(QStringLiteral("Se conservan los %1 ").arg(kept.size())))
+          << notices.front().toStdString();
+    }
+    if (bad.says != nullptr) {
+      EXPECT_TRUE(notices.front().contains(QString::fromUtf8(bad.says)))
+          << notices.front().toStdString();
+    }
     EXPECT_FALSE(library.HasUnsaved());
     // What was kept is in the new file at once, every field whole.
     const std::vector<TDesign> designs = library.Designs();

@@ -23,7 +23,7 @@
 #include "SheetFixture.h"
 #include "catalogues/UCatalogues.h"
 #include "catalogues/UFieldCodes.h"
-#include "designs/UBuildPlan.h"
+#include "designs/UPlanStore.h"
 #include "sheet/Generica.h"
 #include "sheet/UFeds.h"
 #include "sheet/UHullTable.h"

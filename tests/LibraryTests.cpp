@@ -32,9 +32,9 @@
 #include "Fixture.h"
 #include "ShownTexts.h"
 #include "catalogues/UCatalogues.h"
-#include "designs/UBuildPlan.h"
 #include "designs/UDesignStore.h"
 #include "designs/UFitText.h"
+#include "designs/UPlanStore.h"
 #include "library/UBuildPlanWindow.h"
 #include "library/UDesignCompare.h"
 #include "library/UDesignLibrary.h"
@@ -621,10 +621,20 @@ TEST_F(LibraryTest, PlanificarAddsTheSelectedDesignsToTheirRacesPlans) {
   TPlanStore kept(Q(store.File("plans.json")));
   EXPECT_EQ(kept.Plan(0).lines, std::vector<TPlanLine>({{QStringLiteral("Alfa"), 2}}));
   EXPECT_EQ(kept.Plan(6).lines, std::vector<TPlanLine>({{QStringLiteral("Gamma"), 1}}));
-  // A design renamed in the library keeps its lines.
+  // A design renamed in the library keeps its lines, and the open plan follows it at once:
+  // counted, and never written back under its old name by the next edit.
+  const TPlanCost counted = plan->Figures().total;
   dialogs.texts = {QStringLiteral("Alfa II")};
   library.RenameButton->click();
-  EXPECT_EQ(PlanStore().Plan(0).lines, std::vector<TPlanLine>({{QStringLiteral("Alfa II"), 2}}));
+  const std::vector<TPlanLine> renamed{{QStringLiteral("Alfa II"), 2}};
+  EXPECT_EQ(PlanStore().Plan(0).lines, renamed);
+  EXPECT_EQ(plan->Plan().lines, renamed);
+  EXPECT_EQ(plan->Lines->item(0, 0)->text(), QStringLiteral("Alfa II"));
+  EXPECT_TRUE(plan->Figures().lines.at(0).reason.isEmpty());
+  EXPECT_EQ(plan->Figures().total, counted);
+  plan->Stock.at(0)->setValue(700);
+  EXPECT_EQ(TPlanStore(Q(store.File("plans.json"))).Plan(0).lines, renamed);
+  EXPECT_EQ(plan->Plan().base.stock.mc, 700);
 }
 
 // The window: Ctrl+B, its boxes by their names, a quantity and
