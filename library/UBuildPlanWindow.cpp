@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@
 #include <utility>
 
 #include "designs/UDesignStore.h"
+#include "designs/UKeptFile.h"
 #include "designs/UPlanStore.h"
 #include "sheet/UHullTable.h"
 #include "sheet/URaceTable.h"
@@ -126,6 +128,18 @@ TOpenFileRequest& CsvRequest() {
   return request;
 }
 
+// The plans file box of "Importar...": first in the folder the plans are kept in, where a
+// damaged file is set aside; then the folder last chosen.
+TOpenFileRequest& PlansRequest() {
+  static TOpenFileRequest request;
+  request.title = Tr(QT_TRANSLATE_NOOP("TFBuildPlan", "Importar planes"));
+  request.filter = Tr(QT_TRANSLATE_NOOP("TFBuildPlan", "Planes (*.json);;Todos los archivos (*)"));
+  if (request.initialDir.isEmpty()) {
+    request.initialDir = QFileInfo(PlanStore().FileName()).absolutePath();
+  }
+  return request;
+}
+
 }  // namespace
 
 TFBuildPlan::TFBuildPlan(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -188,10 +202,12 @@ TFBuildPlan::TFBuildPlan(QWidget* parent) : QWidget(parent, Qt::Window) {
   };
   AddButton = button("Anadir");
   RemoveButton = button("Quitar");
+  ImportButton = button("Importar");
   CsvButton = button("ExportarCSV");
   ImageButton = button("GuardarImagen");
   connect(AddButton, &QPushButton::clicked, this, [this] { Guarded([this] { Add(); }); });
   connect(RemoveButton, &QPushButton::clicked, this, [this] { Remove(); });
+  connect(ImportButton, &QPushButton::clicked, this, [this] { Guarded([this] { Import(); }); });
   connect(CsvButton, &QPushButton::clicked, this, [this] { Guarded([this] { ExportCsv(); }); });
   connect(ImageButton, &QPushButton::clicked, this, [this] { SaveWindowImage(*this); });
 
@@ -211,6 +227,7 @@ TFBuildPlan::TFBuildPlan(QWidget* parent) : QWidget(parent, Qt::Window) {
   buttons->addWidget(AddButton);
   buttons->addWidget(RemoveButton);
   buttons->addStretch(1);
+  buttons->addWidget(ImportButton);
   buttons->addWidget(CsvButton);
   buttons->addWidget(ImageButton);
   auto* top = new QHBoxLayout;
@@ -249,6 +266,10 @@ void TFBuildPlan::Retranslate() {
   AddButton->setText(tr("&Añadir..."));
   RemoveButton->setText(tr("&Quitar"));
   RemoveButton->setToolTip(QKeySequence(QKeySequence::Delete).toString(QKeySequence::NativeText));
+  ImportButton->setText(tr("Im&portar..."));
+  ImportButton->setToolTip(
+      tr("Añade a los planes los de un archivo de planes, como uno "
+         "dañado que se guardó aparte"));
   CsvButton->setText(tr("Exportar &CSV..."));
   ImageButton->setText(tr("Guardar &imagen..."));
   removeAction_->setText(tr("Quitar"));
@@ -495,6 +516,35 @@ void TFBuildPlan::Remove() {
 
 void TFBuildPlan::Copy() const {
   QGuiApplication::clipboard()->setText(TabText(PlanTable(plan_, figures_)));
+}
+
+void TFBuildPlan::Import() {
+  const std::optional<QString> path = Dialogs().OpenFile(PlansRequest());
+  if (!path) return;
+  // A plans file is small: anything larger is no plans file, and is not read into memory.
+  constexpr qint64 kLargestFile = 16 * 1024 * 1024;
+  QByteArray bytes;
+  if (QFileInfo(*path).size() > kLargestFile || ReadKeptFile(*path, bytes) != TFileRead::Read) {
+    Dialogs().Notice(tr("No se puede leer %1.").arg(NativePath(*path)));
+    return;
+  }
+  const TPlansImport imported = PlanStore().Import(bytes);
+  Reload();
+  if (!imported.read) {
+    Dialogs().Notice(tr("%1 no es un archivo de planes.").arg(NativePath(*path)));
+    return;
+  }
+  QString text = imported.races == 0
+                     ? tr("El archivo no añade nada a los planes.")
+                     : tr("Razas cuyo plan cambia: %1. Líneas nuevas: %2.")
+                           .arg(QString::number(imported.races), QString::number(imported.lines));
+  if (!imported.problems.isEmpty()) {
+    text += QStringLiteral("\n\n") +
+            tr("Lo que no se pudo leer como estaba: %1")
+                .arg(imported.problems.mid(0, 5).join(QStringLiteral("; ")) +
+                     (imported.problems.size() > 5 ? QStringLiteral("…") : QString()));
+  }
+  Dialogs().Information(tr("Importar planes"), text);
 }
 
 void TFBuildPlan::ExportCsv() {

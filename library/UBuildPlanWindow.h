@@ -51,6 +51,7 @@ class TFBuildPlan : public QWidget {
   void Add();         // "Añadir...": a design of the race chosen in a box
   void Remove();      // Delete: the selected lines
   void Copy() const;  // Ctrl+C: the plan as tab-separated text
+  void Import();      // "Importar...": a plans file's plans added to these
   void ExportCsv();   // "Exportar CSV..."
   const TPlan& Plan() const { return plan_; }
   const TPlanFigures& Figures() const { return figures_; }
@@ -60,7 +61,7 @@ class TFBuildPlan : public QWidget {
   std::array<QSpinBox*, kStockBoxes> Stock{};
   QTableWidget* Lines;
   QTableWidget* Totals;
-  QPushButton *AddButton, *RemoveButton, *CsvButton, *ImageButton;
+  QPushButton *AddButton, *RemoveButton, *ImportButton, *CsvButton, *ImageButton;
 
  protected:
   bool event(QEvent* event) override;

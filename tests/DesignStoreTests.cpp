@@ -237,6 +237,15 @@ TEST_F(DesignStoreTest, AFileThatCannotBeReadStaysWhereItIsAndTheDesignsStayInMe
     ASSERT_EQ(notices.size(), 1);
     EXPECT_TRUE(notices.front().contains(QStringLiteral("No se puede leer")))
         << notices.front().toStdString();
+    // Once the place is usable again, the next save writes every design and says so.
+    QDir(file).removeRecursively();
+    QFile::remove(file);
+    EXPECT_TRUE(library.Save(Sample(QStringLiteral("Tres"))));
+    EXPECT_FALSE(library.HasUnsaved());
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_TRUE(notices.back().contains(QStringLiteral("vuelven a estar a salvo")))
+        << notices.back().toStdString();
+    EXPECT_EQ(Reopen().Designs().size(), 3u);
   }
 }
 

@@ -637,6 +637,47 @@ TEST_F(LibraryTest, PlanificarAddsTheSelectedDesignsToTheirRacesPlans) {
   EXPECT_EQ(plan->Plan().base.stock.mc, 700);
 }
 
+// A plans file with values it cannot take as they stand: every line is kept within its
+// limits, the file goes aside, and "Importar..." reads it back into the plan.
+TEST_F(LibraryTest, ADamagedPlansFileIsKeptAsFarAsItReadsAndImportsBack) {
+  SaveThree();
+  const QByteArray damaged = R"({"format": "brennic20-plans", "version": 1, "races": [
+      {"race": 0, "tech": [1, 99, 1, 1],
+       "stock": {"mc": "500", "supplies": 0, "duranium": 0, "tritanium": 0, "molybdenum": 0},
+       "lines": [{"design": "Alfa", "quantity": -1}, {"design": "Beta", "quantity": 3}]}]})";
+  QFile file(Q(store.File("plans.json")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(damaged);
+  file.close();
+  window->Plan1->trigger();
+  TFBuildPlan* plan = BuildPlanWindow(window.get());
+  ASSERT_NE(plan, nullptr);
+  plan->ShowRace(0);
+  EXPECT_EQ(plan->Plan().lines, std::vector<TPlanLine>({{"Alfa", 1}, {"Beta", 3}}));
+  EXPECT_EQ(plan->Tech.at(1)->value(), kMostTech);
+  EXPECT_EQ(plan->Stock.at(0)->value(), 500);
+  ASSERT_EQ(dialogs.notices.size(), 1);
+  const QStringList aside =
+      QDir(Q(store.Path())).entryList({QStringLiteral("plans-*.json")}, QDir::Files);
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_TRUE(dialogs.notices.front().contains(aside.front()));
+
+  plan->Lines->selectRow(1);
+  plan->RemoveButton->click();
+  ASSERT_EQ(plan->Plan().lines.size(), 1U);
+  dialogs.answers = {QDir(Q(store.Path())).filePath(aside.front())};
+  plan->ImportButton->click();
+  ASSERT_EQ(dialogs.requests.size(), 1U);
+  EXPECT_EQ(dialogs.requests.front().initialDir, Q(store.Path()));
+  EXPECT_EQ(plan->Plan().lines, std::vector<TPlanLine>({{"Alfa", 1}, {"Beta", 3}}));
+  EXPECT_EQ(plan->Lines->rowCount(), 2);
+  ASSERT_EQ(dialogs.informations.size(), 1);
+  EXPECT_TRUE(dialogs.informations.front().startsWith(
+      QStringLiteral("Importar planes | Razas cuyo plan cambia: 1. Líneas nuevas: 1.")))
+      << dialogs.informations.front().toStdString();
+  EXPECT_TRUE(dialogs.informations.front().contains(QStringLiteral("«tech 2» vale 99")));
+}
+
 // The window: Ctrl+B, its boxes by their names, a quantity and
 // any box recomputing every total, a design chosen with "Añadir...", Delete, the copy, the
 // CSV and the picture.
