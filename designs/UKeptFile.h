@@ -28,7 +28,7 @@ QString FaultText(TWriteFault fault);
 
 // Writes the bytes to a new file beside fileName (making its directory), syncs it, checks
 // its size, and only then renames it over fileName. beforeCommit (tests) runs between the
-// sync and the rename.
+// sync and the rename. The exports a player asks for are written so too.
 TWriteFault WriteKeptFile(const QString& fileName, const QByteArray& bytes,
                           const std::function<void()>& beforeCommit = {});
 

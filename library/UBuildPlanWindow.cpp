@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -550,10 +549,9 @@ void TFBuildPlan::Import() {
 void TFBuildPlan::ExportCsv() {
   const std::optional<QString> path = Dialogs().SaveFile(CsvRequest());
   if (!path) return;
-  const QByteArray text = CsvText(PlanTable(plan_, figures_));
-  QSaveFile file(*path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-    Dialogs().Notice(tr("No se puede escribir %1.").arg(QDir::toNativeSeparators(*path)));
+  const TWriteFault fault = WriteKeptFile(*path, CsvText(PlanTable(plan_, figures_)));
+  if (fault != TWriteFault::None) {
+    Dialogs().Notice(tr("No se puede escribir %1: %2.").arg(NativePath(*path), FaultText(fault)));
   }
 }
 

@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -25,6 +24,7 @@
 #include "designs/UBuildPlan.h"
 #include "designs/UDesignExport.h"
 #include "designs/UDesignStore.h"
+#include "designs/UKeptFile.h"
 #include "designs/UPlanStore.h"
 #include "sheet/URaceTable.h"
 #include "sheet/URbase.h"
@@ -659,11 +659,10 @@ bool ExportDesigns(const QStringList& names) {
   }
   const std::optional<QString> path = Dialogs().SaveFile(FileRequest());
   if (!path) return false;
-  const QByteArray text = ExportText(designs, EmpireNames()).toUtf8();
-  QSaveFile file(*path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-    Dialogs().Notice(
-        Tr(QT_TRANSLATE_NOOP("TFDesignLibrary", "No se puede escribir %1.")).arg(*path));
+  const TWriteFault fault = WriteKeptFile(*path, ExportText(designs, EmpireNames()).toUtf8());
+  if (fault != TWriteFault::None) {
+    Dialogs().Notice(Tr(QT_TRANSLATE_NOOP("TFDesignLibrary", "No se puede escribir %1: %2."))
+                         .arg(NativePath(*path), FaultText(fault)));
     return false;
   }
   return true;
