@@ -326,16 +326,13 @@ void TFBuildPlan::Edit(const std::function<void(TPlan&)>& change) {
 }
 
 void TFBuildPlan::Reload() {
-  const TPlan kept = PlanStore().Plan(Race());
-  if (kept.base != plan_.base) {
-    plan_ = kept;
-    ShowBase();
-  }
-  plan_ = kept;
+  plan_ = PlanStore().Plan(Race());
+  // The boxes only where the kept starbase differs: a box being typed in keeps its text.
+  if (plan_.base != ShownBase()) ShowBase();
   Recompute();
 }
 
-void TFBuildPlan::Changed() {
+TStarbase TFBuildPlan::ShownBase() const {
   TStarbase base;
   for (int area = 0; area < kTechAreas; ++area) {
     base.tech.at(static_cast<std::size_t>(area)) = Tech.at(static_cast<std::size_t>(area))->value();
@@ -344,6 +341,11 @@ void TFBuildPlan::Changed() {
     base.stock.*kStockField.at(static_cast<std::size_t>(field)) =
         Stock.at(static_cast<std::size_t>(field))->value();
   }
+  return base;
+}
+
+void TFBuildPlan::Changed() {
+  const TStarbase base = ShownBase();
   Edit([&base](TPlan& plan) { plan.base = base; });
   // The race's hull table greys the hulls above the starbase's hull tech.
   if (const TFFichaBase* sheet = RaceWindow(Race())) {

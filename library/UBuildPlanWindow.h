@@ -73,6 +73,8 @@ class TFBuildPlan : public QWidget {
   void Retranslate();
   // Keeps the starbase as the boxes now have it.
   void Changed();
+  // The starbase as the boxes show it.
+  TStarbase ShownBase() const;
   // Applies an edit to the race's plan as kept, keeps it, and shows the plan as kept then.
   void Edit(const std::function<void(TPlan&)>& change);
   void QuantityEdited(QTableWidgetItem* item);
