@@ -229,12 +229,30 @@ QString TabText(const std::vector<QStringList>& table) {
   return text;
 }
 
+namespace {
+
+// A whole number as the table writes its figures: an optional minus and digits.
+bool IsFigure(const QString& cell) {
+  const QStringView digits = cell.startsWith(QLatin1Char('-')) ? QStringView(cell).mid(1) : cell;
+  return !digits.isEmpty() &&
+         std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A text a spreadsheet would read as a formula: one beginning with =, +, -, @, a tab or a
+// carriage return.
+bool ReadAsFormula(const QString& cell) {
+  static const QString kFormulaStart = QStringLiteral("=+-@\t\r");
+  return !cell.isEmpty() && kFormulaStart.contains(cell.front()) && !IsFigure(cell);
+}
+
+}  // namespace
+
 QByteArray CsvText(const std::vector<QStringList>& table) {
   QByteArray csv;
   for (const QStringList& row : table) {
     for (qsizetype at = 0; at < row.size(); ++at) {
       if (at > 0) csv += ',';
-      QByteArray field = row[at].toUtf8();
+      QByteArray field = (ReadAsFormula(row[at]) ? QLatin1Char('\'') + row[at] : row[at]).toUtf8();
       if (field.contains(',') || field.contains('"') || field.contains('\n') ||
           field.contains('\r')) {
         field = '"' + field.replace("\"", "\"\"") + '"';

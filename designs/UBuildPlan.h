@@ -117,7 +117,9 @@ std::vector<QStringList> PlanTable(const TPlan& plan, const TPlanFigures& figure
 // Tab-separated, one row per line ending in a line feed.
 QString TabText(const std::vector<QStringList>& table);
 // UTF-8 CSV as RFC 4180 has it: fields holding a comma, a quote or a line break quoted, the
-// quotes doubled, each row ending in CR LF.
+// quotes doubled, each row ending in CR LF. A text that a spreadsheet would take for a
+// formula (one beginning with =, +, -, @, a tab or a carriage return) gets a leading
+// apostrophe; a whole number is a figure and stays as it is.
 QByteArray CsvText(const std::vector<QStringList>& table);
 
 // The starbases and plans of every race, kept in plans.json beside designs.json: read on

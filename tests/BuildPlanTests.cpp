@@ -263,6 +263,34 @@ TEST_F(BuildPlanTest, CsvQuotesANameWithACommaAndAQuote) {
                        "Falta,,0,,0,0,0,\r\n"));
 }
 
+// A text cell a spreadsheet would take for a formula is written with a leading apostrophe;
+// figures, negative ones too, are written as they are.
+TEST(CsvTextTest, ATextThatWouldBeAFormulaGetsAnApostropheAndAFigureStaysAFigure) {
+  const struct {
+    QString cell;
+    QByteArray written;
+  } cases[] = {
+      {QStringLiteral("=HYPERLINK(\"http://x\";\"y\")"),
+       "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\""},
+      {QStringLiteral("+1+1"), "'+1+1"},
+      {QStringLiteral("-2+3"), "'-2+3"},
+      {QStringLiteral("@SUM(A1)"), "'@SUM(A1)"},
+      {QStringLiteral("\tTab"), "'\tTab"},
+      {QStringLiteral("\rVuelta"), "\"'\rVuelta\""},
+      {QStringLiteral("-"), "'-"},
+      {QStringLiteral("+5"), "'+5"},
+      {QStringLiteral("-5"), "-5"},
+      {QStringLiteral("-0"), "-0"},
+      {QStringLiteral("42"), "42"},
+      {QStringLiteral("Ala =2"), "Ala =2"},
+      {QString(), ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CsvText({{c.cell, QStringLiteral("7")}}), c.written + ",7\r\n")
+        << c.cell.toStdString();
+  }
+}
+
 // The plan in the language the interface speaks: its copy, its CSV, why a line counts
 // nothing and its file's notices are in English in English, and in Spanish again after.
 class BuildPlanLanguageTest : public BuildPlanTest {
