@@ -689,6 +689,38 @@ TEST_F(LibraryTest, ThePlanWindowRecomputesAsItsBoxesAndQuantitiesChange) {
   EXPECT_EQ(BuildPlanWindow(window.get()), nullptr);
 }
 
+// Nueva Lista with a data set that lacks the plan's hulls, then with none: the line under
+// the totals says how many lines they leave out and why; it goes once every line counts.
+TEST_F(LibraryTest, ThePlanSaysWhichLinesItsTotalsLeaveOutAfterNuevaLista) {
+  SaveThree();
+  TFBuildPlan* plan = ShowBuildPlan(window.get(), 0);
+  ASSERT_NE(plan, nullptr);
+  plan->AddDesigns(0, {QStringLiteral("Alfa"), QStringLiteral("Beta")});
+  EXPECT_TRUE(plan->LeftOut->isHidden());
+  ASSERT_GT(plan->Figures().total.mc, 0);
+
+  TTempDir other;
+  WriteHullKinds(other);
+  NewList(Q(other.Path()));
+  ASSERT_TRUE(window->DataLoaded());
+  EXPECT_EQ(plan->Figures().total.mc, 0);
+  EXPECT_FALSE(plan->LeftOut->isHidden());
+  EXPECT_EQ(plan->LeftOut->text(),
+            QStringLiteral("Líneas que los totales no cuentan: 2 (con piezas que faltan en los "
+                           "datos cargados: 2)."));
+
+  TTempDir empty;
+  NewList(Q(empty.Path()));
+  ASSERT_FALSE(window->DataLoaded());
+  EXPECT_EQ(plan->LeftOut->text(),
+            QStringLiteral("Líneas que los totales no cuentan: 2 (sin datos cargados: 2)."));
+
+  NewList(Q(program.Path()));
+  ASSERT_TRUE(window->DataLoaded());
+  EXPECT_TRUE(plan->LeftOut->isHidden());
+  EXPECT_GT(plan->Figures().total.mc, 0);
+}
+
 TEST_F(LibraryTest, AFileTooLargeToBeDesignsIsRefusedWholeAndAddsNothing) {
   const QString file = Q(store.File("huge.txt"));
   QFile huge(file);

@@ -1523,6 +1523,34 @@ Designs: %4</translation>
         <source>Falta</source>
         <translation>Missing</translation>
     </message>
+    <message numerus="yes">
+        <source>no están en la biblioteca: %n</source>
+        <translation>
+            <numerusform>%n not in the library</numerusform>
+            <numerusform>%n not in the library</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>sin datos cargados: %n</source>
+        <translation>
+            <numerusform>%n with no data set loaded</numerusform>
+            <numerusform>%n with no data set loaded</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>con piezas que faltan en los datos cargados: %n</source>
+        <translation>
+            <numerusform>%n with parts the loaded data set lacks</numerusform>
+            <numerusform>%n with parts the loaded data set lacks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Líneas que los totales no cuentan: %n (%1).</source>
+        <translation>
+            <numerusform>%n line left out of the totals (%1).</numerusform>
+            <numerusform>%n lines left out of the totals (%1).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPlanStore</name>
