@@ -30,6 +30,17 @@ class TFakeDialogs final : public TDialogs {
     asked << title + QStringLiteral(" | ") + prompt + QStringLiteral(" | ") + proposed;
     return Next(texts);
   }
+  // A name box stays open while the answers are blank: each blank one is refused, and the
+  // next answer is typed into the same box.
+  std::optional<QString> AskName(const QString& title, const QString& prompt,
+                                 const QString& proposed, const QString& blankWhy) override {
+    asked << title + QStringLiteral(" | ") + prompt + QStringLiteral(" | ") + proposed;
+    for (;;) {
+      std::optional<QString> answer = Next(texts);
+      if (!answer || !answer->trimmed().isEmpty()) return answer;
+      blankRefusals << blankWhy;
+    }
+  }
   bool Question(const QString& title, const QString& text) override {
     questions << title + QStringLiteral(" | ") + text;
     if (replies.empty()) return false;
@@ -79,6 +90,7 @@ class TFakeDialogs final : public TDialogs {
   // Text boxes asked ("title | prompt | proposed") and what the next ones answer.
   QStringList asked;
   std::deque<std::optional<QString>> texts;
+  QStringList blankRefusals;  // what a name box said when OK was pressed on a blank name
   // Questions asked ("title | text") and the next replies (No once they run out).
   QStringList questions;
   std::deque<bool> replies;

@@ -134,6 +134,10 @@
         <source>Ya hay un diseño «%1». ¿Reemplazarlo?</source>
         <translation>There is already a design “%1”. Replace it?</translation>
     </message>
+    <message>
+        <source>Un diseño se guarda con un nombre: escríbalo.</source>
+        <translation>A design is saved under a name: type one.</translation>
+    </message>
 </context>
 <context>
     <name>TCommandLine</name>

@@ -54,6 +54,28 @@ std::optional<QString> RunFileDialog(TOpenFileRequest& request, QFileDialog::Fil
   return chosen;
 }
 
+// A one-line text box whose OK refuses a blank text: the box stays open and its prompt says
+// why until the text changes.
+class TNameDialog final : public QInputDialog {
+ public:
+  TNameDialog(QWidget* parent, QString prompt, QString blankWhy)
+      : QInputDialog(parent), prompt_(std::move(prompt)), blankWhy_(std::move(blankWhy)) {
+    setLabelText(prompt_);
+    connect(this, &QInputDialog::textValueChanged, this, [this] { setLabelText(prompt_); });
+  }
+  void done(int result) override {
+    if (result == QDialog::Accepted && textValue().trimmed().isEmpty()) {
+      setLabelText(prompt_ + QLatin1Char('\n') + blankWhy_);
+      return;
+    }
+    QInputDialog::done(result);
+  }
+
+ private:
+  QString prompt_;
+  QString blankWhy_;
+};
+
 class TModalDialogs final : public TDialogs {
  public:
   void Warning(const QString& text) override {
@@ -87,6 +109,15 @@ class TModalDialogs final : public TDialogs {
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
+    dialog.setTextValue(proposed);
+    if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
+  }
+
+  std::optional<QString> AskName(const QString& title, const QString& prompt,
+                                 const QString& proposed, const QString& blankWhy) override {
+    TNameDialog dialog(QApplication::activeWindow(), prompt, ForDisplay(blankWhy));
+    dialog.setWindowTitle(title);
     dialog.setTextValue(proposed);
     if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();

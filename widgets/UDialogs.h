@@ -33,6 +33,11 @@ class TDialogs {
   // confirmed, or nothing when cancelled.
   virtual std::optional<QString> AskText(const QString& title, const QString& prompt,
                                          const QString& proposed) = 0;
+  // Modal one-line text box as AskText that takes no blank text: OK with the text empty or
+  // blank keeps the box open and shows blankWhy in it. The text confirmed (never blank), or
+  // nothing when cancelled.
+  virtual std::optional<QString> AskName(const QString& title, const QString& prompt,
+                                         const QString& proposed, const QString& blankWhy) = 0;
   // Modal question with Sí and No: true for Sí.
   virtual bool Question(const QString& title, const QString& text) = 0;
   // Modal information box with its title and one OK button.
