@@ -51,6 +51,9 @@ class TFakeDialogs final : public TDialogs {
   void Information(const QString& title, const QString& text) override {
     informations << title + QStringLiteral(" | ") + text;
   }
+  void Report(const QString& title, const QString& summary, const QString& list) override {
+    reports << title + QStringLiteral(" | ") + summary + QStringLiteral(" | ") + list;
+  }
   std::optional<QString> SaveFile(TOpenFileRequest& request) override {
     saveRequests.push_back(request);
     return Next(saveAnswers);
@@ -95,6 +98,7 @@ class TFakeDialogs final : public TDialogs {
   QStringList questions;
   std::deque<bool> replies;
   QStringList informations;  // "title | text"
+  QStringList reports;       // "title | summary | list"
   std::vector<TOpenFileRequest> saveRequests;
   std::deque<std::optional<QString>> saveAnswers;
   // Choices asked ("title | text | buttons") and the buttons the next ones press (the

@@ -42,6 +42,10 @@ class TDialogs {
   virtual bool Question(const QString& title, const QString& text) = 0;
   // Modal information box with its title and one OK button.
   virtual void Information(const QString& title, const QString& text) = 0;
+  // Modal information box of a report with its title and one OK button: the summary, and
+  // under it the list (one item a line, none when empty) in a scrolling area, so that the
+  // box stays inside the screen however long the list is.
+  virtual void Report(const QString& title, const QString& summary, const QString& list) = 0;
   // Modal file-save dialog: the chosen path, or nothing when cancelled.
   virtual std::optional<QString> SaveFile(TOpenFileRequest& request) = 0;
   // The toolkit's own "about" box.
