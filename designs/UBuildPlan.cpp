@@ -54,6 +54,7 @@ int Level(std::int64_t level) {
 // What one ship of a design costs and needs, or why it counts nothing.
 struct TUnit {
   QString reason;
+  TLeftOut leftOut = TLeftOut::Counted;
   TPlanCost cost;
   std::array<int, kTechAreas> needs{};
 };
@@ -62,11 +63,15 @@ TUnit UnitOf(const TDesign* design, const TDataSetIndex& names) {
   TUnit unit;
   if (design == nullptr) {
     unit.reason = Tr(QT_TRANSLATE_NOOP("TPlan", "no está en la biblioteca"));
+    unit.leftOut = TLeftOut::NotInLibrary;
     return unit;
   }
   const TResolvedDesign where = ResolveDesign(*design, names);
   if (!where.Ok()) {
     unit.reason = where.missing;
+    const bool loaded =
+        CataloguesAlive() && names.hulls.size() == static_cast<std::size_t>(HullSpecs->Count());
+    unit.leftOut = loaded ? TLeftOut::PartsMissing : TLeftOut::NoDataSet;
     return unit;
   }
   const TLoadout loadout = FitOfDesign(*design, where).Loadout();
@@ -121,7 +126,11 @@ TPlanFigures PlanFigures(const TPlan& plan,
     const TUnit& unit = *known;
     TLineFigures& out = figures.lines.emplace_back();
     out.reason = unit.reason;
-    if (!unit.reason.isEmpty()) continue;
+    out.leftOut = unit.leftOut;
+    if (unit.leftOut != TLeftOut::Counted) {
+      ++figures.leftOut.at(static_cast<std::size_t>(unit.leftOut) - 1);
+      continue;
+    }
     out.unit = unit.cost;
     out.line = unit.cost * line.quantity;
     out.needs = unit.needs;
@@ -155,6 +164,26 @@ TPlanFigures PlanFigures(const TPlan& plan,
                      lack(figures.total.molybdenum, stock.molybdenum),
                      0};
   return figures;
+}
+
+QString LeftOutText(const TPlanFigures& figures) {
+  // By reason, in TLeftOut's order.
+  static constexpr std::array<const char*, kLeftOutReasons> kReason = {
+      QT_TRANSLATE_N_NOOP("TPlan", "no están en la biblioteca: %n"),
+      QT_TRANSLATE_N_NOOP("TPlan", "sin datos cargados: %n"),
+      QT_TRANSLATE_N_NOOP("TPlan", "con piezas que faltan en los datos cargados: %n")};
+  int lines = 0;
+  QStringList reasons;
+  for (std::size_t at = 0; at < figures.leftOut.size(); ++at) {
+    const int count = figures.leftOut.at(at);
+    if (count == 0) continue;
+    lines += count;
+    reasons << QCoreApplication::translate("TPlan", kReason.at(at), nullptr, count);
+  }
+  if (lines == 0) return {};
+  return QCoreApplication::translate("TPlan", "Líneas que los totales no cuentan: %n (%1).",
+                                     nullptr, lines)
+      .arg(reasons.join(QStringLiteral("; ")));
 }
 
 namespace {
@@ -211,6 +240,9 @@ std::vector<QStringList> PlanTable(const TPlan& plan, const TPlanFigures& figure
   table.push_back(CostRow(Tr(QT_TRANSLATE_NOOP("TPlan", "Total")), {}, &figures.total));
   table.push_back(StockRow(Tr(QT_TRANSLATE_NOOP("TPlan", "Disponible")), figures.available));
   table.push_back(StockRow(Tr(QT_TRANSLATE_NOOP("TPlan", "Falta")), figures.missing));
+  if (const QString leftOut = LeftOutText(figures); !leftOut.isEmpty()) {
+    table.push_back(CostRow(leftOut, {}, nullptr));
+  }
   return table;
 }
 
@@ -229,12 +261,30 @@ QString TabText(const std::vector<QStringList>& table) {
   return text;
 }
 
+namespace {
+
+// A whole number as the table writes its figures: an optional minus and digits.
+bool IsFigure(const QString& cell) {
+  const QStringView digits = cell.startsWith(QLatin1Char('-')) ? QStringView(cell).mid(1) : cell;
+  return !digits.isEmpty() &&
+         std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A text a spreadsheet would read as a formula: one beginning with =, +, -, @, a tab or a
+// carriage return.
+bool ReadAsFormula(const QString& cell) {
+  static const QString kFormulaStart = QStringLiteral("=+-@\t\r");
+  return !cell.isEmpty() && kFormulaStart.contains(cell.front()) && !IsFigure(cell);
+}
+
+}  // namespace
+
 QByteArray CsvText(const std::vector<QStringList>& table) {
   QByteArray csv;
   for (const QStringList& row : table) {
     for (qsizetype at = 0; at < row.size(); ++at) {
       if (at > 0) csv += ',';
-      QByteArray field = row[at].toUtf8();
+      QByteArray field = (ReadAsFormula(row[at]) ? QLatin1Char('\'') + row[at] : row[at]).toUtf8();
       if (field.contains(',') || field.contains('"') || field.contains('\n') ||
           field.contains('\r')) {
         field = '"' + field.replace("\"", "\"\"") + '"';

@@ -73,8 +73,13 @@ struct TPlanCost {
   friend bool operator==(const TPlanCost&, const TPlanCost&) = default;
 };
 
+// Why a line counts nothing in the totals.
+enum class TLeftOut { Counted, NotInLibrary, NoDataSet, PartsMissing };
+inline constexpr int kLeftOutReasons = 3;  // the reasons after Counted
+
 struct TLineFigures {
   QString reason;  // why the line counts nothing (a part or the design missing); empty: counted
+  TLeftOut leftOut = TLeftOut::Counted;
   TPlanCost unit;
   TPlanCost line;  // unit × quantity
   // The level each area needs; 0 where the ship needs nothing of it (no beams, no launchers).
@@ -102,6 +107,8 @@ struct TPlanFigures {
   TPlanCost available;
   // What the stock lacks, per figure: money against mc + ordnanceMc (in mc), each mineral.
   TPlanCost missing;
+  // The lines the totals leave out, by reason (TLeftOut::NotInLibrary first).
+  std::array<int, kLeftOutReasons> leftOut{};
 };
 
 // The plan's figures on the data set loaded now, its designs found by name (null: not in
@@ -109,13 +116,19 @@ struct TPlanFigures {
 TPlanFigures PlanFigures(const TPlan& plan,
                          const std::function<const TDesign*(const QString&)>& find);
 
+// What the totals leave out and why, in one sentence; empty when every line counts.
+QString LeftOutText(const TPlanFigures& figures);
+
 // The plan as a table: a header row ("Diseño", "Cantidad", "MC", "MC munición", "Duranium",
 // "Tritanium", "Molybdenum", "Masa"), one row per line with its line figures (empty figures
 // where it counts nothing), then the rows "Tecnología", "Total", "Disponible" and "Falta";
-// its captions in the language the interface speaks, as the plan's copy and CSV are written.
+// then, where lines count nothing, a row with LeftOutText alone; its captions in the language
+// the interface speaks, as the plan's copy and CSV are written.
 std::vector<QStringList> PlanTable(const TPlan& plan, const TPlanFigures& figures);
 // Tab-separated, one row per line ending in a line feed.
 QString TabText(const std::vector<QStringList>& table);
 // UTF-8 CSV as RFC 4180 has it: fields holding a comma, a quote or a line break quoted, the
-// quotes doubled, each row ending in CR LF.
+// quotes doubled, each row ending in CR LF. A text that a spreadsheet would take for a
+// formula (one beginning with =, +, -, @, a tab or a carriage return) gets a leading
+// apostrophe; a whole number is a figure and stays as it is.
 QByteArray CsvText(const std::vector<QStringList>& table);

@@ -229,11 +229,12 @@ TImportOutcome ImportInto(TDesignStore& library, const QByteArray& bytes,
   return outcome;
 }
 
-QString ImportReport(const TImportOutcome& outcome) {
+TImportReport ImportReport(const TImportOutcome& outcome) {
   if (!outcome.kept) {
-    return TDesignImport::tr("No se ha añadido ningún diseño: la biblioteca no admite cambios.");
+    return {TDesignImport::tr("No se ha añadido ningún diseño: la biblioteca no admite cambios."),
+            {}};
   }
-  QStringList lines;
+  QStringList counts, list;
   QString added = TDesignImport::tr("Diseños añadidos: %1.").arg(outcome.added.size());
   const TDataSetIndex names = DataSetIndex();
   if (const auto greyed = std::count_if(
@@ -245,22 +246,26 @@ QString ImportReport(const TImportOutcome& outcome) {
                  "gris.")
                  .arg(greyed);
   }
-  lines << added;
+  counts << added;
   if (!outcome.renamed.empty()) {
-    lines << TDesignImport::tr("Con otro nombre, porque el suyo ya se usaba: %1.")
-                 .arg(outcome.renamed.size());
+    const QString renamed = TDesignImport::tr("Con otro nombre, porque el suyo ya se usaba: %1.")
+                                .arg(outcome.renamed.size());
+    counts << renamed;
+    list << renamed;
     for (const auto& [from, to] : outcome.renamed) {
-      lines << QStringLiteral("«%1» → «%2»").arg(from, to);
+      list << QStringLiteral("«%1» → «%2»").arg(from, to);
     }
   }
   if (!outcome.present.isEmpty()) {
-    lines << TDesignImport::tr("Ya estaban en la biblioteca: %1.").arg(outcome.present.size());
+    counts << TDesignImport::tr("Ya estaban en la biblioteca: %1.").arg(outcome.present.size());
   }
   if (!outcome.refused.isEmpty()) {
-    lines << TDesignImport::tr("Rechazados: %1.").arg(outcome.refused.size()) << outcome.refused;
+    const QString refused = TDesignImport::tr("Rechazados: %1.").arg(outcome.refused.size());
+    counts << refused;
+    list << refused << outcome.refused;
   }
   if (!outcome.problems.isEmpty()) {
-    lines << TDesignImport::tr("El archivo de diseños:") << outcome.problems;
+    counts << TDesignImport::tr("El archivo de diseños:") << outcome.problems;
   }
-  return lines.join(QLatin1Char('\n'));
+  return {counts.join(QLatin1Char('\n')), list.join(QLatin1Char('\n'))};
 }

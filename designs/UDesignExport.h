@@ -51,5 +51,11 @@ TImportOutcome PlanImport(const std::vector<TDesign>& designs,
 TImportOutcome ImportInto(TDesignStore& library, const QByteArray& bytes,
                           const QStringList& empires);
 
-// The player's report of an import: the counts, the names changed, the designs refused.
-QString ImportReport(const TImportOutcome& outcome);
+// The player's report of an import: in its summary the counts (and what is wrong with a
+// designs file), in its list the names changed and the designs refused, one a line, each
+// group under its count; the list is empty where there is nothing to list.
+struct TImportReport {
+  QString summary;
+  QString list;
+};
+TImportReport ImportReport(const TImportOutcome& outcome);

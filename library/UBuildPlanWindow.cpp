@@ -192,6 +192,10 @@ TFBuildPlan::TFBuildPlan(QWidget* parent) : QWidget(parent, Qt::Window) {
   Totals->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Totals->setSelectionMode(QAbstractItemView::NoSelection);
   Totals->setFocusPolicy(Qt::NoFocus);
+  LeftOut = new QLabel(this);
+  LeftOut->setObjectName(QStringLiteral("FueraDeTotales"));
+  LeftOut->setWordWrap(true);
+  LeftOut->hide();
 
   auto button = [this](const char* name) {
     auto* made = new QPushButton(this);
@@ -236,6 +240,7 @@ TFBuildPlan::TFBuildPlan(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addLayout(top);
   layout->addWidget(Lines, 1);
   layout->addWidget(Totals);
+  layout->addWidget(LeftOut);
   layout->addLayout(buttons);
   connect(Raza, &QComboBox::currentIndexChanged, this, [this] { ShowRace(Race()); });
 
@@ -449,6 +454,9 @@ void TFBuildPlan::FillTotals() {
   costRow(6, figures_.available, QString(), kStockFigures, short_);
   costRow(7, missing, QString(), kStockFigures, short_);
   Totals->resizeColumnsToContents();
+  const QString leftOut = LeftOutText(figures_);
+  LeftOut->setText(leftOut);
+  LeftOut->setVisible(!leftOut.isEmpty());
   // Every total in sight: the lines' table takes the room left.
   Totals->setFixedHeight(Totals->horizontalHeader()->sizeHint().height() +
                          Totals->verticalHeader()->length() + 2 * Totals->frameWidth());

@@ -61,6 +61,7 @@ class TFBuildPlan : public QWidget {
   std::array<QSpinBox*, kStockBoxes> Stock{};
   QTableWidget* Lines;
   QTableWidget* Totals;
+  QLabel* LeftOut;  // under the totals: the lines they leave out and why; hidden when none
   QPushButton *AddButton, *RemoveButton, *ImportButton, *CsvButton, *ImageButton;
 
  protected:

@@ -648,8 +648,9 @@ void ImportDesigns() {
     return;
   }
   const TImportOutcome outcome = ImportInto(DesignStore(), bytes, EmpireNames());
-  Dialogs().Information(Tr(QT_TRANSLATE_NOOP("TFDesignLibrary", "Importar diseños")),
-                        ImportReport(outcome));
+  const TImportReport report = ImportReport(outcome);
+  Dialogs().Report(Tr(QT_TRANSLATE_NOOP("TFDesignLibrary", "Importar diseños")), report.summary,
+                   report.list);
 }
 
 bool ExportDesigns(const QStringList& names) {

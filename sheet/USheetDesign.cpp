@@ -76,8 +76,9 @@ void SaveDesign(const TFFichaBase& sheet) {
   if (!CataloguesAlive()) return;
   TDesign design = DesignOfSheet(sheet);
   const QString title = QCoreApplication::translate("SheetDesign", "Guardar diseño");
-  const std::optional<QString> name = Dialogs().AskText(
-      title, QCoreApplication::translate("SheetDesign", "Nombre del diseño:"), design.hull);
+  const std::optional<QString> name = Dialogs().AskName(
+      title, QCoreApplication::translate("SheetDesign", "Nombre del diseño:"), design.hull,
+      QCoreApplication::translate("SheetDesign", "Un diseño se guarda con un nombre: escríbalo."));
   if (!name || name->trimmed().isEmpty()) return;
   design.name = name->trimmed();
   TDesignStore& library = DesignStore();

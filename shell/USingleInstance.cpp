@@ -100,10 +100,34 @@ TSingleInstance::~TSingleInstance() {
 }
 
 QString TSingleInstance::DefaultSocketPath() {
-  // The toolkit checks that the directory is the user's own and closed to others, and
-  // falls back to such a directory of its own making when $XDG_RUNTIME_DIR is not set.
-  const QString directory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  return directory.isEmpty() ? QString() : QDir(directory).filePath(QStringLiteral("brennic20"));
+  const QString name = QStringLiteral("brennic20");
+  // The toolkit checks that the runtime directory is the user's own and closed to others.
+  // Where it is not, or is not set, the toolkit falls back to a directory under $TMPDIR,
+  // which a start with another TMPDIR would not find: the user's cache directory serves.
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty()) {
+    const QString directory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!directory.isEmpty() && QDir::cleanPath(directory) == QDir::cleanPath(runtime)) {
+      return QDir(directory).filePath(name);
+    }
+  }
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  if (cache.isEmpty() || !QDir().mkpath(cache)) return {};
+  const QString directory = PrivateDirectory(cache, ::geteuid());
+  return directory.isEmpty() ? QString() : QDir(directory).filePath(name);
+}
+
+QString TSingleInstance::PrivateDirectory(const QString& base, uid_t owner) {
+  const QString directory = QDir(base).filePath(QStringLiteral("brennic20"));
+  const QByteArray path = QFile::encodeName(directory);
+  if (::mkdir(path.constData(), S_IRWXU) != 0 && errno != EEXIST) return {};
+  // Made by someone else, or changed since: not used, and not mended either.
+  struct stat status {};
+  if (::lstat(path.constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+      status.st_uid != owner || (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    return {};
+  }
+  return directory;
 }
 
 bool TSingleInstance::Claim() {

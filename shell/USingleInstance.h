@@ -1,11 +1,14 @@
 #pragma once
 // Keeps the program to one running instance per user. The first instance listens on a
-// local socket in the user's private runtime directory; a later start finds it, sends it
-// the message 0x1400 and ends. The running instance reads at most a few bytes of what
-// arrives and answers a call by running its handler (the shell brings its main window to
-// the front). The check and the listen happen under a lock file beside the socket, so of
-// two starts at the same moment exactly one goes on. Plain local sockets: a start loads no
-// network library for this.
+// local socket in the user's private runtime directory (or, where there is none, a private
+// directory in the user's cache directory); a later start finds it, sends it the message
+// 0x1400 and ends. The running instance reads at most a few bytes of what arrives and
+// answers a call by running its handler (the shell brings its main window to the front).
+// The check and the listen happen under a lock file beside the socket, so of two starts at
+// the same moment exactly one goes on. Plain local sockets: a start loads no network
+// library for this.
+
+#include <sys/types.h>
 
 #include <QObject>
 #include <QString>
@@ -30,9 +33,12 @@ class TSingleInstance : public QObject {
   // Runs when a later start calls with the message.
   void SetOnCall(std::function<void()> handler) { onCall_ = std::move(handler); }
 
-  // The socket in the user's runtime directory ($XDG_RUNTIME_DIR, else a directory of
-  // the user's own that only the user may enter); empty when there is none.
+  // The socket in the user's runtime directory ($XDG_RUNTIME_DIR), else in PrivateDirectory
+  // under the user's cache directory, which no other TMPDIR moves; empty when there is none.
   static QString DefaultSocketPath();
+  // The program's directory inside base, made with mode 0700 where missing: its path when it
+  // is a real directory (no link) owned by owner that nobody else may enter, else empty.
+  static QString PrivateDirectory(const QString& base, uid_t owner);
 
  private:
   // True when another instance answered; it has then been sent 0x1400.

@@ -260,7 +260,68 @@ TEST_F(BuildPlanTest, CsvQuotesANameWithACommaAndAQuote) {
                        "Tecnología,,0,,,,,\r\n"
                        "Total,,0,0,0,0,0,0\r\n"
                        "Disponible,,0,,0,0,0,\r\n"
-                       "Falta,,0,,0,0,0,\r\n"));
+                       "Falta,,0,,0,0,0,\r\n"
+                       "Líneas que los totales no cuentan: 1 (no están en la biblioteca: 1).,,,,,,,"
+                       "\r\n"));
+}
+
+// A text cell a spreadsheet would take for a formula is written with a leading apostrophe;
+// figures, negative ones too, are written as they are.
+TEST(CsvTextTest, ATextThatWouldBeAFormulaGetsAnApostropheAndAFigureStaysAFigure) {
+  const struct {
+    QString cell;
+    QByteArray written;
+  } cases[] = {
+      {QStringLiteral("=HYPERLINK(\"http://x\";\"y\")"),
+       "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\""},
+      {QStringLiteral("+1+1"), "'+1+1"},
+      {QStringLiteral("-2+3"), "'-2+3"},
+      {QStringLiteral("@SUM(A1)"), "'@SUM(A1)"},
+      {QStringLiteral("\tTab"), "'\tTab"},
+      {QStringLiteral("\rVuelta"), "\"'\rVuelta\""},
+      {QStringLiteral("-"), "'-"},
+      {QStringLiteral("+5"), "'+5"},
+      {QStringLiteral("-5"), "-5"},
+      {QStringLiteral("-0"), "-0"},
+      {QStringLiteral("42"), "42"},
+      {QStringLiteral("Ala =2"), "Ala =2"},
+      {QString(), ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CsvText({{c.cell, QStringLiteral("7")}}), c.written + ",7\r\n")
+        << c.cell.toStdString();
+  }
+}
+
+// The totals say how many lines they leave out and why, grouped by reason, in the window's
+// copy and CSV as in their own row; a plan whose lines all count says nothing.
+TEST_F(BuildPlanTest, TheTotalsSayWhichLinesTheyLeaveOutAndWhy) {
+  EXPECT_EQ(Figures().leftOut, (std::array<int, kLeftOutReasons>{}));
+  EXPECT_EQ(LeftOutText(Figures()), QString());
+  designs["Lanza"].hull = QStringLiteral("Casco Ausente");
+  plan.lines.push_back({"Perdida", 7});
+  plan.lines.push_back({"Olvidada", 1});
+  TPlanFigures figures = Figures();
+  EXPECT_EQ(figures.lines[0].leftOut, TLeftOut::PartsMissing);
+  EXPECT_EQ(figures.lines[1].leftOut, TLeftOut::Counted);
+  EXPECT_EQ(figures.lines[3].leftOut, TLeftOut::NotInLibrary);
+  EXPECT_EQ(figures.leftOut, (std::array<int, kLeftOutReasons>{2, 0, 1}));
+  const QString said = QStringLiteral(
+      "Líneas que los totales no cuentan: 3 (no están en la biblioteca: 2; con piezas que "
+      "faltan en los datos cargados: 1).");
+  EXPECT_EQ(LeftOutText(figures), said);
+  const std::vector<QStringList> table = PlanTable(plan, figures);
+  EXPECT_EQ(table.back(), QStringList({said, {}, {}, {}, {}, {}, {}, {}}));
+  EXPECT_TRUE(TabText(table).endsWith(said + QStringLiteral("\t\t\t\t\t\t\t\n")));
+
+  // Without a data set: the designs of the library count nothing for want of it.
+  ReleaseDataSet();
+  figures = Figures();
+  EXPECT_EQ(figures.leftOut, (std::array<int, kLeftOutReasons>{2, 3, 0}));
+  EXPECT_EQ(figures.total, TPlanCost{});
+  EXPECT_EQ(LeftOutText(figures),
+            QStringLiteral("Líneas que los totales no cuentan: 5 (no están en la biblioteca: 2; "
+                           "sin datos cargados: 3)."));
 }
 
 // The plan in the language the interface speaks: its copy, its CSV, why a line counts
@@ -300,6 +361,15 @@ TEST_F(BuildPlanLanguageTest, CopiedTextCsvReasonsAndNoticesAreInEnglishInEnglis
   const TPlanFigures figures = Figures();
   EXPECT_EQ(figures.lines[0].reason, QStringLiteral("missing beam Beam 99"));
   EXPECT_EQ(figures.lines[3].reason, QStringLiteral("not in the library"));
+  EXPECT_EQ(LeftOutText(figures),
+            QStringLiteral("2 lines left out of the totals (1 not in the library; 1 with parts "
+                           "the loaded data set lacks)."));
+  const TPlan whole = plan;
+  plan.lines.pop_back();
+  EXPECT_EQ(LeftOutText(Figures()),
+            QStringLiteral("1 line left out of the totals (1 with parts the loaded data set "
+                           "lacks)."));
+  plan = whole;
   // The plans file's notices too.
   dir.Write("plans.json", Bytes(R"({"format": "brennic20-plans", "version": 2, "races": []})"));
   TPlanStore store(Q(dir.File("plans.json")));

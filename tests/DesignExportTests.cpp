@@ -244,7 +244,7 @@ TEST(DesignImportTest, EveryKindOfHullComesBackOnceFromAnExportOrADesignsFile) {
     EXPECT_EQ(first.added.size(), count);
     EXPECT_TRUE(first.renamed.empty() && first.present.isEmpty() && first.refused.isEmpty());
     const TImportOutcome again = ImportInto(library, bytes, empires);
-    EXPECT_EQ(ImportReport(again),
+    EXPECT_EQ(ImportReport(again).summary,
               QStringLiteral("Diseños añadidos: 0.\nYa estaban en la biblioteca: %1.").arg(count));
     EXPECT_EQ(library.Designs(), designs);
   }
@@ -257,10 +257,10 @@ TEST(DesignImportTest, EveryKindOfHullComesBackOnceFromAnExportOrADesignsFile) {
       json.left(json.indexOf(QStringLiteral("\"name\": \"%1\"").arg(designs[3].name).toUtf8())),
       empires);
   EXPECT_EQ(library.Designs(), std::vector<TDesign>(designs.begin(), designs.begin() + 3));
-  EXPECT_TRUE(
-      ImportReport(cut).startsWith(QStringLiteral("Diseños añadidos: 3.\nEl archivo de "
-                                                  "diseños:\nacaba a medias tras 3 diseños")))
-      << ImportReport(cut).toStdString();
+  EXPECT_TRUE(ImportReport(cut).summary.startsWith(
+      QStringLiteral("Diseños añadidos: 3.\nEl archivo de "
+                     "diseños:\nacaba a medias tras 3 diseños")))
+      << ImportReport(cut).summary.toStdString();
   ReleaseDataSet();
 }
 

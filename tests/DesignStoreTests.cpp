@@ -7,14 +7,20 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "DesignPrint.h"
 #include "FakeDialogs.h"
+#include "ModalAnswer.h"
 #include "SheetFixture.h"
 #include "catalogues/UCatalogues.h"
 #include "designs/UDesignStore.h"
@@ -477,6 +483,64 @@ TEST_F(SaveFromSheetTest, ATakenNameIsReplacedOnlyWhenThePlayerSaysSo) {
   Save();  // cancelled: nothing asked, nothing saved
   EXPECT_EQ(dialogs.questions.size(), 2);
   EXPECT_EQ(Reopen().Designs().size(), 1u);
+}
+
+// An empty or blank name keeps the box open and says why; the name typed next is saved, and
+// a cancel after a blank name saves nothing.
+TEST_F(SaveFromSheetTest, ABlankNameKeepsTheBoxOpenAndSaysWhy) {
+  const QString why = QStringLiteral("Un diseño se guarda con un nombre: escríbalo.");
+  dialogs.texts = {QString(), QStringLiteral("   "), QStringLiteral("Explorador")};
+  Save();
+  EXPECT_EQ(dialogs.asked.size(), 1);  // one box, kept open
+  EXPECT_EQ(dialogs.blankRefusals, QStringList({why, why}));
+  EXPECT_NE(Reopen().Find(QStringLiteral("Explorador")), nullptr);
+
+  dialogs.blankRefusals.clear();
+  dialogs.texts = {QString(), std::nullopt};
+  Save();
+  EXPECT_EQ(dialogs.blankRefusals, QStringList({why}));
+  EXPECT_EQ(Reopen().Designs().size(), 1u);
+}
+
+// The real box: OK by Enter and by its button on an emptied name leaves it open with the
+// reason under the prompt; once a name is typed the prompt is plain again and OK saves.
+TEST_F(SaveFromSheetTest, TheRealBoxRefusesABlankNameAndStaysOpen) {
+  SetDialogs(nullptr);
+  const QString prompt = QStringLiteral("Nombre del diseño:");
+  bool checked = false;
+  {
+    const auto answer = AnswerNextModal(
+        [&](QDialog& box) {
+          auto* line = box.findChild<QLineEdit*>();
+          auto* buttons = box.findChild<QDialogButtonBox*>();
+          ASSERT_TRUE(line != nullptr && buttons != nullptr);
+          auto label = [&box, &prompt] {
+            for (const QLabel* shown : box.findChildren<QLabel*>()) {
+              if (shown->text().startsWith(prompt)) return shown->text();
+            }
+            return QStringLiteral("(no prompt)");
+          };
+          line->selectAll();
+          QTest::keyClick(line, Qt::Key_Backspace);
+          QTest::keyClick(line, Qt::Key_Return);
+          EXPECT_TRUE(box.isVisible());
+          EXPECT_EQ(label(), prompt + QStringLiteral("\nUn diseño se guarda con un nombre: "
+                                                     "escríbalo."));
+          QTest::keyClicks(line, QStringLiteral("  "));
+          EXPECT_EQ(label(), prompt);
+          buttons->button(QDialogButtonBox::Ok)->click();
+          EXPECT_TRUE(box.isVisible());
+          EXPECT_NE(label(), prompt);
+          QTest::keyClicks(line, QStringLiteral("Explorador"));
+          EXPECT_EQ(label(), prompt);
+          checked = true;
+        },
+        TModalReply::Accept);
+    Save();
+  }
+  SetDialogs(&dialogs);
+  EXPECT_TRUE(checked);
+  EXPECT_NE(Reopen().Find(QStringLiteral("Explorador")), nullptr);
 }
 
 }  // namespace

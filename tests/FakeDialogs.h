@@ -30,6 +30,17 @@ class TFakeDialogs final : public TDialogs {
     asked << title + QStringLiteral(" | ") + prompt + QStringLiteral(" | ") + proposed;
     return Next(texts);
   }
+  // A name box stays open while the answers are blank: each blank one is refused, and the
+  // next answer is typed into the same box.
+  std::optional<QString> AskName(const QString& title, const QString& prompt,
+                                 const QString& proposed, const QString& blankWhy) override {
+    asked << title + QStringLiteral(" | ") + prompt + QStringLiteral(" | ") + proposed;
+    for (;;) {
+      std::optional<QString> answer = Next(texts);
+      if (!answer || !answer->trimmed().isEmpty()) return answer;
+      blankRefusals << blankWhy;
+    }
+  }
   bool Question(const QString& title, const QString& text) override {
     questions << title + QStringLiteral(" | ") + text;
     if (replies.empty()) return false;
@@ -39,6 +50,9 @@ class TFakeDialogs final : public TDialogs {
   }
   void Information(const QString& title, const QString& text) override {
     informations << title + QStringLiteral(" | ") + text;
+  }
+  void Report(const QString& title, const QString& summary, const QString& list) override {
+    reports << title + QStringLiteral(" | ") + summary + QStringLiteral(" | ") + list;
   }
   std::optional<QString> SaveFile(TOpenFileRequest& request) override {
     saveRequests.push_back(request);
@@ -79,10 +93,12 @@ class TFakeDialogs final : public TDialogs {
   // Text boxes asked ("title | prompt | proposed") and what the next ones answer.
   QStringList asked;
   std::deque<std::optional<QString>> texts;
+  QStringList blankRefusals;  // what a name box said when OK was pressed on a blank name
   // Questions asked ("title | text") and the next replies (No once they run out).
   QStringList questions;
   std::deque<bool> replies;
   QStringList informations;  // "title | text"
+  QStringList reports;       // "title | summary | list"
   std::vector<TOpenFileRequest> saveRequests;
   std::deque<std::optional<QString>> saveAnswers;
   // Choices asked ("title | text | buttons") and the buttons the next ones press (the

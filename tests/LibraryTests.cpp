@@ -350,17 +350,16 @@ TEST_F(LibraryTest, ExportThenImportGivesBackEveryField) {
   const QString file = Q(store.File("fits.txt"));
   dialogs.saveAnswers = {file};
   window->Export1->trigger();
-  EXPECT_TRUE(dialogs.informations.isEmpty());
+  EXPECT_TRUE(dialogs.reports.isEmpty());
 
   // Into an empty library: every field back, in order, the design the data set lacks too.
   UseDesignStore(Q(store.File("other.json")));
   dialogs.answers = {file};
   window->Import1->trigger();
-  ASSERT_EQ(dialogs.informations.size(), 1);
-  EXPECT_TRUE(dialogs.informations.last().endsWith(
-      QStringLiteral("Diseños añadidos: 4. De ellos, 1 con piezas que faltan en los datos "
-                     "cargados: se muestran en gris.")))
-      << dialogs.informations.last().toStdString();
+  ASSERT_EQ(dialogs.reports.size(), 1);
+  EXPECT_EQ(dialogs.reports.last(),
+            QStringLiteral("Importar diseños | Diseños añadidos: 4. De ellos, 1 con piezas que "
+                           "faltan en los datos cargados: se muestran en gris. | "));
   EXPECT_EQ(DesignStore().Designs(), saved);
 
   // Again, with one design changed in the library since and a block that cannot be read:
@@ -375,10 +374,12 @@ TEST_F(LibraryTest, ExportThenImportGivesBackEveryField) {
   append.close();
   dialogs.answers = {file};
   window->Import1->trigger();
-  const QString report = dialogs.informations.last();
+  // The counts, then the list: each group of names under its count.
+  const QString report = dialogs.reports.last();
   EXPECT_TRUE(report.startsWith(QStringLiteral(
       "Importar diseños | Diseños añadidos: 1.\nCon otro nombre, porque el suyo ya se usaba: "
-      "1.\n«Alfa» → «Alfa (2)»\nYa estaban en la biblioteca: 3.\nRechazados: 1.\nLínea ")))
+      "1.\nYa estaban en la biblioteca: 3.\nRechazados: 1. | Con otro nombre, porque el suyo ya "
+      "se usaba: 1.\n«Alfa» → «Alfa (2)»\nRechazados: 1.\nLínea ")))
       << report.toStdString();
   EXPECT_TRUE(report.contains(QStringLiteral("Casco Fantasma"))) << report.toStdString();
   EXPECT_EQ(DesignStore().Designs().size(), 5u);
@@ -386,9 +387,9 @@ TEST_F(LibraryTest, ExportThenImportGivesBackEveryField) {
   // A third time: nothing added, the copy under its new name found too.
   dialogs.answers = {file};
   window->Import1->trigger();
-  EXPECT_TRUE(dialogs.informations.last().contains(
-      QStringLiteral("añadidos: 0.\nYa estaban en la biblioteca: 4.\nRechazados: 1.")))
-      << dialogs.informations.last().toStdString();
+  EXPECT_TRUE(dialogs.reports.last().contains(
+      QStringLiteral("añadidos: 0.\nYa estaban en la biblioteca: 4.\nRechazados: 1. | ")))
+      << dialogs.reports.last().toStdString();
   EXPECT_EQ(DesignStore().Designs().size(), 5u);
 }
 
@@ -740,6 +741,38 @@ TEST_F(LibraryTest, ThePlanWindowRecomputesAsItsBoxesAndQuantitiesChange) {
   EXPECT_EQ(BuildPlanWindow(window.get()), nullptr);
 }
 
+// Nueva Lista with a data set that lacks the plan's hulls, then with none: the line under
+// the totals says how many lines they leave out and why; it goes once every line counts.
+TEST_F(LibraryTest, ThePlanSaysWhichLinesItsTotalsLeaveOutAfterNuevaLista) {
+  SaveThree();
+  TFBuildPlan* plan = ShowBuildPlan(window.get(), 0);
+  ASSERT_NE(plan, nullptr);
+  plan->AddDesigns(0, {QStringLiteral("Alfa"), QStringLiteral("Beta")});
+  EXPECT_TRUE(plan->LeftOut->isHidden());
+  ASSERT_GT(plan->Figures().total.mc, 0);
+
+  TTempDir other;
+  WriteHullKinds(other);
+  NewList(Q(other.Path()));
+  ASSERT_TRUE(window->DataLoaded());
+  EXPECT_EQ(plan->Figures().total.mc, 0);
+  EXPECT_FALSE(plan->LeftOut->isHidden());
+  EXPECT_EQ(plan->LeftOut->text(),
+            QStringLiteral("Líneas que los totales no cuentan: 2 (con piezas que faltan en los "
+                           "datos cargados: 2)."));
+
+  TTempDir empty;
+  NewList(Q(empty.Path()));
+  ASSERT_FALSE(window->DataLoaded());
+  EXPECT_EQ(plan->LeftOut->text(),
+            QStringLiteral("Líneas que los totales no cuentan: 2 (sin datos cargados: 2)."));
+
+  NewList(Q(program.Path()));
+  ASSERT_TRUE(window->DataLoaded());
+  EXPECT_TRUE(plan->LeftOut->isHidden());
+  EXPECT_GT(plan->Figures().total.mc, 0);
+}
+
 TEST_F(LibraryTest, AFileTooLargeToBeDesignsIsRefusedWholeAndAddsNothing) {
   const QString file = Q(store.File("huge.txt"));
   QFile huge(file);
@@ -750,7 +783,7 @@ TEST_F(LibraryTest, AFileTooLargeToBeDesignsIsRefusedWholeAndAddsNothing) {
   window->Import1->trigger();
   ASSERT_EQ(dialogs.notices.size(), 1);
   EXPECT_TRUE(dialogs.notices.front().contains(QStringLiteral("demasiado grande")));
-  EXPECT_TRUE(dialogs.informations.isEmpty());
+  EXPECT_TRUE(dialogs.reports.isEmpty());
   EXPECT_TRUE(DesignStore().Designs().empty());
 }
 

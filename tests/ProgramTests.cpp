@@ -18,6 +18,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "Fixture.h"
 #include "shell/UDataSet.h"
@@ -76,6 +77,36 @@ class ProgramTest : public ::testing::Test {
   QProcess first;
   QProcess second;
 };
+
+// With no runtime directory, two starts under different temporary directories meet in the
+// user's cache directory: the second ends, the first goes on.
+TEST_F(ProgramTest, WithoutARuntimeDirectoryStartsUnderOtherTemporaryDirectoriesMeet) {
+  const QString socket = QString::fromStdString(root.File("cache/brennic20/brennic20"));
+  auto start = [this](QProcess& process, const std::string& temporary) {
+    fs::create_directory(root.File(temporary));
+    QProcessEnvironment env = Environment();
+    env.remove("XDG_RUNTIME_DIR");
+    env.insert("XDG_CACHE_HOME", QString::fromStdString(root.File("cache")));
+    env.insert("TMPDIR", QString::fromStdString(root.File(temporary)));
+    process.setProcessEnvironment(env);
+    process.start(QString::fromStdString(programFile()));
+    return process.waitForStarted();
+  };
+  auto answers = [&socket] {
+    QLocalSocket probe;
+    probe.connectToServer(socket);
+    return probe.waitForConnected(100);
+  };
+  ASSERT_TRUE(start(first, "tmp-first"));
+  ASSERT_TRUE(QTest::qWaitFor(answers, 20000)) << "no socket in the cache directory";
+  ASSERT_TRUE(start(second, "tmp-second"));
+  ASSERT_TRUE(second.waitForFinished(5000)) << "the second start did not find the first";
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(first.state(), QProcess::Running);
+  struct stat status {};
+  ASSERT_EQ(::lstat(root.File("cache/brennic20").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0700u);
+}
 
 TEST_F(ProgramTest, SecondStartLeavesOneInstance) {
   Start(first);
@@ -247,26 +278,29 @@ TEST_F(ProgramTest, SettingsStayBesideACopyAndOutOfAnInstalledOne) {
   }
 }
 
+// Puts an environment variable back as it was when the test ends.
+struct TKept {
+  const char* name;
+  bool set = qEnvironmentVariableIsSet(name);
+  QByteArray value = qgetenv(name);
+  ~TKept() { set ? qputenv(name, value) : qunsetenv(name); }
+};
+
 // The socket lives in the user's runtime directory, which nobody else may enter; without
 // one, in a directory of the user's own, closed to others, never in the shared temporary
 // directory where another user could take its name first.
 TEST(SingleInstance, ItsSocketLivesInADirectoryOfTheUsersOwn) {
-  // Puts an environment variable back as it was when the test ends.
-  struct TKept {
-    const char* name;
-    bool set = qEnvironmentVariableIsSet(name);
-    QByteArray value = qgetenv(name);
-    ~TKept() { set ? qputenv(name, value) : qunsetenv(name); }
-  };
-  const TKept runtimeBefore{"XDG_RUNTIME_DIR"}, tmpBefore{"TMPDIR"};
-  TTempDir runtime, temporary;
+  const TKept runtimeBefore{"XDG_RUNTIME_DIR"}, tmpBefore{"TMPDIR"}, cacheBefore{"XDG_CACHE_HOME"};
+  TTempDir runtime, temporary, cache;
   fs::permissions(runtime.Path(), fs::perms::owner_all);
   qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.Path()));
   EXPECT_EQ(TSingleInstance::DefaultSocketPath(),
             QString::fromStdString(runtime.File("brennic20")));
   qunsetenv("XDG_RUNTIME_DIR");
   qputenv("TMPDIR", QByteArray::fromStdString(temporary.Path()));
+  qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(cache.Path()));
   const QString fallback = TSingleInstance::DefaultSocketPath();
+  EXPECT_EQ(fallback, QString::fromStdString(cache.File("brennic20/brennic20")));
   const QFileInfo directory(QFileInfo(fallback).absolutePath());
   EXPECT_NE(directory.absoluteFilePath(),
             QDir(QString::fromStdString(temporary.Path())).absolutePath());
@@ -275,6 +309,80 @@ TEST(SingleInstance, ItsSocketLivesInADirectoryOfTheUsersOwn) {
   EXPECT_EQ(directory.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                        QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
             QFile::Permissions());
+}
+
+// The private directory is used only while it is a real directory of the user's, closed to
+// others; one that is not is refused as it is, and then every start goes on on its own.
+TEST(SingleInstance, APrivateDirectoryOfTheWrongModeOrOwnerIsRefused) {
+  const uid_t me = ::geteuid();
+  const struct {
+    const char* name;
+    std::function<void(const TTempDir&)> prepare;  // what stands at base/brennic20 before
+    uid_t owner;
+    bool used;
+  } cases[] = {
+      {"made afresh", [](const TTempDir&) {}, me, true},
+      {"there already, closed",
+       [](const TTempDir& base) { ::mkdir(base.File("brennic20").c_str(), 0700); }, me, true},
+      {"open to the group",
+       [](const TTempDir& base) {
+         ::mkdir(base.File("brennic20").c_str(), 0700);
+         ::chmod(base.File("brennic20").c_str(), 0750);
+       },
+       me, false},
+      {"open to all",
+       [](const TTempDir& base) {
+         ::mkdir(base.File("brennic20").c_str(), 0700);
+         ::chmod(base.File("brennic20").c_str(), 0777);
+       },
+       me, false},
+      {"a link to a closed directory",
+       [](const TTempDir& base) {
+         ::mkdir(base.File("elsewhere").c_str(), 0700);
+         ::symlink(base.File("elsewhere").c_str(), base.File("brennic20").c_str());
+       },
+       me, false},
+      {"a file", [](const TTempDir& base) { base.Write("brennic20", Bytes("x")); }, me, false},
+      {"another user's",
+       [](const TTempDir& base) { ::mkdir(base.File("brennic20").c_str(), 0700); }, me + 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTempDir base;
+    c.prepare(base);
+    struct stat before {};
+    ::lstat(base.File("brennic20").c_str(), &before);
+    const QString directory =
+        TSingleInstance::PrivateDirectory(QString::fromStdString(base.Path()), c.owner);
+    EXPECT_EQ(directory, c.used ? QString::fromStdString(base.File("brennic20")) : QString());
+    struct stat after {};
+    ASSERT_EQ(::lstat(base.File("brennic20").c_str(), &after), 0);
+    if (c.used) {
+      EXPECT_EQ(after.st_mode & 0777, 0700u);
+    } else {
+      EXPECT_EQ(after.st_mode, before.st_mode);  // left as it was
+    }
+  }
+
+  // Owned by another user, as only the superuser can make it.
+  if (me == 0) {
+    TTempDir base;
+    ASSERT_EQ(::mkdir(base.File("brennic20").c_str(), 0700), 0);
+    ASSERT_EQ(::chown(base.File("brennic20").c_str(), 65534, 65534), 0);
+    EXPECT_EQ(TSingleInstance::PrivateDirectory(QString::fromStdString(base.Path()), me),
+              QString());
+  }
+
+  // The program's own: no socket where its directory is refused.
+  const TKept runtimeBefore{"XDG_RUNTIME_DIR"}, cacheBefore{"XDG_CACHE_HOME"};
+  TTempDir cache;
+  ASSERT_EQ(::mkdir(cache.File("brennic20").c_str(), 0700), 0);
+  ASSERT_EQ(::chmod(cache.File("brennic20").c_str(), 0755), 0);
+  qunsetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(cache.Path()));
+  EXPECT_EQ(TSingleInstance::DefaultSocketPath(), QString());
+  TSingleInstance instance(TSingleInstance::DefaultSocketPath());
+  EXPECT_TRUE(instance.Claim());
 }
 
 // A later start's call runs the running instance's handler once; bytes that are not the

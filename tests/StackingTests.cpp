@@ -11,11 +11,15 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -28,6 +32,7 @@
 #include "ShownTexts.h"
 #include "catalogues/UCatalogues.h"
 #include "catalogues/UGameText.h"
+#include "designs/UDesignExport.h"
 #include "designs/UDesignStore.h"
 #include "info/UTecInfo.h"
 #include "library/UBuildPlanWindow.h"
@@ -344,6 +349,79 @@ TEST_F(LibraryScreenTest, ThePlanOpensFromTheLibraryInsideTheScreenAboveTheSheet
   ASSERT_TRUE(QTest::qWaitForWindowActive(plan));
   EXPECT_EQ(plan->Race(), sheet->Raza);  // the plan of the sheet the player was on
   EXPECT_EQ(Covering(*plan), QString());
+}
+
+// An import of 5,000 designs whose names the library has, each of another fit, through the
+// real file dialog: the report's box stands inside the small screen with its counts, its
+// 5,000 new names in a list that scrolls, and its "Aceptar" in reach.
+TEST_F(LibraryScreenTest, ALongImportReportStaysInsideTheScreenWithItsButtonInReach) {
+  constexpr int kClashing = 5000;
+  std::vector<TDesign> designs;
+  for (int at = 1; at <= kClashing; ++at) {
+    TDesign design = DesignOfSheet(*window->RaceWindow(0));
+    design.name = QStringLiteral("Choque %1").arg(at);
+    designs.push_back(design);
+  }
+  ASSERT_TRUE(DesignStore().Add(designs));
+  for (TDesign& design : designs) design.fuel += 1;
+  const QString file = QString::fromStdString(program.File("choques.txt"));
+  QFile text(file);
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write(ExportText(designs, EmpireNames()).toUtf8());
+  text.close();
+
+  const QRect screen = window->screen()->availableGeometry();
+  bool looked = false;
+  std::unique_ptr<TModalAnswer> report;
+  const auto choose = AnswerNextModal(
+      [&](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        ASSERT_NE(files, nullptr) << dialog.windowTitle().toStdString();
+        files->selectFile(file);
+        report = AnswerNextModal(
+            [&](QDialog& box) {
+              // Where the window manager placed its frame, and its button.
+              auto* buttons = box.findChild<QDialogButtonBox*>();
+              ASSERT_NE(buttons, nullptr);
+              const QList<QAbstractButton*> all = buttons->buttons();
+              const auto accept = std::find_if(all.begin(), all.end(), [&](auto* button) {
+                return buttons->buttonRole(button) == QDialogButtonBox::AcceptRole;
+              });
+              ASSERT_NE(accept, all.end());
+              const QAbstractButton* ok = *accept;
+              QRect frame;
+              EXPECT_TRUE(QTest::qWaitFor(
+                  [&] {
+                    frame = Frame(box.winId());
+                    return frame.height() > box.height() && screen.contains(frame);
+                  },
+                  3000))
+                  << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                  << frame.height();
+              const QRect button(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+              EXPECT_TRUE(ok->isVisible() && screen.contains(button))
+                  << "button at " << button.x() << "," << button.y();
+              EXPECT_EQ(ok->text(), QStringLiteral("Aceptar"));
+              EXPECT_EQ(Covering(box), QString());
+              // The counts above, the names in a list that scrolls.
+              auto* summary = box.findChild<QLabel*>(QStringLiteral("Resumen"));
+              auto* list = box.findChild<QPlainTextEdit*>(QStringLiteral("Lista"));
+              ASSERT_TRUE(summary != nullptr && list != nullptr);
+              EXPECT_EQ(summary->text(),
+                        QStringLiteral("Diseños añadidos: 5000.\nCon otro nombre, porque el "
+                                       "suyo ya se usaba: 5000."));
+              EXPECT_EQ(list->blockCount(), kClashing + 1);
+              EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+              EXPECT_GT(list->verticalScrollBar()->maximum(), 0);
+              looked = true;
+            },
+            TModalReply::Accept);
+      },
+      TModalReply::Accept);
+  window->Import1->trigger();
+  EXPECT_TRUE(looked);
+  EXPECT_TRUE(report != nullptr && report->Answered());
+  EXPECT_EQ(DesignStore().Designs().size(), 5u + 2 * kClashing);
 }
 
 // Tab, Ctrl+F, Down, a rename through the real box and Escape, on the desktop.

@@ -134,6 +134,10 @@
         <source>Ya hay un diseño «%1». ¿Reemplazarlo?</source>
         <translation>There is already a design “%1”. Replace it?</translation>
     </message>
+    <message>
+        <source>Un diseño se guarda con un nombre: escríbalo.</source>
+        <translation>A design is saved under a name: type one.</translation>
+    </message>
 </context>
 <context>
     <name>TCommandLine</name>
@@ -1522,6 +1526,34 @@ Designs: %4</translation>
     <message>
         <source>Falta</source>
         <translation>Missing</translation>
+    </message>
+    <message numerus="yes">
+        <source>no están en la biblioteca: %n</source>
+        <translation>
+            <numerusform>%n not in the library</numerusform>
+            <numerusform>%n not in the library</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>sin datos cargados: %n</source>
+        <translation>
+            <numerusform>%n with no data set loaded</numerusform>
+            <numerusform>%n with no data set loaded</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>con piezas que faltan en los datos cargados: %n</source>
+        <translation>
+            <numerusform>%n with parts the loaded data set lacks</numerusform>
+            <numerusform>%n with parts the loaded data set lacks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Líneas que los totales no cuentan: %n (%1).</source>
+        <translation>
+            <numerusform>%n line left out of the totals (%1).</numerusform>
+            <numerusform>%n lines left out of the totals (%1).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

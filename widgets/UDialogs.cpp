@@ -2,11 +2,18 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <vector>
 
@@ -34,6 +41,69 @@ void Prepare(QMessageBox& box, QMessageBox::Icon icon, const QString& caption,
   box.setText(ForDisplay(text));
 }
 
+// Room the window manager's frame takes around a box, which is not known before it is shown.
+constexpr int kFrameRoom = 64;
+// The list of a report shows at least this many lines.
+constexpr int kLeastListLines = 5;
+
+// A report's box: an information icon, the summary, the list in a read-only scrolling area,
+// one button "Aceptar". The list gets the room its lines want, as far as the screen that
+// shows the box allows; the box is centred on that screen's free area.
+void BuildReport(QDialog& box, const QString& title, const QString& summary, const QString& list) {
+  box.setWindowTitle(title);
+  auto* layout = new QGridLayout(&box);
+  auto* icon = new QLabel(&box);
+  const int iconSize = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+  icon->setPixmap(box.style()
+                      ->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, &box)
+                      .pixmap(iconSize, iconSize));
+  layout->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+  auto* text = new QLabel(ForDisplay(summary), &box);
+  text->setObjectName(QStringLiteral("Resumen"));
+  text->setWordWrap(true);
+  text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(text, 0, 1);
+  auto* buttons = new QDialogButtonBox(&box);
+  QPushButton* ok = buttons->addButton(QCoreApplication::translate("TDialogs", "Aceptar"),
+                                       QDialogButtonBox::AcceptRole);
+  ok->setDefault(true);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+  layout->addWidget(buttons, 2, 0, 1, 2);
+
+  const QWidget* parent = box.parentWidget();
+  const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen->availableGeometry();
+  const QSize most(area.width() - kFrameRoom, area.height() - kFrameRoom);
+  box.setMaximumSize(most);
+  QSize wanted(0, 0);  // the list's whole size beyond what its least size shows
+  if (!list.isEmpty()) {
+    auto* lines = new QPlainTextEdit(&box);
+    lines->setObjectName(QStringLiteral("Lista"));
+    lines->setReadOnly(true);
+    lines->setLineWrapMode(QPlainTextEdit::NoWrap);
+    lines->setPlainText(ForDisplay(list));
+    const QFontMetrics metrics(lines->font());
+    int widest = 0;
+    for (const QString& line : ForDisplay(list).split(QLatin1Char('\n'))) {
+      widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    const int chrome = 2 * lines->frameWidth() +
+                       2 * static_cast<int>(lines->document()->documentMargin()) +
+                       lines->verticalScrollBar()->sizeHint().width();
+    const int least = std::min(lines->blockCount(), kLeastListLines) * metrics.lineSpacing();
+    lines->setMinimumHeight(least + chrome);
+    wanted = QSize(widest + chrome, lines->blockCount() * metrics.lineSpacing() - least);
+    layout->addWidget(lines, 1, 1);
+    layout->setRowStretch(1, 1);
+  }
+  text->setMinimumWidth(std::min(most.width() / 2, std::max(320, wanted.width())));
+  box.adjustSize();
+  const QSize size = (box.size() + QSize(0, wanted.height())).boundedTo(most);
+  box.resize(size);
+  box.move(area.x() + (area.width() - size.width()) / 2,
+           area.y() + (area.height() - size.height() - kFrameRoom) / 2);
+}
+
 // The toolkit's own file dialog on every desktop: a desktop's native one can be kept
 // neither above the program's windows nor in the program's language. The request keeps
 // the directory and the name chosen for the next time.
@@ -53,6 +123,28 @@ std::optional<QString> RunFileDialog(TOpenFileRequest& request, QFileDialog::Fil
   request.fileName = QFileInfo(chosen).fileName();
   return chosen;
 }
+
+// A one-line text box whose OK refuses a blank text: the box stays open and its prompt says
+// why until the text changes.
+class TNameDialog final : public QInputDialog {
+ public:
+  TNameDialog(QWidget* parent, QString prompt, QString blankWhy)
+      : QInputDialog(parent), prompt_(std::move(prompt)), blankWhy_(std::move(blankWhy)) {
+    setLabelText(prompt_);
+    connect(this, &QInputDialog::textValueChanged, this, [this] { setLabelText(prompt_); });
+  }
+  void done(int result) override {
+    if (result == QDialog::Accepted && textValue().trimmed().isEmpty()) {
+      setLabelText(prompt_ + QLatin1Char('\n') + blankWhy_);
+      return;
+    }
+    QInputDialog::done(result);
+  }
+
+ private:
+  QString prompt_;
+  QString blankWhy_;
+};
 
 class TModalDialogs final : public TDialogs {
  public:
@@ -92,6 +184,15 @@ class TModalDialogs final : public TDialogs {
     return dialog.textValue();
   }
 
+  std::optional<QString> AskName(const QString& title, const QString& prompt,
+                                 const QString& proposed, const QString& blankWhy) override {
+    TNameDialog dialog(QApplication::activeWindow(), prompt, ForDisplay(blankWhy));
+    dialog.setWindowTitle(title);
+    dialog.setTextValue(proposed);
+    if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
+  }
+
   bool Question(const QString& title, const QString& text) override {
     QMessageBox box(QApplication::activeWindow());
     Prepare(box, QMessageBox::Question, title, text);
@@ -103,6 +204,12 @@ class TModalDialogs final : public TDialogs {
     QMessageBox box(QApplication::activeWindow());
     Prepare(box, QMessageBox::Information, title, text);
     box.setStandardButtons(QMessageBox::Ok);
+    RunModal(box);
+  }
+
+  void Report(const QString& title, const QString& summary, const QString& list) override {
+    QDialog box(QApplication::activeWindow());
+    BuildReport(box, title, summary, list);
     RunModal(box);
   }
 

@@ -33,10 +33,19 @@ class TDialogs {
   // confirmed, or nothing when cancelled.
   virtual std::optional<QString> AskText(const QString& title, const QString& prompt,
                                          const QString& proposed) = 0;
+  // Modal one-line text box as AskText that takes no blank text: OK with the text empty or
+  // blank keeps the box open and shows blankWhy in it. The text confirmed (never blank), or
+  // nothing when cancelled.
+  virtual std::optional<QString> AskName(const QString& title, const QString& prompt,
+                                         const QString& proposed, const QString& blankWhy) = 0;
   // Modal question with Sí and No: true for Sí.
   virtual bool Question(const QString& title, const QString& text) = 0;
   // Modal information box with its title and one OK button.
   virtual void Information(const QString& title, const QString& text) = 0;
+  // Modal information box of a report with its title and one OK button: the summary, and
+  // under it the list (one item a line, none when empty) in a scrolling area, so that the
+  // box stays inside the screen however long the list is.
+  virtual void Report(const QString& title, const QString& summary, const QString& list) = 0;
   // Modal file-save dialog: the chosen path, or nothing when cancelled.
   virtual std::optional<QString> SaveFile(TOpenFileRequest& request) = 0;
   // The toolkit's own "about" box.
