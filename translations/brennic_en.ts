@@ -292,10 +292,6 @@ See brennic20(1).
         <translation>it has no version</translation>
     </message>
     <message>
-        <source>el diseño %1 no se puede leer</source>
-        <translation>design %1 cannot be read</translation>
-    </message>
-    <message>
         <source>el diseño %1 repite el nombre «%2»: se guarda como «%3»</source>
         <translation>design %1 repeats the name &quot;%2&quot;: it is kept as &quot;%3&quot;</translation>
     </message>
@@ -320,10 +316,6 @@ See brennic20(1).
         <translation>The designs file was damaged (%1). The %2 designs that could be read are kept; the damaged file has been set aside as %3.</translation>
     </message>
     <message>
-        <source>No se puede leer el archivo de diseños %1 para guardar en él. No se toca; los diseños de esta sesión solo se guardan en memoria.</source>
-        <translation>Cannot read the designs file %1 to save into it. It is left as it is; the designs of this session are only kept in memory.</translation>
-    </message>
-    <message>
         <source>El archivo de diseños %1 lo ha escrito una versión más nueva del programa. No se toca; los diseños de esta sesión solo se guardan en memoria.</source>
         <translation>The designs file %1 has been written by a newer version of the program. It is left as it is; the designs of this session are only kept in memory.</translation>
     </message>
@@ -344,8 +336,32 @@ See brennic20(1).
         <translation>It was damaged: it has been set aside as %1.</translation>
     </message>
     <message>
-        <source>No se pueden guardar los diseños en %1. Los diseños de esta sesión se guardan en memoria; lo que ya estaba guardado no se pierde.</source>
-        <translation>Cannot save the designs in %1. The designs of this session are kept in memory; what was already saved is not lost.</translation>
+        <source>está vacío</source>
+        <translation>it is empty</translation>
+    </message>
+    <message>
+        <source>el diseño %1 no es un objeto JSON válido</source>
+        <translation>design %1 is not a valid JSON object</translation>
+    </message>
+    <message>
+        <source>el diseño %1 no tiene un campo «%2» válido</source>
+        <translation>design %1 has no valid “%2” field</translation>
+    </message>
+    <message>
+        <source>el diseño %1, «%2», no tiene un campo «%3» válido</source>
+        <translation>design %1, “%2”, has no valid “%3” field</translation>
+    </message>
+    <message>
+        <source>El archivo de diseños estaba vacío; se ha guardado aparte en %1.</source>
+        <translation>The designs file was empty; it has been set aside as %1.</translation>
+    </message>
+    <message>
+        <source>No se pueden guardar los diseños en %1: %2. Los diseños de esta sesión se guardan en memoria; lo que ya estaba guardado no se pierde.</source>
+        <translation>Cannot save the designs to %1: %2. The designs of this session are kept in memory; what was already saved is not lost.</translation>
+    </message>
+    <message>
+        <source>Los diseños vuelven a estar a salvo en %1.</source>
+        <translation>The designs are safe again in %1.</translation>
     </message>
 </context>
 <context>
@@ -679,8 +695,44 @@ Designs: %4</translation>
         <translation>Design:</translation>
     </message>
     <message>
-        <source>No se puede escribir %1.</source>
-        <translation>Cannot write %1.</translation>
+        <source>Importar planes</source>
+        <translation>Import Plans</translation>
+    </message>
+    <message>
+        <source>Planes (*.json);;Todos los archivos (*)</source>
+        <translation>Plans (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Im&amp;portar...</source>
+        <translation>Im&amp;port...</translation>
+    </message>
+    <message>
+        <source>Añade a los planes los de un archivo de planes, como uno dañado que se guardó aparte</source>
+        <translation>Adds to these plans those of a plans file, such as a damaged one that was set aside</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1.</source>
+        <translation>Cannot read %1.</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo de planes.</source>
+        <translation>%1 is not a plans file.</translation>
+    </message>
+    <message>
+        <source>El archivo no añade nada a los planes.</source>
+        <translation>The file adds nothing to the plans.</translation>
+    </message>
+    <message>
+        <source>Razas cuyo plan cambia: %1. Líneas nuevas: %2.</source>
+        <translation>Races whose plan changes: %1. New lines: %2.</translation>
+    </message>
+    <message>
+        <source>Lo que no se pudo leer como estaba: %1</source>
+        <translation>What could not be read as it stood: %1</translation>
+    </message>
+    <message>
+        <source>No se puede escribir %1: %2.</source>
+        <translation>Cannot write %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -974,8 +1026,8 @@ Designs: %4</translation>
         <translation>Import Designs</translation>
     </message>
     <message>
-        <source>No se puede escribir %1.</source>
-        <translation>Cannot write %1.</translation>
+        <source>No se puede escribir %1: %2.</source>
+        <translation>Cannot write %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1526,25 @@ Designs: %4</translation>
     </message>
 </context>
 <context>
+    <name>TKeptFile</name>
+    <message>
+        <source>el disco está lleno</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>no hay permiso para escribir ahí</source>
+        <translation>there is no permission to write there</translation>
+    </message>
+    <message>
+        <source>su carpeta no se puede usar</source>
+        <translation>its folder cannot be used</translation>
+    </message>
+    <message>
+        <source>el disco no admite la escritura</source>
+        <translation>the disk refuses the write</translation>
+    </message>
+</context>
+<context>
     <name>TPlan</name>
     <message>
         <source>no está en la biblioteca</source>
@@ -1567,16 +1638,80 @@ Designs: %4</translation>
         <translation>The plans file %1 comes from a newer version of the program. It is left as it is; the plans of this session are only kept in memory.</translation>
     </message>
     <message>
-        <source>El archivo de planes %1 está dañado y no se puede apartar. No se toca; los planes de esta sesión solo se guardan en memoria.</source>
-        <translation>The plans file %1 is damaged and cannot be set aside. It is left as it is; the plans of this session are only kept in memory.</translation>
+        <source>nada</source>
+        <translation>nothing</translation>
     </message>
     <message>
-        <source>El archivo de planes estaba dañado: los planes empiezan vacíos y el archivo dañado se ha guardado aparte en %1.</source>
-        <translation>The plans file was damaged: the plans start empty, and the damaged file has been set aside as %1.</translation>
+        <source>raza %1: «%2» vale %3; se toma %4</source>
+        <translation>race %1: “%2” is %3; %4 is taken</translation>
     </message>
     <message>
-        <source>No se pueden guardar los planes en %1. Los planes de esta sesión se guardan en memoria.</source>
-        <translation>Cannot save the plans in %1. The plans of this session are kept in memory.</translation>
+        <source>raza %1: sus líneas no se pueden leer</source>
+        <translation>race %1: its lines cannot be read</translation>
+    </message>
+    <message>
+        <source>raza %1: la línea %2 no nombra ningún diseño</source>
+        <translation>race %1: line %2 names no design</translation>
+    </message>
+    <message>
+        <source>cantidad de %1</source>
+        <translation>quantity of %1</translation>
+    </message>
+    <message>
+        <source>raza %1: «%2» estaba en dos líneas; se suman</source>
+        <translation>race %1: “%2” was on two lines; they are added up</translation>
+    </message>
+    <message>
+        <source>está vacío</source>
+        <translation>it is empty</translation>
+    </message>
+    <message>
+        <source>no es JSON válido</source>
+        <translation>it is not valid JSON</translation>
+    </message>
+    <message>
+        <source>no es un archivo de planes</source>
+        <translation>it is not a plans file</translation>
+    </message>
+    <message>
+        <source>sin versión</source>
+        <translation>it has no version</translation>
+    </message>
+    <message>
+        <source>la entrada %1 de la lista de razas no se puede leer</source>
+        <translation>entry %1 of the list of races cannot be read</translation>
+    </message>
+    <message>
+        <source>El archivo de planes %1 está dañado (%2) y no se puede apartar. No se toca; los planes de esta sesión solo se guardan en memoria.</source>
+        <translation>The plans file %1 is damaged (%2) and cannot be set aside. It is left as it is; the plans of this session are only kept in memory.</translation>
+    </message>
+    <message>
+        <source>El archivo de planes estaba dañado (%1). Se conservan los planes y las líneas que se pudieron leer, con sus valores dentro de los límites; el archivo dañado se ha guardado aparte en %2, y «Importar...» en el plan de construcción puede volver a leerlo.</source>
+        <translation>The plans file was damaged (%1). The plans and lines that could be read are kept, their values within their limits; the damaged file has been set aside as %2, and “Import...” in the build plan can read it again.</translation>
+    </message>
+    <message>
+        <source>El archivo de planes %1 lo ha escrito una versión más nueva del programa. No se toca; los planes de esta sesión solo se guardan en memoria.</source>
+        <translation>The plans file %1 has been written by a newer version of the program. It is left as it is; the plans of this session are only kept in memory.</translation>
+    </message>
+    <message>
+        <source>El archivo de planes %1 ha cambiado, está dañado y no se puede apartar. No se toca; los planes de esta sesión solo se guardan en memoria.</source>
+        <translation>The plans file %1 has changed, is damaged and cannot be set aside. It is left as it is; the plans of this session are only kept in memory.</translation>
+    </message>
+    <message>
+        <source>El archivo de planes %1 ha cambiado desde que se leyó; sus planes se han unido a los de esta sesión.</source>
+        <translation>The plans file %1 has changed since it was read; its plans have been merged with those of this session.</translation>
+    </message>
+    <message>
+        <source>Estaba dañado: se ha guardado aparte en %1.</source>
+        <translation>It was damaged: it has been set aside as %1.</translation>
+    </message>
+    <message>
+        <source>No se pueden guardar los planes en %1: %2. Los planes de esta sesión se guardan en memoria; lo que ya estaba guardado no se pierde.</source>
+        <translation>Cannot save the plans to %1: %2. The plans of this session are kept in memory; what was already saved is not lost.</translation>
+    </message>
+    <message>
+        <source>Los planes vuelven a estar a salvo en %1.</source>
+        <translation>The plans are safe again in %1.</translation>
     </message>
 </context>
 </TS>
