@@ -589,7 +589,7 @@ void TDesignStore::Notify(const QString& text) {
 }
 
 void TDesignStore::Fault(int kind, const QString& why) {
-  if (faults_.First(kind)) Notify(why);
+  disk_.Fault(kind, why, [this](const QString& text) { Notify(text); });
 }
 
 QString TDesignStore::UnreadableText() const {
@@ -621,8 +621,7 @@ void TDesignStore::Read() {
     return;
   }
   if (file.Whole()) {
-    onDisk_ = true;
-    diskBytes_ = bytes;
+    disk_.Remember(bytes);
     diskDesigns_ = designs_;
     return;
   }
@@ -662,11 +661,9 @@ void TDesignStore::Write() {
 
 bool TDesignStore::Merge() {
   QByteArray bytes;
-  const TFileRead state = ReadKeptFile(fileName_, bytes);
-  // Gone since: nothing on disk to keep.
-  if (state == TFileRead::Missing || (onDisk_ && state == TFileRead::Read && bytes == diskBytes_))
-    return true;
-  if (state == TFileRead::Failed) {
+  const TKeptCopy::TOnDisk state = disk_.Look(fileName_, bytes);
+  if (state == TKeptCopy::TOnDisk::Unchanged) return true;
+  if (state == TKeptCopy::TOnDisk::Unreadable) {
     Fault(kUnreadable, UnreadableText());
     return false;
   }
@@ -690,8 +687,8 @@ bool TDesignStore::Merge() {
   QStringList moved;
   // What a damaged file lacks may have been lost there rather than deleted: nothing here
   // is dropped for it.
-  designs_ = MergeByName(theirs.Whole() ? diskDesigns_ : std::vector<TDesign>(), designs_,
-                         theirs.designs, moved);
+  designs_ = MergeByName(theirs.Whole() && disk_.Known() ? diskDesigns_ : std::vector<TDesign>(),
+                         designs_, theirs.designs, moved);
   Index();
   // Told of the first merge, and of every one that keeps both sides of a design.
   if (!std::exchange(toldMerge_, true) || !moved.isEmpty()) {
@@ -714,22 +711,17 @@ bool TDesignStore::Merge() {
 
 bool TDesignStore::Store() {
   if (readOnly_ || !Merge()) return false;
-  const QByteArray json = DesignsJson(designs_);
-  const TWriteFault fault = WriteKeptFile(fileName_, json, beforeCommit_);
-  if (fault != TWriteFault::None) {
-    Fault(kWrite + static_cast<int>(fault),
-          tr("No se pueden guardar los diseños en %1: %2. Los diseños de esta sesión se "
-             "guardan en memoria; lo que ya estaba guardado no se pierde.")
-              .arg(NativePath(fileName_), FaultText(fault)));
-    return false;
-  }
-  onDisk_ = true;
-  diskBytes_ = json;
-  diskDesigns_ = designs_;
-  if (faults_.Cleared()) {
-    Notify(tr("Los diseños vuelven a estar a salvo en %1.").arg(NativePath(fileName_)));
-  }
-  return true;
+  const QString path = NativePath(fileName_);
+  const bool written = disk_.Write(
+      fileName_, DesignsJson(designs_), [this](const QString& text) { Notify(text); },
+      [&path](TWriteFault fault) {
+        return tr("No se pueden guardar los diseños en %1: %2. Los diseños de esta sesión se "
+                  "guardan en memoria; lo que ya estaba guardado no se pierde.")
+            .arg(path, FaultText(fault));
+      },
+      tr("Los diseños vuelven a estar a salvo en %1.").arg(path), beforeCommit_);
+  if (written) diskDesigns_ = designs_;
+  return written;
 }
 
 TDesignStore& DesignStore() {

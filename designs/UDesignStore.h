@@ -76,23 +76,21 @@ class TDesignStore {
   QString SetAside();
   void Index();
 
-  // The kinds of faults: the file on disk cannot be read, or is damaged and cannot be set
-  // aside; from kWrite on, the writer's faults.
-  enum { kUnreadable, kDamaged, kWrite };
+  // The store's own kinds of faults: the file on disk cannot be read, or is damaged and
+  // cannot be set aside.
+  enum { kUnreadable, kDamaged };
 
   QString fileName_;
   bool read_ = false;
   bool readOnly_ = false;   // a newer version's file: every change refused
   bool unsaved_ = false;    // the last change is only in memory
   bool toldMerge_ = false;  // the player was told that the file was merged
-  TFaultsTold faults_;
   int changes_ = 0;
   std::vector<TDesign> designs_;
   QHash<QString, std::size_t> byName_;
   // The file as last read or written, and its designs: what a change on disk is told
   // from, and what the merge compares both sides with.
-  bool onDisk_ = false;
-  QByteArray diskBytes_;
+  TKeptCopy disk_;
   std::vector<TDesign> diskDesigns_;
   TNotice notice_;
   std::function<void()> beforeCommit_;

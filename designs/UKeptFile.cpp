@@ -160,6 +160,33 @@ TWriteFault WriteKeptFile(const QString& fileName, const QByteArray& bytes,
   return TWriteFault::None;
 }
 
+TKeptCopy::TOnDisk TKeptCopy::Look(const QString& fileName, QByteArray& bytes) const {
+  const TFileRead state = ReadKeptFile(fileName, bytes);
+  if (state == TFileRead::Missing || (known_ && state == TFileRead::Read && bytes == bytes_)) {
+    return TOnDisk::Unchanged;
+  }
+  return state == TFileRead::Failed ? TOnDisk::Unreadable : TOnDisk::Changed;
+}
+
+void TKeptCopy::Fault(int kind, const QString& why, const TNotice& tell) {
+  if (told_.insert(kind).second) tell(why);
+}
+
+bool TKeptCopy::Write(const QString& fileName, const QByteArray& bytes, const TNotice& tell,
+                      const std::function<QString(TWriteFault)>& failed, const QString& safe,
+                      const std::function<void()>& beforeCommit) {
+  // Kinds of the writer's faults apart from the store's own, which are small numbers.
+  constexpr int kWriteFaults = 1000;
+  const TWriteFault fault = WriteKeptFile(fileName, bytes, beforeCommit);
+  if (fault != TWriteFault::None) {
+    Fault(kWriteFaults + static_cast<int>(fault), failed(fault), tell);
+    return false;
+  }
+  Remember(bytes);
+  if (!std::exchange(told_, {}).empty()) tell(safe);
+  return true;
+}
+
 QString AsideName(const QString& fileName) {
   const QFileInfo info(fileName);
   const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));

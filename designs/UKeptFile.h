@@ -9,7 +9,6 @@
 #include <QString>
 #include <functional>
 #include <set>
-#include <utility>
 
 // Whether the file could be read; a read that fails is no damage of the file.
 enum class TFileRead { Missing, Failed, Read };
@@ -36,17 +35,34 @@ TWriteFault WriteKeptFile(const QString& fileName, const QByteArray& bytes,
 // it would pass this many bytes; negative: no limit.
 void SetKeptWriteLimit(qint64 bytes);
 
-// What a store has told the player of its file's faults since its last good write: each
-// kind of fault once, and that the file is safe again after a good write.
-class TFaultsTold {
+// What a store that keeps its contents in a file knows of that file: the bytes it last read
+// whole from it or wrote to it, and the faults it has told the player of since its last
+// good write (each kind once).
+class TKeptCopy {
  public:
-  // True the first time a kind of fault is met since the last good write.
-  bool First(int kind) { return told_.insert(kind).second; }
-  // A good write: true when faults had been told since the one before.
-  bool Cleared() { return !std::exchange(told_, {}).empty(); }
-  bool Any() const { return !told_.empty(); }
+  using TNotice = std::function<void(const QString&)>;
+  enum class TOnDisk { Unchanged, Changed, Unreadable };
+  // The file against the copy, read again before a write: unchanged where it is gone or
+  // holds the bytes last seen here; else its bytes, to be merged.
+  TOnDisk Look(const QString& fileName, QByteArray& bytes) const;
+  // Whether the copy is of a whole file: what a merge may take as the common ground.
+  bool Known() const { return known_; }
+  void Remember(QByteArray bytes) {
+    known_ = true;
+    bytes_ = std::move(bytes);
+  }
+  // Tells the player of a fault that keeps the file from being written, the first time its
+  // kind is met since the last good write.
+  void Fault(int kind, const QString& why, const TNotice& tell);
+  // Writes the bytes in place of the file and remembers them. A failed write is told as
+  // failed(fault) once per kind of fault; the first good one after faults as safe.
+  bool Write(const QString& fileName, const QByteArray& bytes, const TNotice& tell,
+             const std::function<QString(TWriteFault)>& failed, const QString& safe,
+             const std::function<void()>& beforeCommit = {});
 
  private:
+  bool known_ = false;
+  QByteArray bytes_;
   std::set<int> told_;
 };
 

@@ -319,7 +319,7 @@ void TPlanStore::Notify(const QString& text) {
 }
 
 void TPlanStore::Fault(int kind, const QString& why) {
-  if (faults_.First(kind)) Notify(why);
+  disk_.Fault(kind, why, [this](const QString& text) { Notify(text); });
 }
 
 QString TPlanStore::UnreadableText() const {
@@ -354,8 +354,7 @@ void TPlanStore::Read() {
   plans_ = file.plans;
   changed_ = file.changed;
   if (file.Whole()) {
-    onDisk_ = true;
-    diskBytes_ = bytes;
+    disk_.Remember(bytes);
     diskPlans_ = plans_;
     return;
   }
@@ -384,10 +383,9 @@ void TPlanStore::Write() {
 
 bool TPlanStore::Merge() {
   QByteArray bytes;
-  const TFileRead state = ReadKeptFile(fileName_, bytes);
-  if (state == TFileRead::Missing || (onDisk_ && state == TFileRead::Read && bytes == diskBytes_))
-    return true;
-  if (state == TFileRead::Failed) {
+  const TKeptCopy::TOnDisk state = disk_.Look(fileName_, bytes);
+  if (state == TKeptCopy::TOnDisk::Unchanged) return true;
+  if (state == TKeptCopy::TOnDisk::Unreadable) {
     Fault(kUnreadable, UnreadableText());
     return false;
   }
@@ -409,7 +407,7 @@ bool TPlanStore::Merge() {
   }
   // What a damaged file lacks may have been lost there rather than removed: nothing here
   // is dropped for it.
-  const TPlans base = onDisk_ && theirs.Whole() ? diskPlans_ : TPlans{};
+  const TPlans base = disk_.Known() && theirs.Whole() ? diskPlans_ : TPlans{};
   for (std::size_t race = 0; race < plans_.size(); ++race) {
     QDateTime changed;
     plans_.at(race) = MergePlan(base.at(race), plans_.at(race), changed_.at(race),
@@ -431,22 +429,17 @@ bool TPlanStore::Merge() {
 
 bool TPlanStore::Store() {
   if (readOnly_ || !Merge()) return false;
-  const QByteArray json = PlansJson(plans_, changed_);
-  const TWriteFault fault = WriteKeptFile(fileName_, json);
-  if (fault != TWriteFault::None) {
-    Fault(kWrite + static_cast<int>(fault),
-          tr("No se pueden guardar los planes en %1: %2. Los planes de esta sesión se "
-             "guardan en memoria; lo que ya estaba guardado no se pierde.")
-              .arg(NativePath(fileName_), FaultText(fault)));
-    return false;
-  }
-  onDisk_ = true;
-  diskBytes_ = json;
-  diskPlans_ = plans_;
-  if (faults_.Cleared()) {
-    Notify(tr("Los planes vuelven a estar a salvo en %1.").arg(NativePath(fileName_)));
-  }
-  return true;
+  const QString path = NativePath(fileName_);
+  const bool written = disk_.Write(
+      fileName_, PlansJson(plans_, changed_), [this](const QString& text) { Notify(text); },
+      [&path](TWriteFault fault) {
+        return tr("No se pueden guardar los planes en %1: %2. Los planes de esta sesión se "
+                  "guardan en memoria; lo que ya estaba guardado no se pierde.")
+            .arg(path, FaultText(fault));
+      },
+      tr("Los planes vuelven a estar a salvo en %1.").arg(path));
+  if (written) diskPlans_ = plans_;
+  return written;
 }
 
 namespace {

@@ -73,7 +73,7 @@ class TPlanStore {
   void SetNotice(TNotice notice) { notice_ = std::move(notice); }
 
  private:
-  enum { kUnreadable, kDamaged, kWrite };  // kinds of faults; from kWrite on, the writer's
+  enum { kUnreadable, kDamaged };  // the store's own kinds of faults
 
   void Read();
   void Write();
@@ -94,10 +94,8 @@ class TPlanStore {
   TBaseChanges changed_{};
   // The file as last read or written: what a change on disk is told from, and the common
   // ground of a merge.
-  bool onDisk_ = false;
-  QByteArray diskBytes_;
+  TKeptCopy disk_;
   TPlans diskPlans_{};
-  TFaultsTold faults_;
   TNotice notice_;
 };
 
