@@ -214,10 +214,10 @@ TDesign DesignOfFit(const TShipFit& fit) {
   // Only the parts the hull shows, as its copied text names them.
   design.engine = part(*EngSpecs, fit.Parts().engine);
   if (fit.HasBeams()) design.beam = part(*BeamSpecs, fit.Parts().beam);
-  if (fit.HasLaunchers()) design.torpedo = part(*TorpSpecs, fit.Parts().torpedo);
+  if (fit.IsTorpedoShip()) design.torpedo = part(*TorpSpecs, fit.Parts().torpedo);
   const TFitLoad& load = fit.Load();
   design.beams = load.beams;
-  design.launchers = load.launchers;
+  design.launchers = load.launchersOrBays;
   design.ordnance = load.ordnance;
   design.fuel = load.fuel;
   design.cargo = load.cargo;
@@ -231,6 +231,6 @@ TDesignFigures DesignFigures(const TDesign& design, const TResolvedDesign& where
   figures.loadout = fit.Loadout();
   figures.totals = fit.Totals();
   figures.field = fit.Mines();
-  figures.torpedoShip = fit.HasLaunchers();
+  figures.torpedoShip = fit.IsTorpedoShip();
   return figures;
 }

@@ -24,7 +24,8 @@ constexpr TCaption kCountWords[] = {TCaption::CountBeams, TCaption::CountLaunche
 constexpr qsizetype kCounts = std::size(kCountWords);
 
 QString CountsText(const TFitLoad& load) {
-  const std::int64_t values[] = {load.beams, load.launchers, load.ordnance, load.fuel, load.cargo};
+  const std::int64_t values[] = {load.beams, load.launchersOrBays, load.ordnance, load.fuel,
+                                 load.cargo};
   QStringList parts;
   for (qsizetype at = 0; at < kCounts; ++at)
     parts << CaptionText(kCountWords[at]) + QLatin1Char(' ') + QString::number(values[at]);
@@ -162,7 +163,7 @@ TImport ReadImport(const QString& text, const QStringList& empires) {
         continue;
       }
       std::tie(design.beams, design.launchers, design.ordnance, design.fuel, design.cargo) =
-          std::tie(load->beams, load->launchers, load->ordnance, load->fuel, load->cargo);
+          std::tie(load->beams, load->launchersOrBays, load->ordnance, load->fuel, load->cargo);
     }
     design.name = name.isEmpty() ? design.hull : name;
     const QDateTime now = QDateTime::currentDateTimeUtc();

@@ -498,7 +498,7 @@ void TReader::Weighed(TDesign& design, const TShipFit& fit, const std::vector<co
     Fail(nullptr, tr("falta la línea «%1»").arg(Cap(TCaption::Beams)));
   }
 
-  const bool hasFourth = fit.IsCarrier() || fit.HasLaunchers();
+  const bool hasFourth = fit.IsCarrier() || fit.IsTorpedoShip();
   const TCaption fourth = fit.IsCarrier() ? TCaption::Bays : TCaption::Launchers;
   for (const TCaption caption : {TCaption::Launchers, TCaption::Bays}) {
     if ((!hasFourth || caption != fourth) && LineOf(caption) != nullptr) {
@@ -527,7 +527,7 @@ void TReader::Weighed(TDesign& design, const TShipFit& fit, const std::vector<co
   for (const TCaption caption : {TCaption::Torpedoes, TCaption::Fighters}) {
     const TLine* ordnance = LineOf(caption);
     if (ordnance == nullptr) continue;
-    if (caption == TCaption::Fighters ? !fit.IsCarrier() : !fit.HasLaunchers()) {
+    if (caption == TCaption::Fighters ? !fit.IsCarrier() : !fit.IsTorpedoShip()) {
       Fail(ordnance, caption == TCaption::Fighters ? tr("el casco no lleva cazas")
                                                    : tr("el casco no lleva torpedos"));
     } else if (const std::optional<std::int64_t> amount = Amount(*ordnance, QString())) {
@@ -693,9 +693,9 @@ QString FitText(const TShipFit& fit, const QString& empire) {
                           level(*BeamSpecs, parts.beam, 0), number(totals.beamCost)});
   }
   if (fit.IsCarrier()) {
-    sheet.rows.push_back({Cap(TCaption::Bays), number(load.launchers), {}, {}, number(0)});
-  } else if (fit.HasLaunchers()) {
-    sheet.rows.push_back({Cap(TCaption::Launchers), number(load.launchers),
+    sheet.rows.push_back({Cap(TCaption::Bays), number(load.launchersOrBays), {}, {}, number(0)});
+  } else if (fit.IsTorpedoShip()) {
+    sheet.rows.push_back({Cap(TCaption::Launchers), number(load.launchersOrBays),
                           name(*TorpSpecs, parts.torpedo), level(*TorpSpecs, parts.torpedo, 1),
                           number(totals.launcherCost)});
   }

@@ -41,7 +41,7 @@ TShipFit::TShipFit(int race, int hullEntry, const TFitParts& parts)
   figures_.race = race;
   SetParts(parts);
   load_.beams = MaxBeams();
-  load_.launchers = MaxLaunchers();
+  load_.launchersOrBays = MaxLaunchers();
 }
 
 std::int64_t TShipFit::MaxBeams() const {
@@ -70,7 +70,7 @@ void TShipFit::SetBeams(std::int64_t beams) {
 }
 
 void TShipFit::SetLaunchers(std::int64_t launchers) {
-  load_.launchers =
+  load_.launchersOrBays =
       IsCarrier() ? MaxLaunchers() : std::clamp<std::int64_t>(launchers, 0, MaxLaunchers());
   if (!ShowsOrdnance()) load_.ordnance = 0;
 }
@@ -93,7 +93,7 @@ void TShipFit::SetCargo(std::int64_t cargo) {
 
 void TShipFit::SetLoad(const TFitLoad& load) {
   SetBeams(load.beams);
-  SetLaunchers(load.launchers);
+  SetLaunchers(load.launchersOrBays);
   SetFuel(load.fuel);
   SetCargo(load.cargo);
   SetOrdnance(load.ordnance);
@@ -117,7 +117,8 @@ std::optional<TFitExcess> TShipFit::Check(const TFitLoad& load) const {
   } checks[] = {
       {TFitField::Beams, load.beams, MaxBeams()},
       // A carrier's bays are the hull's, whatever the load says.
-      {TFitField::Launchers, IsCarrier() ? 0 : load.launchers, IsCarrier() ? 0 : MaxLaunchers()},
+      {TFitField::Launchers, IsCarrier() ? 0 : load.launchersOrBays,
+       IsCarrier() ? 0 : MaxLaunchers()},
       {TFitField::Ordnance, load.ordnance, MaxOrdnance(load)},
       {TFitField::Fuel, load.fuel, Tank()},
       {TFitField::Cargo, load.cargo, Hold()},
@@ -134,7 +135,7 @@ TLoadout TShipFit::Loadout() const {
   TLoadout loadout = figures_;
   loadout.beams = load_.beams;
   // A carrier's bays are no launchers: they add nothing to the sums.
-  loadout.launchers = HasLaunchers() ? load_.launchers : 0;
+  loadout.launchers = IsTorpedoShip() ? load_.launchersOrBays : 0;
   loadout.ordnance = load_.ordnance;
   loadout.fuel = load_.fuel;
   loadout.cargo = load_.cargo;

@@ -21,11 +21,11 @@ struct TFitParts {
 
 // What a fit carries.
 struct TFitLoad {
-  std::int64_t beams = 0;      // beams mounted
-  std::int64_t launchers = 0;  // torpedo launchers mounted; on a carrier, its bays
-  std::int64_t ordnance = 0;   // torpedoes or fighters carried
-  std::int64_t fuel = 0;       // kt
-  std::int64_t cargo = 0;      // kt
+  std::int64_t beams = 0;            // beams mounted
+  std::int64_t launchersOrBays = 0;  // torpedo launchers mounted; on a carrier, its bays
+  std::int64_t ordnance = 0;         // torpedoes or fighters carried
+  std::int64_t fuel = 0;             // kt
+  std::int64_t cargo = 0;            // kt
   friend bool operator==(const TFitLoad&, const TFitLoad&) = default;
 };
 
@@ -54,11 +54,12 @@ class TShipFit {
   // The rows the hull shows.
   bool HasBeams() const { return figures_.hull.beamMounts > 0; }
   bool IsCarrier() const { return ::IsCarrier(figures_.hull); }
-  bool HasLaunchers() const { return CountsLaunchers(figures_.hull); }
+  // Launchers that are fitted and counted: the hull has some and is no carrier.
+  bool IsTorpedoShip() const { return CountsLaunchers(figures_.hull); }
   // The ordnance box: a carrier's fighters, or the torpedoes of launchers mounted.
   bool ShowsOrdnance() const { return ShowsOrdnance(load_); }
   // The minefield: torpedoes of launchers mounted.
-  bool ShowsMinefield() const { return HasLaunchers() && load_.launchers > 0; }
+  bool ShowsMinefield() const { return IsTorpedoShip() && load_.launchersOrBays > 0; }
 
   // Limits of what the fit carries.
   std::int64_t MaxBeams() const;
@@ -94,7 +95,7 @@ class TShipFit {
 
  private:
   bool ShowsOrdnance(const TFitLoad& load) const {
-    return IsCarrier() || (HasLaunchers() && load.launchers > 0);
+    return IsCarrier() || (IsTorpedoShip() && load.launchersOrBays > 0);
   }
   std::int64_t MaxOrdnance(const TFitLoad& load) const;
 

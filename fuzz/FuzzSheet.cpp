@@ -76,7 +76,7 @@ void CheckConsistent(const TFFichaBase& sheet) {
   Check(sheet.SpinFighTorps->value() == load.ordnance);
   // A count box shows its count, or nothing while it is being emptied and counts 0.
   for (const auto& [edit, count] :
-       {std::pair{sheet.EBeams, load.beams}, std::pair{sheet.ETorps, load.launchers}}) {
+       {std::pair{sheet.EBeams, load.beams}, std::pair{sheet.ETorps, load.launchersOrBays}}) {
     Check(edit->text() == QString::number(count) ||
           (edit->text().isEmpty() && edit->hasFocus() && count == 0));
   }
@@ -91,9 +91,9 @@ void CheckConsistent(const TFFichaBase& sheet) {
 
   const auto shown = [&sheet](const QWidget* widget) { return widget->isVisibleTo(&sheet); };
   Check(shown(sheet.EBeams) == fit.HasBeams() && shown(sheet.SpinLevBeam) == fit.HasBeams());
-  Check(shown(sheet.ETorps) == (fit.HasLaunchers() || fit.IsCarrier()));
-  Check(shown(sheet.UpDownTorps) == fit.HasLaunchers());
-  Check(shown(sheet.LTorpName) == fit.HasLaunchers());
+  Check(shown(sheet.ETorps) == (fit.IsTorpedoShip() || fit.IsCarrier()));
+  Check(shown(sheet.UpDownTorps) == fit.IsTorpedoShip());
+  Check(shown(sheet.LTorpName) == fit.IsTorpedoShip());
   Check(shown(sheet.SpinFighTorps) == fit.ShowsOrdnance());
   Check(shown(sheet.LMines) == fit.ShowsMinefield());
 

@@ -594,7 +594,7 @@ void TFFichaBase::VerNave() {
   LShipName->Caption(GameText(fit_.HullEntry() < 0 ? HullSpecs->GetHullName(Raza)
                                                    : HullSpecs->EntryName(fit_.HullEntry())));
   if (fit_.HasBeams()) VerBeams();
-  if (fit_.HasLaunchers()) VerTorps();
+  if (fit_.IsTorpedoShip()) VerTorps();
   if (fit_.IsCarrier()) VerCazas();
   HM->Caption(Number(Code(kCost)));
   LMasa->Caption(Kt(Code(kMass)));
@@ -647,7 +647,7 @@ void TFFichaBase::ShowBoxes() {
   ShowLimit(SpinFighTorps, fit_.Hold());
   ShowValue(SpinFighTorps, load.ordnance);
   ShowCount(EBeams, UpDownBeams, fit_.MaxBeams(), load.beams);
-  ShowCount(ETorps, UpDownTorps, fit_.MaxLaunchers(), load.launchers);
+  ShowCount(ETorps, UpDownTorps, fit_.MaxLaunchers(), load.launchersOrBays);
   // The tech-level boxes show the levels of the hull and parts fitted (clamped to their
   // ranges).
   ShowValue(SpinLevHul, Code(kTechLevel));
@@ -663,12 +663,12 @@ void TFFichaBase::Verinfo() {
     if (view != nullptr && view->Pinned()) view->Hide();
   };
   if (!fit_.HasBeams()) hidePinned(TInfoKind::Beam);
-  if (!fit_.HasLaunchers()) hidePinned(TInfoKind::Torpedo);
+  if (!fit_.IsTorpedoShip()) hidePinned(TInfoKind::Torpedo);
   if (!fit_.IsCarrier()) hidePinned(TInfoKind::Fighter);
   // Each control is shown or hidden once, so a box that keeps its place keeps the focus.
   ShowRow(TRow::Beams, fit_.HasBeams());
-  ShowRow(TRow::FourthRow, fit_.HasLaunchers() || fit_.IsCarrier());
-  ShowRow(TRow::Launchers, fit_.HasLaunchers());
+  ShowRow(TRow::FourthRow, fit_.IsTorpedoShip() || fit_.IsCarrier());
+  ShowRow(TRow::Launchers, fit_.IsTorpedoShip());
   ShowRow(TRow::Ordnance, fit_.ShowsOrdnance());
   ShowRow(TRow::Minefield, fit_.ShowsMinefield());
 }

@@ -84,7 +84,7 @@ class BuildPlanTest : public ::testing::Test {
     design.beam = std::move(beam);
     design.torpedo = std::move(torpedo);
     design.beams = load.beams;
-    design.launchers = load.launchers;
+    design.launchers = load.launchersOrBays;
     design.ordnance = load.ordnance;
     design.fuel = load.fuel;
     design.cargo = load.cargo;

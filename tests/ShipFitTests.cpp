@@ -53,7 +53,7 @@ TEST_F(ShipFitTest, AFreshHullHasEveryMountFilledAndCarriesNothing) {
     const TShipFit fit = Fresh(c.kind);
     EXPECT_EQ(fit.Load(), c.load);
     EXPECT_EQ(fit.HasBeams(), row.beams);
-    EXPECT_EQ(fit.HasLaunchers(), row.launchers);
+    EXPECT_EQ(fit.IsTorpedoShip(), row.launchers);
     EXPECT_EQ(fit.IsCarrier(), row.bays);
     EXPECT_EQ(fit.ShowsOrdnance(), c.ordnance);
     EXPECT_EQ(fit.ShowsMinefield(), c.minefield);
