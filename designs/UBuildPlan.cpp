@@ -48,7 +48,7 @@ constexpr std::size_t Area(TTechArea area) {
 }
 
 int Level(std::int64_t level) {
-  return static_cast<int>(std::clamp<std::int64_t>(level, kLeastTech, kMostTech));
+  return static_cast<int>(TechLevelWithin(level));
 }
 
 // What one ship of a design costs and needs, or why it counts nothing.
@@ -74,20 +74,18 @@ TUnit UnitOf(const TDesign* design, const TDataSetIndex& names) {
     unit.leftOut = loaded ? TLeftOut::PartsMissing : TLeftOut::NoDataSet;
     return unit;
   }
-  const TLoadout loadout = FitOfDesign(*design, where).Loadout();
-  const TLoadoutTotals totals = ComputeTotals(loadout);
+  const TShipFit fit = FitOfDesign(*design, where);
+  const TLoadoutTotals totals = fit.Totals();
   unit.cost = {totals.total.mc,        totals.ordnanceCost,     totals.total.duranium,
                totals.total.tritanium, totals.total.molybdenum, totals.total.mass};
-  unit.needs[Area(TTechArea::Hull)] = Level(HullSpecs->EntryField(where.hullEntry, kTechLevel));
-  if (where.engine >= 0) {
-    unit.needs[Area(TTechArea::Engine)] = Level(EngSpecs->FieldAt(where.engine, kTechLevel));
-  }
-  if (where.beam >= 0 && loadout.beams > 0) {
-    unit.needs[Area(TTechArea::Beam)] = Level(BeamSpecs->FieldAt(where.beam, kTechLevel));
-  }
-  // A carrier's bays count as no launchers in the loadout: they need no torpedo tech.
-  if (where.torpedo >= 0 && loadout.launchers > 0) {
-    unit.needs[Area(TTechArea::Torpedo)] = Level(loadout.torpedo.techLevel);
+  const TFitTech needs = fit.TechNeeds();
+  const std::pair<TTechArea, std::optional<std::int64_t>> areas[] = {
+      {TTechArea::Hull, needs.hull},
+      {TTechArea::Engine, needs.engine},
+      {TTechArea::Beam, needs.beam},
+      {TTechArea::Torpedo, needs.torpedo}};
+  for (const auto& [area, level] : areas) {
+    if (level) unit.needs[Area(area)] = Level(*level);
   }
   return unit;
 }

@@ -19,8 +19,6 @@
 // The tech areas of a starbase, in the order the plan shows them.
 enum class TTechArea { Hull, Engine, Beam, Torpedo };
 inline constexpr int kTechAreas = 4;
-inline constexpr int kLeastTech = 1;
-inline constexpr int kMostTech = 10;
 
 // MC to raise one area from level `from` to level `to`: 100 × (from + … + to − 1), as
 // each step from L to L + 1 costs 100 × L; 0 when to is not above from.

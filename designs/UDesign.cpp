@@ -227,10 +227,9 @@ TDesign DesignOfFit(const TShipFit& fit) {
 TDesignFigures DesignFigures(const TDesign& design, const TResolvedDesign& where) {
   TDesignFigures figures;
   if (!CataloguesAlive() || where.hullEntry < 0) return figures;
-  const TShipFit fit = FitOfDesign(design, where);
-  figures.loadout = fit.Loadout();
-  figures.totals = fit.Totals();
-  figures.field = fit.Mines();
-  figures.torpedoShip = fit.IsTorpedoShip();
+  figures.fit = FitOfDesign(design, where);
+  figures.loadout = figures.fit.Loadout();
+  figures.totals = ComputeTotals(figures.loadout);
+  figures.field = figures.fit.Mines();
   return figures;
 }

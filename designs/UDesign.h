@@ -68,10 +68,10 @@ struct TResolvedDesign {
 
 // The design's figures on the data set loaded now.
 struct TDesignFigures {
+  TShipFit fit;  // what the design's rows are (beams, bays or launchers, ordnance, mines)
   TLoadout loadout;
   TLoadoutTotals totals;
   TMinefield field;
-  bool torpedoShip = false;  // launchers, no fighter bays: the minefield applies
 };
 
 // What a design carries.

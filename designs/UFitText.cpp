@@ -204,8 +204,7 @@ TComponentPart TReader::Component(const TComponentSpecs& specs, const TRowRead& 
   int found = -1;
   for (int index = 0; index < specs.Count(); ++index) {
     if (!SameName(DataSetName(specs.NameAt(index)), row.name)) continue;
-    const std::int64_t level =
-        std::clamp<std::int64_t>(specs.FieldAt(index, kTechLevel), lowest, 10);
+    const std::int64_t level = TechLevelWithin(specs.FieldAt(index, kTechLevel), lowest);
     if (found < 0) found = index;
     if (row.level && *row.level == level) return at(index);
   }
@@ -227,8 +226,7 @@ int TReader::Hull(int race, const QString& name, const std::optional<TRowRead>& 
       continue;
     }
     if (byName < 0) byName = entry;
-    const std::int64_t level =
-        std::clamp<std::int64_t>(HullSpecs->EntryField(entry, kTechLevel), 1, 10);
+    const std::int64_t level = TechLevelWithin(HullSpecs->EntryField(entry, kTechLevel));
     if (byLevel < 0 && hullRow && hullRow->level && *hullRow->level == level) byLevel = entry;
   }
   return byLevel >= 0 ? byLevel : byName;
@@ -582,7 +580,7 @@ void TReader::Weighed(TDesign& design, const TShipFit& fit, const std::vector<co
 }
 
 QString Level(std::int64_t level, std::int64_t lowest) {
-  return QString::number(std::clamp<std::int64_t>(level, lowest, 10));
+  return QString::number(TechLevelWithin(level, lowest));
 }
 
 // The text of a design the data set cannot weigh: its rows with counts, names and places,
@@ -590,8 +588,10 @@ QString Level(std::int64_t level, std::int64_t lowest) {
 // the launcher row and the ordnance take is the hull's where the data set has it, else
 // what the design's parts say: a torpedo named means launchers.
 QString UnweighedText(const TDesign& design, const QString& empire, int hullEntry) {
-  const bool bays = hullEntry >= 0 ? HullSpecs->EntryField(hullEntry, kFighterBays) > 0
-                                   : design.torpedo.name.isEmpty();
+  // The hull as the data set has it, with no parts: what its rows are is asked of it.
+  const bool known = hullEntry >= 0;
+  const TShipFit hull = known ? TShipFit(design.race, hullEntry, {}) : TShipFit();
+  const bool bays = known ? hull.IsCarrier() : design.torpedo.name.isEmpty();
   auto row = [](const QString& caption, const std::optional<std::int64_t>& count,
                 const TComponentPart& part) {
     QStringList what;
@@ -614,8 +614,7 @@ QString UnweighedText(const TDesign& design, const QString& empire, int hullEntr
                  Cap(TCaption::Place) + QLatin1Char(' ') + QString::number(design.hullNumber));
   if (!design.engine.name.isEmpty()) {
     const std::optional<std::int64_t> engines =
-        hullEntry >= 0 ? std::optional<std::int64_t>(HullSpecs->EntryField(hullEntry, kEngines))
-                       : std::nullopt;
+        known ? std::optional<std::int64_t>(hull.Hull().engines) : std::nullopt;
     text += row(Cap(TCaption::Engines), engines, design.engine);
   }
   if (!design.beam.name.isEmpty() || design.beams != 0) {
@@ -668,9 +667,6 @@ QString FitText(const TShipFit& fit, const QString& empire) {
   const TFitLoad& load = fit.Load();
   const THullFigures& hull = fit.Hull();
   const TLoadoutTotals totals = fit.Totals();
-  auto code = [entry](int field) -> std::int64_t {
-    return entry < 0 ? 0 : HullSpecs->EntryField(entry, field);
-  };
   auto number = [](std::int64_t value) { return QString::number(value); };
   auto kt = [](std::int64_t value) { return QString::number(value) + QStringLiteral(" Kt"); };
   auto name = [](const TComponentSpecs& specs, int index) {
@@ -685,9 +681,9 @@ QString FitText(const TShipFit& fit, const QString& empire) {
   sheet.levelCaption = Cap(TCaption::Level);
   sheet.costCaption = Cap(TCaption::Cost);
   sheet.rows.push_back(
-      {Cap(TCaption::Hull), {}, {}, Level(code(kTechLevel), 1), number(hull.part.mc)});
+      {Cap(TCaption::Hull), {}, {}, Level(hull.techLevel, kLeastTech), number(hull.part.mc)});
   sheet.rows.push_back({Cap(TCaption::Engines), number(hull.engines), name(*EngSpecs, parts.engine),
-                        level(*EngSpecs, parts.engine, 1), number(totals.engineCost)});
+                        level(*EngSpecs, parts.engine, kLeastTech), number(totals.engineCost)});
   if (fit.HasBeams()) {
     sheet.rows.push_back({Cap(TCaption::Beams), number(load.beams), name(*BeamSpecs, parts.beam),
                           level(*BeamSpecs, parts.beam, 0), number(totals.beamCost)});
@@ -696,15 +692,15 @@ QString FitText(const TShipFit& fit, const QString& empire) {
     sheet.rows.push_back({Cap(TCaption::Bays), number(load.launchersOrBays), {}, {}, number(0)});
   } else if (fit.IsTorpedoShip()) {
     sheet.rows.push_back({Cap(TCaption::Launchers), number(load.launchersOrBays),
-                          name(*TorpSpecs, parts.torpedo), level(*TorpSpecs, parts.torpedo, 1),
+                          name(*TorpSpecs, parts.torpedo), level(*TorpSpecs, parts.torpedo, kLeastTech),
                           number(totals.launcherCost)});
   }
   // The hull's own data: its tank and hold beside the fuel and cargo carried.
-  sheet.figures.push_back({Cap(TCaption::Mass), kt(code(kMass))});
-  sheet.figures.push_back({Cap(TCaption::Crew), number(code(kCrew))});
-  sheet.figures.push_back({Cap(TCaption::HullFuel), kt(code(kFuel))});
+  sheet.figures.push_back({Cap(TCaption::Mass), kt(hull.part.mass)});
+  sheet.figures.push_back({Cap(TCaption::Crew), number(hull.crew)});
+  sheet.figures.push_back({Cap(TCaption::HullFuel), kt(hull.tank)});
   sheet.figures.push_back({Cap(TCaption::Fuel), kt(load.fuel)});
-  sheet.figures.push_back({Cap(TCaption::HullCargo), kt(code(kCargo))});
+  sheet.figures.push_back({Cap(TCaption::HullCargo), kt(hull.hold)});
   sheet.figures.push_back({Cap(TCaption::Cargo), kt(load.cargo)});
   sheet.figures.push_back({Cap(TCaption::FuelCargo), kt(totals.fuelCargo)});
   if (entry >= 0) {

@@ -15,6 +15,8 @@ THullFigures HullFiguresOf(int entry) {
   if (entry < 0 || entry >= HullSpecs->Count()) return hull;
   auto code = [entry](int field) -> std::int64_t { return HullSpecs->EntryField(entry, field); };
   hull.part = {code(kCost), code(kTritanium), code(kDuranium), code(kMolybdenum), code(kMass)};
+  hull.techLevel = code(kTechLevel);
+  hull.crew = code(kCrew);
   hull.engines = code(kEngines);
   hull.beamMounts = code(kBeamMounts);
   hull.launchers = code(kTorpLaunchers);
@@ -129,6 +131,18 @@ std::optional<TFitExcess> TShipFit::Check(const TFitLoad& load) const {
       return TFitExcess{check.field, check.value, check.limit};
   }
   return std::nullopt;
+}
+
+TFitTech TShipFit::TechNeeds() const {
+  TFitTech needs;
+  needs.hull = figures_.hull.techLevel;
+  if (parts_.engine >= 0) needs.engine = EngSpecs->FieldAt(parts_.engine, kTechLevel);
+  if (HasBeams() && parts_.beam >= 0 && load_.beams > 0) {
+    needs.beam = BeamSpecs->FieldAt(parts_.beam, kTechLevel);
+  }
+  // A carrier's bays are no launchers: they need no torpedo tech.
+  if (ShowsMinefield() && parts_.torpedo >= 0) needs.torpedo = figures_.torpedo.techLevel;
+  return needs;
 }
 
 TLoadout TShipFit::Loadout() const {

@@ -29,6 +29,15 @@ struct TFitLoad {
   friend bool operator==(const TFitLoad&, const TFitLoad&) = default;
 };
 
+// The tech level each part of a fit needs, as the files give it; none where the fit uses
+// none of that part (no engine chosen, no beams or no launchers mounted).
+struct TFitTech {
+  std::int64_t hull = 0;
+  std::optional<std::int64_t> engine;
+  std::optional<std::int64_t> beam;
+  std::optional<std::int64_t> torpedo;
+};
+
 // A load the hull does not admit: the first figure beyond its limit, and the limit.
 enum class TFitField { Beams, Launchers, Ordnance, Fuel, Cargo, Hold };
 struct TFitExcess {
@@ -79,6 +88,8 @@ class TShipFit {
   void SetLoad(const TFitLoad& load);
   // Other parts; the load stays. Only while a data set is loaded.
   void SetParts(const TFitParts& parts);
+
+  TFitTech TechNeeds() const;
 
   // Why the hull does not admit the load, or nothing when it does.
   std::optional<TFitExcess> Check(const TFitLoad& load) const;

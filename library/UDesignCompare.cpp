@@ -80,29 +80,29 @@ const TFigure kFigures[] = {
     {QT_TRANSLATE_NOOP("TFDesignCompare", "Cañones"),
      [](const TColumn& c) {
        if (!c.ok) return StoredPart(c.design.beams, c.design.beam.name);
-       return c.figures.loadout.hull.beamMounts > 0
-                  ? Part(c.figures.loadout.beams, c.design.beam.name)
-                  : TValue{};
+       return c.figures.fit.HasBeams() ? Part(c.figures.loadout.beams, c.design.beam.name)
+                                       : TValue{};
      },
      true, false},
     {QT_TRANSLATE_NOOP("TFDesignCompare", "Lanzadores o hangares"),
      [](const TColumn& c) {
        if (!c.ok) return StoredPart(c.design.launchers, c.design.torpedo.name);
-       const TLoadout& l = c.figures.loadout;
-       if (l.hull.fighterBays > 0) {
-         return Counted(l.hull.fighterBays, QT_TRANSLATE_NOOP("TFDesignCompare", "%1 hangares"));
+       const TShipFit& fit = c.figures.fit;
+       if (fit.IsCarrier()) {
+         return Counted(fit.Load().launchersOrBays,
+                        QT_TRANSLATE_NOOP("TFDesignCompare", "%1 hangares"));
        }
-       return l.hull.launchers > 0 ? Part(l.launchers, c.design.torpedo.name) : TValue{};
+       return fit.IsTorpedoShip() ? Part(fit.Load().launchersOrBays, c.design.torpedo.name)
+                                  : TValue{};
      },
      true, false},
     {QT_TRANSLATE_NOOP("TFDesignCompare", "Munición"),
      [](const TColumn& c) {
        if (!c.ok) return c.design.ordnance > 0 ? Number(c.design.ordnance) : TValue{};
-       const TLoadout& l = c.figures.loadout;
-       const char* what = l.hull.fighterBays > 0
-                              ? QT_TRANSLATE_NOOP("TFDesignCompare", "%1 cazas")
-                              : QT_TRANSLATE_NOOP("TFDesignCompare", "%1 torpedos");
-       return l.hull.fighterBays > 0 || l.hull.launchers > 0 ? Counted(l.ordnance, what) : TValue{};
+       const TShipFit& fit = c.figures.fit;
+       const char* what = fit.IsCarrier() ? QT_TRANSLATE_NOOP("TFDesignCompare", "%1 cazas")
+                                          : QT_TRANSLATE_NOOP("TFDesignCompare", "%1 torpedos");
+       return fit.ShowsOrdnance() ? Counted(fit.Load().ordnance, what) : TValue{};
      },
      true, false},
     {QT_TRANSLATE_NOOP("TFDesignCompare", "Fuel"),
@@ -129,14 +129,14 @@ const TFigure kFigures[] = {
      [](const TColumn& c) { return Number(c.figures.totals.total.mass, " Kt"); }, false, false},
     {QT_TRANSLATE_NOOP("TFDesignCompare", "Minfield size"),
      [](const TColumn& c) {
-       return c.figures.torpedoShip
+       return c.figures.fit.ShowsMinefield()
                   ? Counted(c.figures.field.mines, QT_TRANSLATE_NOOP("TFDesignCompare", "%1 Minas"))
                   : TValue{};
      },
      false, true},
     {QT_TRANSLATE_NOOP("TFDesignCompare", "Radio"),
      [](const TColumn& c) {
-       return c.figures.torpedoShip ? Number(c.figures.field.radius, " LY") : TValue{};
+       return c.figures.fit.ShowsMinefield() ? Number(c.figures.field.radius, " LY") : TValue{};
      },
      false, true},
 };
@@ -152,7 +152,7 @@ std::vector<TCompareRow> CompareTable(const std::vector<TDesign>& designs) {
     const TResolvedDesign where = ResolveDesign(design);
     column.ok = where.Ok();
     if (column.ok) column.figures = DesignFigures(design, where);
-    torpedoes = torpedoes || (column.ok && column.figures.torpedoShip);
+    torpedoes = torpedoes || (column.ok && column.figures.fit.ShowsMinefield());
     columns.push_back(column);
   }
   std::vector<TCompareRow> rows;

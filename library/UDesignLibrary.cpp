@@ -177,13 +177,13 @@ std::vector<TDesignRow> DesignRows(const std::vector<TDesign>& designs) {
       const TDesignFigures figures = DesignFigures(design, where);
       const TLoadout& loadout = figures.loadout;
       cells[column::kEngines] = Count(loadout.hull.engines, design.engine.name);
-      cells[column::kBeams] =
-          loadout.hull.beamMounts > 0 ? Count(loadout.beams, design.beam.name) : QString();
-      if (loadout.hull.fighterBays > 0) {
-        cells[column::kLaunchers] =
-            Tr(QT_TRANSLATE_NOOP("TFDesignLibrary", "%1 hangares")).arg(loadout.hull.fighterBays);
-      } else if (loadout.hull.launchers > 0) {
-        cells[column::kLaunchers] = Count(loadout.launchers, design.torpedo.name);
+      const TShipFit& fit = figures.fit;
+      cells[column::kBeams] = fit.HasBeams() ? Count(loadout.beams, design.beam.name) : QString();
+      if (fit.IsCarrier()) {
+        cells[column::kLaunchers] = Tr(QT_TRANSLATE_NOOP("TFDesignLibrary", "%1 hangares"))
+                                        .arg(fit.Load().launchersOrBays);
+      } else if (fit.IsTorpedoShip()) {
+        cells[column::kLaunchers] = Count(fit.Load().launchersOrBays, design.torpedo.name);
       }
       cells[column::kOrdnance] = Figure(loadout.ordnance);
       cells[column::kFuel] = Figure(loadout.fuel);

@@ -5,11 +5,23 @@
 
 #include <cstdint>
 
+#include <algorithm>
+
 #include "UResources.h"
 
-// The figures of a hull that the sums and the limits of its loadout use.
+// Tech levels run from 1 to 10; a level in a file beyond them is shown within them.
+inline constexpr int kLeastTech = 1;
+inline constexpr int kMostTech = 10;
+inline std::int64_t TechLevelWithin(std::int64_t level, std::int64_t least = kLeastTech) {
+  return std::clamp<std::int64_t>(level, least, kMostTech);
+}
+
+// The figures of a hull that the sums and the limits of its loadout use, and the rest of
+// what a fit shows of it.
 struct THullFigures {
   TResources part;  // cost, minerals and mass of the bare hull
+  std::int64_t techLevel = 0;
+  std::int64_t crew = 0;
   std::int64_t engines = 0;
   std::int64_t beamMounts = 0;
   std::int64_t launchers = 0;

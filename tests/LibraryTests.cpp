@@ -338,6 +338,32 @@ TEST_F(LibraryTest, CompareMarksWhatDiffersFromTheFirstAndCopiesAsText) {
                               "Radio\t\t0 LY\t\n"));
 }
 
+// A torpedo ship with no launchers mounted carries no ordnance and lays no mines: the
+// comparison shows neither, as its sheet and its copy do not.
+TEST_F(LibraryTest, ACompareShowsOrdnanceAndMinesOnlyWhereTheFitCarriesThem) {
+  SaveThree();
+  TDesign unarmed = *DesignStore().Find("Beta");
+  unarmed.name = QStringLiteral("Beta sin lanzadores");
+  unarmed.launchers = 0;
+  const std::vector<TCompareRow> rows = CompareTable({*DesignStore().Find("Alfa"), unarmed});
+  QStringList captions;
+  for (const TCompareRow& row : rows) captions << row.caption;
+  EXPECT_FALSE(captions.contains(QStringLiteral("Minfield size")))
+      << captions.join(", ").toStdString();
+  EXPECT_FALSE(captions.contains(QStringLiteral("Radio")));
+  const auto row = [&rows](const char* caption) {
+    return std::find_if(rows.begin(), rows.end(),
+                        [caption](const TCompareRow& r) { return r.caption == caption; });
+  };
+  ASSERT_NE(row("Munición"), rows.end());
+  EXPECT_EQ(row("Munición")->cells[1].text, QString());
+  EXPECT_EQ(row("Lanzadores o hangares")->cells[1].text, QStringLiteral("0 x Pebble Dart"));
+  const TDesignFigures figures = DesignFigures(unarmed, ResolveDesign(unarmed));
+  EXPECT_FALSE(figures.fit.ShowsMinefield());
+  EXPECT_FALSE(
+      FitText(figures.fit, QStringLiteral("Imperio")).contains(QStringLiteral("Minfield")));
+}
+
 TEST_F(LibraryTest, ExportThenImportGivesBackEveryField) {
   SaveThree();
   TDesign lost = Design(QStringLiteral("Perdido"), 0, 0, 0);

@@ -60,6 +60,38 @@ TEST_F(ShipFitTest, AFreshHullHasEveryMountFilledAndCarriesNothing) {
   }
 }
 
+// The tech a fit needs: its hull's and its engines' always, its beams' and its torpedoes'
+// only where some are mounted; a carrier's bays need no torpedo tech.
+TEST_F(ShipFitTest, ItNeedsTheTechOfThePartsItMounts) {
+  using O = std::optional<std::int64_t>;
+  const struct {
+    THullKind kind;
+    std::function<void(TShipFit&)> edit;
+    O beam, torpedo;
+  } cases[] = {
+      {THullKind::BeamShip, [](TShipFit&) {}, 1, std::nullopt},
+      {THullKind::BeamShip, [](TShipFit& fit) { fit.SetBeams(0); }, std::nullopt, std::nullopt},
+      {THullKind::TorpedoShip, [](TShipFit&) {}, 1, 2},
+      {THullKind::TorpedoShip, [](TShipFit& fit) { fit.SetLaunchers(0); }, 1, std::nullopt},
+      {THullKind::Carrier, [](TShipFit&) {}, std::nullopt, std::nullopt},
+      {THullKind::CarrierWithLaunchers, [](TShipFit&) {}, std::nullopt, std::nullopt},
+      {THullKind::Unarmed, [](TShipFit&) {}, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(kHullKinds[HullNumber(c.kind) - 1].what);
+    TShipFit fit = Fresh(c.kind);
+    c.edit(fit);
+    const TFitTech needs = fit.TechNeeds();
+    EXPECT_EQ(needs.hull, fit.Hull().techLevel);
+    EXPECT_EQ(needs.engine, O(1));
+    EXPECT_EQ(needs.beam, c.beam);
+    EXPECT_EQ(needs.torpedo, c.torpedo);
+  }
+  TShipFit bare = Fresh(THullKind::TorpedoShip);
+  bare.SetParts({});
+  EXPECT_EQ(bare.TechNeeds().engine, std::nullopt);
+}
+
 // Each edit keeps the fit within the hull; of cargo and ordnance the one changed keeps its
 // value and the other gives way.
 TEST_F(ShipFitTest, EditsStayWithinTheHull) {
