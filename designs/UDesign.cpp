@@ -181,7 +181,9 @@ QString ExcessText(const TFitExcess& excess) {
                                       QT_TRANSLATE_NOOP("TDesign", "torpedos o cazas"),
                                       QT_TRANSLATE_NOOP("TDesign", "Kt de fuel"),
                                       QT_TRANSLATE_NOOP("TDesign", "Kt de carga"),
-                                      QT_TRANSLATE_NOOP("TDesign", "Kt de carga y munición")};
+                                      QT_TRANSLATE_NOOP("TDesign", "Kt de carga y munición"),
+                                      QT_TRANSLATE_NOOP("TDesign", "motores"),
+                                      QT_TRANSLATE_NOOP("TDesign", "hangares")};
   return Tr(QT_TRANSLATE_NOOP("TDesign", "%1 %2: el casco admite %3"))
       .arg(QString::number(excess.value), Tr(kWhat[static_cast<int>(excess.field)]),
            QString::number(excess.limit));

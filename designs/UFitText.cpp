@@ -470,17 +470,18 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
 void TReader::Weighed(TDesign& design, const TShipFit& fit, const std::vector<const TLine*>& fuel,
                       const std::vector<const TLine*>& cargo) {
   const THullFigures& hull = fit.Hull();
+  // Where each figure of the load stands, for the line an excess refuses, and the counts the
+  // text states of what the hull fixes.
+  std::map<TFitField, const TLine*> lineOf;
+  TFixedCounts stated;
   if (const std::optional<TRowRead> engines = RowOf(TCaption::Engines)) {
-    if (engines->count && *engines->count != hull.engines) {
-      Fail(engines->line, tr("el casco lleva %1 motores").arg(hull.engines));
-    }
+    stated.engines = engines->count;
+    lineOf[TFitField::Engines] = engines->line;
     design.engine = Component(*EngSpecs, *engines, 1, kEngineWords);
   } else if (LineOf(TCaption::Engines) == nullptr) {
     Fail(nullptr, tr("falta la línea «%1»").arg(Cap(TCaption::Engines)));
   }
 
-  // Where each figure of the load stands, for the line an excess refuses.
-  std::map<TFitField, const TLine*> lineOf;
   const std::optional<TRowRead> beams = RowOf(TCaption::Beams);
   if (beams) {
     if (!fit.HasBeams()) {
@@ -507,9 +508,8 @@ void TReader::Weighed(TDesign& design, const TShipFit& fit, const std::vector<co
   if (const std::optional<TRowRead> row = hasFourth ? RowOf(fourth) : std::nullopt) {
     if (fit.IsCarrier()) {
       // The bays are the hull's: a count given must be theirs. A name there is passed over.
-      if (row->count && *row->count != hull.fighterBays) {
-        Fail(row->line, tr("el casco tiene %1 hangares").arg(hull.fighterBays));
-      }
+      stated.bays = row->count;
+      lineOf[TFitField::Bays] = row->line;
       design.launchers = hull.fighterBays;
     } else if (!row->count) {
       Fail(row->line, tr("el casco admite de 0 a %1 lanzadores").arg(fit.MaxLaunchers()));
@@ -544,11 +544,17 @@ void TReader::Weighed(TDesign& design, const TShipFit& fit, const std::vector<co
   }
   if (!errors_.empty()) return;
 
-  const std::optional<TFitExcess> excess = fit.Check(LoadOf(design));
+  const std::optional<TFitExcess> excess = fit.Check(LoadOf(design), stated);
   if (!excess) return;
   const TLine* ordnance = lineOf[TFitField::Ordnance];
   const TLine* cargoLine = lineOf[TFitField::Cargo];
   switch (excess->field) {
+    case TFitField::Engines:
+      Fail(lineOf[excess->field], tr("el casco lleva %1 motores").arg(excess->limit));
+      break;
+    case TFitField::Bays:
+      Fail(lineOf[excess->field], tr("el casco tiene %1 hangares").arg(excess->limit));
+      break;
     case TFitField::Beams:
       Fail(lineOf[excess->field], tr("el casco admite de 0 a %1 cañones").arg(excess->limit));
       break;
@@ -691,9 +697,9 @@ QString FitText(const TShipFit& fit, const QString& empire) {
   if (fit.IsCarrier()) {
     sheet.rows.push_back({Cap(TCaption::Bays), number(load.launchersOrBays), {}, {}, number(0)});
   } else if (fit.IsTorpedoShip()) {
-    sheet.rows.push_back({Cap(TCaption::Launchers), number(load.launchersOrBays),
-                          name(*TorpSpecs, parts.torpedo), level(*TorpSpecs, parts.torpedo, kLeastTech),
-                          number(totals.launcherCost)});
+    sheet.rows.push_back(
+        {Cap(TCaption::Launchers), number(load.launchersOrBays), name(*TorpSpecs, parts.torpedo),
+         level(*TorpSpecs, parts.torpedo, kLeastTech), number(totals.launcherCost)});
   }
   // The hull's own data: its tank and hold beside the fuel and cargo carried.
   sheet.figures.push_back({Cap(TCaption::Mass), kt(hull.part.mass)});

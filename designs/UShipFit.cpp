@@ -111,7 +111,14 @@ void TShipFit::SetParts(const TFitParts& parts) {
   figures_.torpedo.techLevel = torpedo ? TorpSpecs->FieldAt(parts.torpedo, kTechLevel) : 0;
 }
 
-std::optional<TFitExcess> TShipFit::Check(const TFitLoad& load) const {
+std::optional<TFitExcess> TShipFit::Check(const TFitLoad& load, const TFixedCounts& stated) const {
+  // The counts the hull fixes are its own: one stated must be theirs.
+  if (stated.engines && *stated.engines != figures_.hull.engines) {
+    return TFitExcess{TFitField::Engines, *stated.engines, figures_.hull.engines};
+  }
+  if (IsCarrier() && stated.bays && *stated.bays != figures_.hull.fighterBays) {
+    return TFitExcess{TFitField::Bays, *stated.bays, figures_.hull.fighterBays};
+  }
   const struct {
     TFitField field;
     std::int64_t value;

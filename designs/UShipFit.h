@@ -38,8 +38,15 @@ struct TFitTech {
   std::optional<std::int64_t> torpedo;
 };
 
-// A load the hull does not admit: the first figure beyond its limit, and the limit.
-enum class TFitField { Beams, Launchers, Ordnance, Fuel, Cargo, Hold };
+// Counts a text may state of what the hull fixes: its engines, and a carrier's bays.
+struct TFixedCounts {
+  std::optional<std::int64_t> engines;
+  std::optional<std::int64_t> bays;
+};
+
+// A figure the hull does not admit: the first beyond its limit (or, for a count the hull
+// fixes, other than it), and the limit.
+enum class TFitField { Beams, Launchers, Ordnance, Fuel, Cargo, Hold, Engines, Bays };
 struct TFitExcess {
   TFitField field;
   std::int64_t value;  // for Hold: cargo and ordnance together
@@ -91,8 +98,9 @@ class TShipFit {
 
   TFitTech TechNeeds() const;
 
-  // Why the hull does not admit the load, or nothing when it does.
-  std::optional<TFitExcess> Check(const TFitLoad& load) const;
+  // Why the hull does not admit the load, or the counts stated of it, or nothing when it
+  // admits them.
+  std::optional<TFitExcess> Check(const TFitLoad& load, const TFixedCounts& stated = {}) const;
 
   // The figures the sums use, the sums and the minefield of the torpedoes carried.
   TLoadout Loadout() const;

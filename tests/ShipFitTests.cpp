@@ -166,6 +166,23 @@ TEST_F(ShipFitTest, CheckNamesTheFirstFigureBeyondTheHull) {
     EXPECT_EQ(excess->value, c.value);
     EXPECT_EQ(excess->limit, c.limit);
   }
+  // Counts a text states of what the hull fixes are its own, whatever reads the text.
+  const TShipFit carrier = Fresh(THullKind::Carrier);
+  const std::int64_t engines = carrier.Hull().engines;
+  const struct {
+    TFixedCounts stated;
+    std::optional<TFitField> field;
+  } fixed[] = {
+      {{engines, 6}, std::nullopt},
+      {{engines + 1, 6}, F::Engines},
+      {{engines, 5}, F::Bays},
+      {{std::nullopt, std::nullopt}, std::nullopt},
+  };
+  for (const auto& c : fixed) {
+    const std::optional<TFitExcess> excess = carrier.Check(carrier.Load(), c.stated);
+    EXPECT_EQ(excess ? std::optional(excess->field) : std::nullopt, c.field);
+  }
+  EXPECT_FALSE(Fresh(THullKind::BeamShip).Check({}, {std::nullopt, 99}));  // no bays to state
 }
 
 TEST_F(ShipFitTest, FiguresWorkedOutByHand) {
