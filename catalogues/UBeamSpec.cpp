@@ -8,8 +8,7 @@ constexpr TComponentLayout kBeamSpecsLayout = {"BEAMSPEC.DAT", 36, 0,
                                                              {kMass, 28},
                                                              {kTechLevel, 30},
                                                              {kKillPower, 32},
-                                                             {kExplosivePower, 34}}),
-                                               TInfoKind::Beam};
+                                                             {kExplosivePower, 34}})};
 
 TBeamSpecs::TBeamSpecs(std::string directory)
     : TComponentSpecs(std::move(directory), kBeamSpecsLayout) {}

@@ -4,22 +4,6 @@
 
 #include "UGameText.h"
 
-namespace {
-
-TInfoView*& InfoViewSlot(TInfoKind kind) {
-  static std::array<TInfoView*, kInfoKinds> views{};
-  return views.at(static_cast<std::size_t>(kind));
-}
-
-}  // namespace
-
-void SetInfoView(TInfoKind kind, TInfoView* view) {
-  InfoViewSlot(kind) = view;
-}
-TInfoView* InfoView(TInfoKind kind) {
-  return InfoViewSlot(kind);
-}
-
 TComponentSpecs::TComponentSpecs(std::string directory, const TComponentLayout& layout)
     : TSpecs(std::move(directory)), layout_(layout) {
   SetFileName(layout_.fileName);
@@ -67,11 +51,4 @@ std::string TComponentSpecs::NameAt(int index) const {
   const std::uint8_t* record = RecordAt(index);
   if (record == nullptr) return std::string(kErrorText);
   return std::string(reinterpret_cast<const char*>(record), kComponentNameWidth);
-}
-
-void TComponentSpecs::ShowInfo(bool activate) const {
-  if (TInfoView* view = InfoView(layout_.infoKind)) {
-    view->Ini(*this);
-    view->Show(activate);
-  }
 }

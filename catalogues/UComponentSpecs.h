@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "UFieldCodes.h"
-#include "UInfoView.h"
 #include "USpec.h"
 
 struct TComponentLayout {
@@ -21,7 +20,6 @@ struct TComponentLayout {
   int fixedCount;
   // Byte offset of each field code's 16-bit value in a record, -1 where it has none.
   TFieldOffsets fieldOffset;
-  TInfoKind infoKind;
 };
 
 // The name field that starts every component record.
@@ -39,9 +37,6 @@ class TComponentSpecs : public TSpecs {
   std::int16_t GetField(int code) const;
   // The current record's 20 name bytes as stored (Windows-1252), or the error text.
   std::string GetName() const;
-  // Fills and shows this catalogue's info window through the info-view seam; activate
-  // as in TInfoView::Show.
-  void ShowInfo(bool activate = true) const;
   // The same for any record by its place in the file, without moving the cursor.
   std::int16_t FieldAt(int index, int code) const;
   std::string NameAt(int index) const;

@@ -9,8 +9,7 @@ constexpr TComponentLayout kTorpSpecsLayout = {"TORPSPEC.DAT", 38, 10,
                                                              {kMass, 30},
                                                              {kTechLevel, 32},
                                                              {kKillPower, 34},
-                                                             {kExplosivePower, 36}}),
-                                               TInfoKind::Torpedo};
+                                                             {kExplosivePower, 36}})};
 
 TTorpSpecs::TTorpSpecs(std::string directory)
     : TComponentSpecs(std::move(directory), kTorpSpecsLayout) {}

@@ -39,7 +39,6 @@ inline std::int64_t ExerciseComponent(TComponentSpecs& specs) {
   for (int step = 0; step < steps; ++step) {
     sum += static_cast<std::int64_t>(specs.GetName().size());
     for (int code = -1; code <= kLastFieldCode + 1; ++code) sum += specs.GetField(code);
-    specs.ShowInfo(false);
     specs.Next();
   }
   for (int step = 0; step < 3; ++step) specs.Previous();

@@ -9,7 +9,7 @@
 #include <array>
 #include <memory>
 
-#include "catalogues/UInfoView.h"
+#include "info/UInfoView.h"
 
 class QObject;
 class TFInfoTec;

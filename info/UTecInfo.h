@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "catalogues/UInfoView.h"
+#include "info/UInfoView.h"
 #include "widgets/UControls.h"
 
 class TComponentSpecs;

@@ -19,6 +19,7 @@
 #include "catalogues/UCatalogues.h"
 #include "catalogues/UFieldCodes.h"
 #include "designs/UHullSpecials.h"
+#include "info/UInfoView.h"
 #include "widgets/UDisplayText.h"
 
 namespace {
@@ -733,7 +734,7 @@ namespace {
 
 void ShowInfoIfPinned(const TComponentSpecs& specs, TInfoKind kind) {
   TInfoView* view = InfoView(kind);
-  if (view != nullptr && view->Pinned()) specs.ShowInfo(false);
+  if (view != nullptr && view->Pinned()) ShowInfo(kind, specs, false);
 }
 
 }  // namespace
@@ -838,15 +839,15 @@ void TFFichaBase::VerCoste() {
 // Info windows
 
 void TFFichaBase::LEngineNameClick() {
-  if (DataReady()) EngSpecs->ShowInfo();
+  if (DataReady()) ShowInfo(TInfoKind::Engine, *EngSpecs);
 }
 
 void TFFichaBase::LBeamNameClick() {
-  if (DataReady()) BeamSpecs->ShowInfo();
+  if (DataReady()) ShowInfo(TInfoKind::Beam, *BeamSpecs);
 }
 
 void TFFichaBase::LTorpNameClick() {
-  if (DataReady()) TorpSpecs->ShowInfo();
+  if (DataReady()) ShowInfo(TInfoKind::Torpedo, *TorpSpecs);
 }
 
 void TFFichaBase::LFighTorpClick() {
@@ -854,6 +855,6 @@ void TFFichaBase::LFighTorpClick() {
   if (fit_.IsCarrier()) {
     if (TInfoView* fighters = InfoView(TInfoKind::Fighter)) fighters->Show(true);
   } else {
-    TorpSpecs->ShowInfo();
+    ShowInfo(TInfoKind::Torpedo, *TorpSpecs);
   }
 }

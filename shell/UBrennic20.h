@@ -14,7 +14,7 @@
 #include "UIniFile.h"
 #include "ULanguage.h"
 #include "catalogues/UHulSpec.h"
-#include "catalogues/UInfoView.h"
+#include "info/UInfoView.h"
 #include "info/UInfoWindows.h"
 #include "widgets/UControls.h"
 #include "widgets/UDialogs.h"

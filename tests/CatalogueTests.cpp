@@ -223,33 +223,6 @@ TEST_F(CatalogueTest, NewFileCreatesOrWarns) {
   EXPECT_EQ(warnings[0], "Can not create " + dir.Path() + "/missing/ENGSPEC.DAT");
 }
 
-// An info view that records what ShowInfo asked of it.
-struct RecordingInfoView : TInfoView {
-  void Ini(const TComponentSpecs& specs) override { names.push_back(specs.GetName()); }
-  void Show(bool) override { ++shown; }
-  void Hide() override {}
-  bool Pinned() const override { return false; }
-  std::vector<std::string> names;
-  int shown = 0;
-};
-
-TEST_F(CatalogueTest, ShowInfoFillsThenShowsItsOwnWindow) {
-  dir.Write("TORPSPEC.DAT", TorpRecord("Quill", {1, 2, 3, 4, 5, 6, 7, 8, 9}));
-  TTorpSpecs torps(dir.Path());
-  ASSERT_TRUE(torps.Open());
-  torps.ShowInfo();  // no view registered: nothing happens
-  RecordingInfoView torpView, beamView;
-  SetInfoView(TInfoKind::Torpedo, &torpView);
-  SetInfoView(TInfoKind::Beam, &beamView);
-  torps.ShowInfo();
-  SetInfoView(TInfoKind::Torpedo, nullptr);
-  SetInfoView(TInfoKind::Beam, nullptr);
-  ASSERT_EQ(torpView.names.size(), 1u);
-  EXPECT_EQ(torpView.names[0].substr(0, 5), "Quill");
-  EXPECT_EQ(torpView.shown, 1);
-  EXPECT_EQ(beamView.shown, 0);
-}
-
 TEST(GameText, Cp1252ToUtf8) {
   EXPECT_EQ(Cp1252ToUtf8("\xA1\xA1\xA1 Error !!!"), "\u00A1\u00A1\u00A1 Error !!!");
   EXPECT_EQ(Cp1252ToUtf8("50\272C Enfr\355a \x80"), "50\u00BAC Enfr\u00EDa \u20AC");

@@ -15,12 +15,41 @@
 #include "info/UBeams.h"
 #include "info/UEng.h"
 #include "info/UFight.h"
+#include "info/UInfoView.h"
 #include "info/UInfoWindows.h"
 #include "info/UTorps.h"
 #include "sheet/URbase.h"
 #include "shell/UBrennic20.h"
 
 namespace {
+
+// An info view that records what ShowInfo asked of it.
+struct RecordingInfoView : TInfoView {
+  void Ini(const TComponentSpecs& specs) override { names.push_back(specs.GetName()); }
+  void Show(bool) override { ++shown; }
+  void Hide() override {}
+  bool Pinned() const override { return false; }
+  std::vector<std::string> names;
+  int shown = 0;
+};
+
+TEST(InfoRegistry, ShowInfoFillsThenShowsTheWindowOfItsKind) {
+  TTempDir dir;
+  dir.Write("TORPSPEC.DAT", TorpRecord("Quill", {1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  TTorpSpecs torps(dir.Path());
+  ASSERT_TRUE(torps.Open());
+  ShowInfo(TInfoKind::Torpedo, torps);  // no view registered: nothing happens
+  RecordingInfoView torpView, beamView;
+  SetInfoView(TInfoKind::Torpedo, &torpView);
+  SetInfoView(TInfoKind::Beam, &beamView);
+  ShowInfo(TInfoKind::Torpedo, torps);
+  SetInfoView(TInfoKind::Torpedo, nullptr);
+  SetInfoView(TInfoKind::Beam, nullptr);
+  ASSERT_EQ(torpView.names.size(), 1u);
+  EXPECT_EQ(torpView.names[0].substr(0, 5), "Quill");
+  EXPECT_EQ(torpView.shown, 1);
+  EXPECT_EQ(beamView.shown, 0);
+}
 
 TEST(InfoWindows, IniWritesEveryLabelWithItsSuffix) {
   TTempDir dir;

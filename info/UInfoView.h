@@ -1,8 +1,8 @@
 #pragma once
-// The seam through which a component catalogue fills and shows its info window, and a
-// ship sheet asks whether a window is pinned. The windows live above the catalogues;
-// the shell registers them at start-up, tests register fakes. Without a registered
-// view ShowInfo does nothing and nothing counts as pinned.
+// The info windows' registry: through it a ship sheet fills and shows the window of a
+// kind from a catalogue's current record, and asks whether a window is pinned. The windows
+// register themselves (the shell makes them at start-up); tests register fakes. Without a
+// registered view ShowInfo does nothing and nothing counts as pinned.
 
 class TComponentSpecs;
 
@@ -25,3 +25,6 @@ class TInfoView {
 
 void SetInfoView(TInfoKind kind, TInfoView* view);
 TInfoView* InfoView(TInfoKind kind);
+// Fills the window of the kind from the catalogue's current record and shows it; activate
+// as in TInfoView::Show.
+void ShowInfo(TInfoKind kind, const TComponentSpecs& specs, bool activate = true);
