@@ -474,7 +474,7 @@ void TReader::Weighed(TDesign& design, const TShipFit& fit, const std::vector<co
   const THullFigures& hull = fit.Hull();
   if (const std::optional<TRowRead> engines = RowOf(TCaption::Engines)) {
     if (engines->count && *engines->count != hull.engines) {
-      Fail(engines->line, tr("el casco lleva %1 motores").arg(hull.engines));
+      Fail(engines->line, tr("el casco lleva %n motores", "", static_cast<int>(hull.engines)));
     }
     design.engine = Component(*EngSpecs, *engines, 1, kEngineWords);
   } else if (LineOf(TCaption::Engines) == nullptr) {
@@ -488,7 +488,8 @@ void TReader::Weighed(TDesign& design, const TShipFit& fit, const std::vector<co
     if (!fit.HasBeams()) {
       Fail(beams->line, tr("el casco no lleva cañones"));
     } else if (!beams->count) {
-      Fail(beams->line, tr("el casco admite de 0 a %1 cañones").arg(fit.MaxBeams()));
+      Fail(beams->line,
+           tr("el casco admite de 0 a %n cañones", "", static_cast<int>(fit.MaxBeams())));
     } else {
       design.beams = *beams->count;
       lineOf[TFitField::Beams] = beams->line;
@@ -510,11 +511,12 @@ void TReader::Weighed(TDesign& design, const TShipFit& fit, const std::vector<co
     if (fit.IsCarrier()) {
       // The bays are the hull's: a count given must be theirs. A name there is passed over.
       if (row->count && *row->count != hull.fighterBays) {
-        Fail(row->line, tr("el casco tiene %1 hangares").arg(hull.fighterBays));
+        Fail(row->line, tr("el casco tiene %n hangares", "", static_cast<int>(hull.fighterBays)));
       }
       design.launchers = hull.fighterBays;
     } else if (!row->count) {
-      Fail(row->line, tr("el casco admite de 0 a %1 lanzadores").arg(fit.MaxLaunchers()));
+      Fail(row->line,
+           tr("el casco admite de 0 a %n lanzadores", "", static_cast<int>(fit.MaxLaunchers())));
     } else {
       design.launchers = *row->count;
       lineOf[TFitField::Launchers] = row->line;
@@ -552,10 +554,12 @@ void TReader::Weighed(TDesign& design, const TShipFit& fit, const std::vector<co
   const TLine* cargoLine = lineOf[TFitField::Cargo];
   switch (excess->field) {
     case TFitField::Beams:
-      Fail(lineOf[excess->field], tr("el casco admite de 0 a %1 cañones").arg(excess->limit));
+      Fail(lineOf[excess->field],
+           tr("el casco admite de 0 a %n cañones", "", static_cast<int>(excess->limit)));
       break;
     case TFitField::Launchers:
-      Fail(lineOf[excess->field], tr("el casco admite de 0 a %1 lanzadores").arg(excess->limit));
+      Fail(lineOf[excess->field],
+           tr("el casco admite de 0 a %n lanzadores", "", static_cast<int>(excess->limit)));
       break;
     case TFitField::Ordnance:
       if (excess->limit == 0 && !fit.IsCarrier() && excess->value > 0) {

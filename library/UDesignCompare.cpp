@@ -31,9 +31,16 @@ TValue Number(std::int64_t value, const char* suffix = "") {
   return {QString::number(value) + QString::fromUtf8(suffix), value};
 }
 
-// A number in words ("%1 cazas"): a source text of the window's context.
+// A number in words ("%1 Minas"): a source text of the window's context.
 TValue Counted(std::int64_t value, const char* words) {
   return {Tr(words).arg(value), value};
+}
+
+// A count in words with its plural form ("%n cazas"): a source text of the window's context.
+// Counts of mounts and ordnance come from 16-bit figures, so they fit an int.
+TValue Plural(std::int64_t count, const char* words) {
+  return {QCoreApplication::translate("TFDesignCompare", words, nullptr, static_cast<int>(count)),
+          count};
 }
 
 TValue Part(std::int64_t count, const QString& name) {
@@ -90,7 +97,7 @@ const TFigure kFigures[] = {
        if (!c.ok) return StoredPart(c.design.launchers, c.design.torpedo.name);
        const TLoadout& l = c.figures.loadout;
        if (l.hull.fighterBays > 0) {
-         return Counted(l.hull.fighterBays, QT_TRANSLATE_NOOP("TFDesignCompare", "%1 hangares"));
+         return Plural(l.hull.fighterBays, QT_TRANSLATE_N_NOOP("TFDesignCompare", "%n hangares"));
        }
        return l.hull.launchers > 0 ? Part(l.launchers, c.design.torpedo.name) : TValue{};
      },
@@ -100,9 +107,9 @@ const TFigure kFigures[] = {
        if (!c.ok) return c.design.ordnance > 0 ? Number(c.design.ordnance) : TValue{};
        const TLoadout& l = c.figures.loadout;
        const char* what = l.hull.fighterBays > 0
-                              ? QT_TRANSLATE_NOOP("TFDesignCompare", "%1 cazas")
-                              : QT_TRANSLATE_NOOP("TFDesignCompare", "%1 torpedos");
-       return l.hull.fighterBays > 0 || l.hull.launchers > 0 ? Counted(l.ordnance, what) : TValue{};
+                              ? QT_TRANSLATE_N_NOOP("TFDesignCompare", "%n cazas")
+                              : QT_TRANSLATE_N_NOOP("TFDesignCompare", "%n torpedos");
+       return l.hull.fighterBays > 0 || l.hull.launchers > 0 ? Plural(l.ordnance, what) : TValue{};
      },
      true, false},
     {QT_TRANSLATE_NOOP("TFDesignCompare", "Fuel"),

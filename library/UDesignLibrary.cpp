@@ -180,8 +180,9 @@ std::vector<TDesignRow> DesignRows(const std::vector<TDesign>& designs) {
       cells[column::kBeams] =
           loadout.hull.beamMounts > 0 ? Count(loadout.beams, design.beam.name) : QString();
       if (loadout.hull.fighterBays > 0) {
+        const int bays = static_cast<int>(loadout.hull.fighterBays);  // a 16-bit figure
         cells[column::kLaunchers] =
-            Tr(QT_TRANSLATE_NOOP("TFDesignLibrary", "%1 hangares")).arg(loadout.hull.fighterBays);
+            QCoreApplication::translate("TFDesignLibrary", "%n hangares", "", bays);
       } else if (loadout.hull.launchers > 0) {
         cells[column::kLaunchers] = Count(loadout.launchers, design.torpedo.name);
       }
@@ -546,9 +547,9 @@ void TFDesignLibrary::EditNote() {
 void TFDesignLibrary::Remove() {
   const QStringList names = SelectedNames();
   if (names.isEmpty()) return;
-  const QString text = names.size() == 1
-                           ? tr("¿Borrar el diseño «%1»?").arg(names.front())
-                           : tr("¿Borrar los %1 diseños seleccionados?").arg(names.size());
+  const QString text = names.size() == 1 ? tr("¿Borrar el diseño «%1»?").arg(names.front())
+                                         : tr("¿Borrar los %n diseños seleccionados?", "",
+                                              static_cast<int>(names.size()));
   if (!Dialogs().Question(tr("Borrar diseños"), text)) return;
   DesignStore().Remove(names);
   Reload();

@@ -110,6 +110,10 @@ bool ApplyLanguage(TLanguage language) {
   if (language == TLanguage::English) {
     return Install<QTranslator>(installed.program, ProgramTranslationFile(QStringLiteral("en")));
   }
+  // Spanish's own file gives only the plural forms of the texts that count.
+  const bool plurals =
+      Install<QTranslator>(installed.program, ProgramTranslationFile(QStringLiteral("es")));
   return Install<TToolkitTranslator>(installed.toolkit, QStringLiteral("qtbase_es"),
-                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+         plurals;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The interface's language: the player's choice kept in brennic.ini, or the desktop's.
-// Applying a language installs the program's translation and the toolkit's own (Spanish
-// needs no program translation, English no toolkit one) and tells every open window, which
-// sets its texts again at once.
+// Applying a language installs the program's translation and the toolkit's own (Spanish's
+// program translation holds only the plural forms of its source texts, English needs no
+// toolkit one) and tells every open window, which sets its texts again at once.
 
 #include <QLocale>
 #include <QString>

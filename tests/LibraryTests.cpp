@@ -935,6 +935,7 @@ TEST_F(LibraryLanguageTest, InEnglishTheLibraryComparisonAndPlanShowNoSpanishCap
 // A language chosen while the three windows are open takes effect in them at once, their
 // rows and selections kept; back in Spanish they show exactly the texts they had.
 TEST_F(LibraryLanguageTest, SwitchingLanguageRetranslatesTheOpenWindowsKeepingTheirState) {
+  Speak(TLanguage::Spanish);  // as the program starts: Spanish with its plural forms
   SaveFour();
   TFDesignLibrary& library = Library();
   TFDesignCompare& compare = CompareOf(library, {"Alfa", "Beta"});

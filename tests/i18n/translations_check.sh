@@ -16,7 +16,12 @@ status=0
 for ts in "$source_dir"/translations/*.ts; do
   name=$(basename "$ts")
   cp "$ts" "$work/$name"
-  "$lupdate" "${options[@]}" "${sources[@]}" -ts "$work/$name" >"$work/lupdate.log" 2>&1 || {
+  # The source language's file holds only the plural forms of the texts that count.
+  only=()
+  language=$(sed -n 's/.*<TS [^>]* language="\([a-z]*\).*/\1/p' "$ts")
+  source_language=$(sed -n 's/.*<TS [^>]*sourcelanguage="\([a-z]*\).*/\1/p' "$ts")
+  if [[ $language == "$source_language" ]]; then only=(-pluralonly); fi
+  "$lupdate" "${options[@]}" "${only[@]}" "${sources[@]}" -ts "$work/$name" >"$work/lupdate.log" 2>&1 || {
     cat "$work/lupdate.log"
     exit 1
   }

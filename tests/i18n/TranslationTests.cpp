@@ -1,0 +1,152 @@
+// The translations as the toolkit gives them: counts in their plural forms in both
+// languages, the chosen language's locale for numbers and dates, and the text formats'
+// captions from the same entries the windows show.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+
+#include "designs/UDesign.h"
+#include "designs/UDesignExport.h"
+#include "library/UDesignCompare.h"
+#include "sheet/USheetDesign.h"
+#include "shell/ULanguage.h"
+#include "tests/SheetFixture.h"
+
+// Texts in a failure's message as they read.
+void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// Installs a language and delivers the change to every window at once.
+void Speak(TLanguage language) {
+  ASSERT_TRUE(ApplyLanguage(language));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// Race 0 holds the hull kinds, then carriers of one and of two fighter bays (hulls 6, 7).
+constexpr int kOneBay = 6;
+constexpr int kTwoBays = 7;
+
+TBytes CarrierOfBays(const std::string& name, int bays) {
+  return HullRecord(name, {3, 0, 12, 22, 32, 400, 200, 4, 300, 5, 120, bays, 0, 0, 300});
+}
+
+class PluralTest : public TSheetFixture {
+ protected:
+  void WriteData(const TTempDir& data) const override {
+    WriteHullKinds(data, {CarrierOfBays("Lone Bay", 1), CarrierOfBays("Twin Bay", 2)});
+  }
+  void TearDown() override {
+    ClearLanguage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    TSheetFixture::TearDown();
+  }
+  // The design of the carrier of that hull carrying that many fighters.
+  TDesign Carrier(int hullNumber, int fighters) {
+    if (!sheet) Open();
+    GoTo(hullNumber);
+    TDesign design = DesignOfSheet(*sheet);
+    design.ordnance = fighters;
+    return design;
+  }
+  // The comparison's cell of one design in the row of that caption.
+  static QString CompareCell(const TDesign& design, const QString& caption) {
+    for (const TCompareRow& row : CompareTable({design})) {
+      if (row.caption == caption) return row.cells.at(0).text;
+    }
+    return QStringLiteral("no row ") + caption;
+  }
+};
+
+struct TPluralCase {
+  TLanguage language;
+  int hull;
+  int count;
+  const char* bays;
+  const char* fighters;
+};
+constexpr TPluralCase kComparePlurals[] = {
+    {TLanguage::Spanish, kOneBay, 1, "1 hangar", "1 caza"},
+    {TLanguage::Spanish, kTwoBays, 2, "2 hangares", "2 cazas"},
+    {TLanguage::English, kOneBay, 1, "1 fighter bay", "1 fighter"},
+    {TLanguage::English, kTwoBays, 2, "2 fighter bays", "2 fighters"},
+};
+
+// The comparison writes a carrier's bays and fighters in the form their count takes, in
+// Spanish as in English.
+TEST_F(PluralTest, TheComparisonCountsBaysAndFightersInTheirPluralForms) {
+  for (const TPluralCase& c : kComparePlurals) {
+    SCOPED_TRACE(c.bays);
+    Speak(c.language);
+    const bool english = c.language == TLanguage::English;
+    const TDesign design = Carrier(c.hull, c.count);
+    EXPECT_EQ(CompareCell(design, english ? QStringLiteral("Launchers or Fighter Bays")
+                                          : QStringLiteral("Lanzadores o hangares")),
+              QString::fromUtf8(c.bays));
+    EXPECT_EQ(
+        CompareCell(design, english ? QStringLiteral("Ordnance") : QStringLiteral("Munición")),
+        QString::fromUtf8(c.fighters));
+  }
+}
+
+// The notices and reports the program adds: one and two of each in both languages.
+TEST_F(PluralTest, NoticesAndReportsCountInTheirPluralForms) {
+  const struct {
+    TLanguage language;
+    int count;
+    const char* excess;
+    const char* present;
+  } cases[] = {
+      {TLanguage::Spanish, 1, "1 cañón: el casco admite 0", "Ya estaba en la biblioteca: 1."},
+      {TLanguage::Spanish, 2, "2 cañones: el casco admite 0", "Ya estaban en la biblioteca: 2."},
+      {TLanguage::English, 1, "1 beam: the hull takes 0", "Already in the library: 1."},
+      {TLanguage::English, 2, "2 beams: the hull takes 0", "Already in the library: 2."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.excess);
+    Speak(c.language);
+    EXPECT_EQ(ExcessText({TFitField::Beams, c.count, 0}), QString::fromUtf8(c.excess));
+    TImportOutcome outcome;
+    outcome.kept = true;
+    for (int at = 0; at < c.count; ++at) outcome.present << QStringLiteral("D%1").arg(at);
+    const QStringList lines = ImportReport(outcome).summary.split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QString::fromUtf8(c.present)))
+        << lines.join(QLatin1Char('|')).toStdString();
+  }
+}
+
+// Each text that counts has its plural forms in each language's file: a text with %n that
+// the toolkit gives back unchanged for one and for two has no forms there.
+TEST_F(PluralTest, EveryCountingTextHasItsFormsInBothLanguages) {
+  const struct {
+    const char* context;
+    const char* source;
+    const char* spanishOne;
+    const char* englishTwo;
+  } cases[] = {
+      {"TFDesignLibrary", "%n hangares", "1 hangar", "2 fighter bays"},
+      {"TFDesignLibrary", "¿Borrar los %n diseños seleccionados?",
+       "¿Borrar el 1 diseño seleccionado?", "Delete the 2 selected designs?"},
+      {"TFBuildPlan", "Líneas nuevas: %n.", "Línea nueva: 1.", "New lines: 2."},
+      {"TFitReader", "el casco tiene %n hangares", "el casco tiene 1 hangar",
+       "the hull has 2 fighter bays"},
+      {"TDesignStore", "acaba a medias tras %n diseños", "acaba a medias tras 1 diseño",
+       "it breaks off after 2 designs"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    Speak(TLanguage::Spanish);
+    EXPECT_EQ(QCoreApplication::translate(c.context, c.source, nullptr, 1),
+              QString::fromUtf8(c.spanishOne));
+    Speak(TLanguage::English);
+    EXPECT_EQ(QCoreApplication::translate(c.context, c.source, nullptr, 2),
+              QString::fromUtf8(c.englishTwo));
+  }
+}
+
+}  // namespace
