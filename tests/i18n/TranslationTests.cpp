@@ -149,4 +149,44 @@ TEST_F(PluralTest, EveryCountingTextHasItsFormsInBothLanguages) {
   }
 }
 
+class LocaleTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    ClearLanguage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  }
+};
+
+// The language chosen sets the default locale whatever the desktop's: its decimal point
+// and the month names of its dates, the desktop's country where it speaks that language,
+// and whole numbers without grouping as the sheet writes them.
+TEST_F(LocaleTest, TheChosenLanguageSetsTheDefaultLocaleWithoutGrouping) {
+  const struct {
+    const char* desktop;
+    const char* decimal;
+    const char* month;
+    TLanguage language;
+    QLocale::Language speaks;
+    QLocale::Territory territory;
+  } cases[] = {
+      {"en_US", "2,5", "marzo", TLanguage::Spanish, QLocale::Spanish, QLocale::Spain},
+      {"es_MX", "2.5", "marzo", TLanguage::Spanish, QLocale::Spanish, QLocale::Mexico},
+      {"es_ES", "2.5", "March", TLanguage::English, QLocale::English, QLocale::UnitedStates},
+      {"en_GB", "2.5", "March", TLanguage::English, QLocale::English, QLocale::UnitedKingdom},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.desktop);
+    ASSERT_TRUE(ApplyLanguage(c.language, QLocale(QString::fromLatin1(c.desktop))));
+    const QLocale locale;
+    EXPECT_EQ(locale.language(), c.speaks);
+    EXPECT_EQ(locale.territory(), c.territory);
+    EXPECT_EQ(locale.toString(1234567), QStringLiteral("1234567"));
+    EXPECT_EQ(locale.toString(-98765LL), QStringLiteral("-98765"));
+    EXPECT_EQ(locale.toString(2.5, 'f', 1), QString::fromLatin1(c.decimal));
+    EXPECT_EQ(locale.monthName(3), QString::fromLatin1(c.month));
+  }
+  ClearLanguage();
+  EXPECT_EQ(QLocale(), QLocale::system());
+}
+
 }  // namespace
