@@ -900,7 +900,7 @@ TEST_F(LibraryLanguageTest, InEnglishTheLibraryComparisonAndPlanShowNoSpanishCap
   EXPECT_EQ(Headers(*compare.Table->model(), Qt::Vertical),
             QStringList({"Hull", "Engines", "Beams", "Launchers or Fighter Bays", "Ordnance",
                          "Fuel", "Cargo", "MC", "Ordnance MC", "Duranium", "Tritanium",
-                         "Molybdenum", "Mass", "Minefield size", "Minefield radius"}));
+                         "Molybdenum", "Mass", "Minefield Size", "Minefield radius"}));
   compare.Copy();
   EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
       QStringLiteral("\tAlfa\tBeta\tGamma\nHull\tTessaly Skiff\t")));

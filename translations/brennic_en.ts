@@ -140,6 +140,93 @@
     </message>
 </context>
 <context>
+    <name>TCaption</name>
+    <message>
+        <source>Carga</source>
+        <translation>Cargo</translation>
+    </message>
+    <message>
+        <source>MCs</source>
+        <translation>MCs Needed</translation>
+    </message>
+    <message>
+        <source>Molybdenium</source>
+        <translation>Molybdenum</translation>
+    </message>
+    <message>
+        <source>Masa Total</source>
+        <translation>Total Mass</translation>
+    </message>
+    <message>
+        <source>Fuel casco</source>
+        <translation>Hull Fuel</translation>
+    </message>
+    <message>
+        <source>Carga casco</source>
+        <translation>Hold</translation>
+    </message>
+    <message>
+        <source>Fuel+Cargo</source>
+        <translation>Fuel+Cargo</translation>
+    </message>
+    <message>
+        <source>Misiones Especials</source>
+        <translation>Specials</translation>
+    </message>
+    <message>
+        <source>Tec Level</source>
+        <translation>Tech Level</translation>
+    </message>
+    <message>
+        <source>n.º</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Minas</source>
+        <translation>Mines</translation>
+    </message>
+    <message>
+        <source>Diseño</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Creado</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Cambiado</source>
+        <translation>Changed</translation>
+    </message>
+    <message>
+        <source>Cuentas</source>
+        <translation>Counts</translation>
+    </message>
+    <message>
+        <source>cañones</source>
+        <translation>beams</translation>
+    </message>
+    <message>
+        <source>lanzadores</source>
+        <translation>launchers</translation>
+    </message>
+    <message>
+        <source>munición</source>
+        <translation>ordnance</translation>
+    </message>
+    <message>
+        <source>fuel</source>
+        <translation>fuel</translation>
+    </message>
+    <message>
+        <source>carga</source>
+        <translation>cargo</translation>
+    </message>
+</context>
+<context>
     <name>TCommandLine</name>
     <message>
         <source>Visor de fichas de naves para el juego de estrategia Zendra 3.5: lee los cinco
@@ -789,18 +876,6 @@ Designs: %4</translation>
 <context>
     <name>TFDesignCompare</name>
     <message>
-        <source>Casco</source>
-        <translation>Hull</translation>
-    </message>
-    <message>
-        <source>Motores</source>
-        <translation>Engines</translation>
-    </message>
-    <message>
-        <source>Cañones</source>
-        <translation>Beams</translation>
-    </message>
-    <message>
         <source>Lanzadores o hangares</source>
         <translation>Launchers or Fighter Bays</translation>
     </message>
@@ -809,40 +884,8 @@ Designs: %4</translation>
         <translation>Ordnance</translation>
     </message>
     <message>
-        <source>Fuel</source>
-        <translation>Fuel</translation>
-    </message>
-    <message>
-        <source>Carga</source>
-        <translation>Cargo</translation>
-    </message>
-    <message>
-        <source>MC</source>
-        <translation>MC</translation>
-    </message>
-    <message>
         <source>MC munición</source>
         <translation>Ordnance MC</translation>
-    </message>
-    <message>
-        <source>Duranium</source>
-        <translation>Duranium</translation>
-    </message>
-    <message>
-        <source>Tritanium</source>
-        <translation>Tritanium</translation>
-    </message>
-    <message>
-        <source>Molybdenium</source>
-        <translation>Molybdenum</translation>
-    </message>
-    <message>
-        <source>Masa</source>
-        <translation>Mass</translation>
-    </message>
-    <message>
-        <source>Minfield size</source>
-        <translation>Minefield size</translation>
     </message>
     <message>
         <source>%1 Minas</source>

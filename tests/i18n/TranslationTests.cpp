@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
-#include <QDate>
+#include <QGuiApplication>
 #include <QLocale>
+#include <iterator>
 
 #include "designs/UDesign.h"
 #include "designs/UDesignExport.h"
+#include "designs/UTextCaptions.h"
 #include "library/UDesignCompare.h"
+#include "sheet/URbase.h"
 #include "sheet/USheetDesign.h"
 #include "shell/ULanguage.h"
 #include "tests/SheetFixture.h"
@@ -187,6 +192,92 @@ TEST_F(LocaleTest, TheChosenLanguageSetsTheDefaultLocaleWithoutGrouping) {
   }
   ClearLanguage();
   EXPECT_EQ(QLocale(), QLocale::system());
+}
+
+class CaptionTableTest : public LocaleTest {};
+
+// The formats' captions in both languages as copies and exports have always written them
+// (a change would leave earlier files unreadable), whichever language the interface speaks.
+TEST_F(CaptionTableTest, TheFormatsCaptionsReadTheSameInEitherInterfaceLanguage) {
+  const struct {
+    TCaption caption;
+    const char* spanish;
+    const char* english;
+  } rows[] = {
+      {TCaption::Hull, "Casco", "Hull"},
+      {TCaption::Engines, "Motores", "Engines"},
+      {TCaption::Beams, "Cañones", "Beams"},
+      {TCaption::Launchers, "Launchers", "Launchers"},
+      {TCaption::Bays, "Fighter Bays", "Fighter Bays"},
+      {TCaption::Fuel, "Fuel", "Fuel"},
+      {TCaption::Cargo, "Carga", "Cargo"},
+      {TCaption::Torpedoes, "Torpedoes", "Torpedoes"},
+      {TCaption::Fighters, "Fighters", "Fighters"},
+      {TCaption::Minefield, "Minfield size", "Minefield Size"},
+      {TCaption::MCs, "MCs", "MCs Needed"},
+      {TCaption::Duranium, "Duranium", "Duranium"},
+      {TCaption::Tritanium, "Tritanium", "Tritanium"},
+      {TCaption::Molybdenum, "Molybdenium", "Molybdenum"},
+      {TCaption::TotalMass, "Masa Total", "Total Mass"},
+      {TCaption::Mass, "Masa", "Mass"},
+      {TCaption::Crew, "Dotación", "Crew"},
+      {TCaption::HullFuel, "Fuel casco", "Hull Fuel"},
+      {TCaption::HullCargo, "Carga casco", "Hold"},
+      {TCaption::FuelCargo, "Fuel+Cargo", "Fuel+Cargo"},
+      {TCaption::Specials, "Misiones Especials", "Specials"},
+      {TCaption::Level, "Tec Level", "Tech Level"},
+      {TCaption::Cost, "MC", "MC"},
+      {TCaption::Place, "n.º", "No."},
+      {TCaption::Mines, "Minas", "Mines"},
+      {TCaption::Design, "Diseño", "Design"},
+      {TCaption::Note, "Nota", "Note"},
+      {TCaption::Created, "Creado", "Created"},
+      {TCaption::Changed, "Cambiado", "Changed"},
+      {TCaption::Counts, "Cuentas", "Counts"},
+      {TCaption::CountBeams, "cañones", "beams"},
+      {TCaption::CountLaunchers, "lanzadores", "launchers"},
+      {TCaption::CountOrdnance, "munición", "ordnance"},
+      {TCaption::CountFuel, "fuel", "fuel"},
+      {TCaption::CountCargo, "carga", "cargo"},
+  };
+  static_assert(std::size(rows) == kCaptionCount);
+  for (const TLanguage interface : {TLanguage::Spanish, TLanguage::English}) {
+    ASSERT_TRUE(ApplyLanguage(interface));
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.english);
+      EXPECT_EQ(CaptionText(row.caption, TLanguage::Spanish), QString::fromUtf8(row.spanish));
+      EXPECT_EQ(CaptionText(row.caption, TLanguage::English), QString::fromUtf8(row.english));
+      EXPECT_EQ(CaptionOf(QString::fromUtf8(row.spanish)), row.caption);
+      EXPECT_EQ(CaptionOf(QString::fromUtf8(row.english)), row.caption);
+    }
+  }
+}
+
+// On the plural suite's data set, whose race 0 has a torpedo ship with a minefield.
+class CaptionAgreementTest : public PluralTest {};
+
+// A caption the sheet, its copy and the comparison all show reads the same in each: the
+// comparison's rows that name a format's caption take the copy's words.
+TEST_F(CaptionAgreementTest, TheSheetItsCopyAndTheComparisonShareEachCaption) {
+  Speak(TLanguage::English);
+  Open();
+  GoTo(THullKind::TorpedoShip);
+  ASSERT_TRUE(sheet->Label16->isVisibleTo(sheet.get()));
+  EXPECT_EQ(sheet->Label16->text(), QStringLiteral("Minefield Size"));
+  sheet->findChild<QAction*>(QStringLiteral("CopySheet"))->trigger();
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("\nMinefield Size: ")))
+      << QGuiApplication::clipboard()->text().toStdString();
+  QStringList captions;
+  for (const TCompareRow& row : CompareTable({DesignOfSheet(*sheet)})) captions << row.caption;
+  EXPECT_EQ(captions,
+            QStringList({"Hull", "Engines", "Beams", "Launchers or Fighter Bays", "Ordnance",
+                         "Fuel", "Cargo", "MC", "Ordnance MC", "Duranium", "Tritanium",
+                         "Molybdenum", "Mass", "Minefield Size", "Minefield radius"}));
+  for (const QString& caption : captions) {
+    if (const std::optional<TCaption> format = CaptionOf(caption)) {
+      EXPECT_EQ(caption, CaptionText(*format, TLanguage::English));
+    }
+  }
 }
 
 }  // namespace
