@@ -175,18 +175,20 @@ TFitLoad LoadOf(const TDesign& design) {
 }
 
 QString ExcessText(const TFitExcess& excess) {
-  // By TFitField.
-  static const char* const kWhat[] = {QT_TRANSLATE_NOOP("TDesign", "cañones"),
-                                      QT_TRANSLATE_NOOP("TDesign", "lanzadores"),
-                                      QT_TRANSLATE_NOOP("TDesign", "torpedos o cazas"),
-                                      QT_TRANSLATE_NOOP("TDesign", "Kt de fuel"),
-                                      QT_TRANSLATE_NOOP("TDesign", "Kt de carga"),
-                                      QT_TRANSLATE_NOOP("TDesign", "Kt de carga y munición"),
-                                      QT_TRANSLATE_NOOP("TDesign", "motores"),
-                                      QT_TRANSLATE_NOOP("TDesign", "hangares")};
-  return Tr(QT_TRANSLATE_NOOP("TDesign", "%1 %2: el casco admite %3"))
-      .arg(QString::number(excess.value), Tr(kWhat[static_cast<int>(excess.field)]),
-           QString::number(excess.limit));
+  // By TFitField: the design's count in its plural form, and the hull's limit. A design's
+  // figures are read within 1e9 each, so they fit an int.
+  static const char* const kText[] = {
+      QT_TRANSLATE_N_NOOP("TDesign", "%n cañones: el casco admite %1"),
+      QT_TRANSLATE_N_NOOP("TDesign", "%n lanzadores: el casco admite %1"),
+      QT_TRANSLATE_N_NOOP("TDesign", "%n torpedos o cazas: el casco admite %1"),
+      QT_TRANSLATE_N_NOOP("TDesign", "%n Kt de fuel: el casco admite %1"),
+      QT_TRANSLATE_N_NOOP("TDesign", "%n Kt de carga: el casco admite %1"),
+      QT_TRANSLATE_N_NOOP("TDesign", "%n Kt de carga y munición: el casco admite %1"),
+      QT_TRANSLATE_N_NOOP("TDesign", "%n motores: el casco lleva %1"),
+      QT_TRANSLATE_N_NOOP("TDesign", "%n hangares: el casco tiene %1")};
+  return QCoreApplication::translate("TDesign", kText[static_cast<int>(excess.field)], nullptr,
+                                     static_cast<int>(excess.value))
+      .arg(excess.limit);
 }
 
 QString DesignExcess(const TDesign& design, int hullEntry) {

@@ -236,21 +236,21 @@ TImportReport ImportReport(const TImportOutcome& outcome) {
             {}};
   }
   QStringList counts, list;
-  QString added = TDesignImport::tr("Diseños añadidos: %1.").arg(outcome.added.size());
+  QString added =
+      TDesignImport::tr("Diseños añadidos: %n.", "", static_cast<int>(outcome.added.size()));
   const TDataSetIndex names = DataSetIndex();
   if (const auto greyed = std::count_if(
           outcome.added.begin(), outcome.added.end(),
           [&names](const TDesign& design) { return !ResolveDesign(design, names).Ok(); });
       greyed > 0) {
     added += TDesignImport::tr(
-                 " De ellos, %1 con piezas que faltan en los datos cargados: se muestran en "
-                 "gris.")
-                 .arg(greyed);
+        " De ellos, %n con piezas que faltan en los datos cargados: se muestran en gris.", "",
+        static_cast<int>(greyed));
   }
   counts << added;
   if (!outcome.renamed.empty()) {
-    const QString renamed = TDesignImport::tr("Con otro nombre, porque el suyo ya se usaba: %1.")
-                                .arg(outcome.renamed.size());
+    const QString renamed = TDesignImport::tr("Con otro nombre, porque el suyo ya se usaba: %n.",
+                                              "", static_cast<int>(outcome.renamed.size()));
     counts << renamed;
     list << renamed;
     for (const auto& [from, to] : outcome.renamed) {
@@ -258,10 +258,12 @@ TImportReport ImportReport(const TImportOutcome& outcome) {
     }
   }
   if (!outcome.present.isEmpty()) {
-    counts << TDesignImport::tr("Ya estaban en la biblioteca: %1.").arg(outcome.present.size());
+    counts << TDesignImport::tr("Ya estaban en la biblioteca: %n.", "",
+                                static_cast<int>(outcome.present.size()));
   }
   if (!outcome.refused.isEmpty()) {
-    const QString refused = TDesignImport::tr("Rechazados: %1.").arg(outcome.refused.size());
+    const QString refused =
+        TDesignImport::tr("Rechazados: %n.", "", static_cast<int>(outcome.refused.size()));
     counts << refused;
     list << refused << outcome.refused;
   }

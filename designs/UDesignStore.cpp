@@ -426,10 +426,10 @@ TDesignsFile ReadDesignsFile(const QByteArray& json) {
     const TScan scan = Scan(QString::fromUtf8(json));
     format = scan.format;
     version = scan.version;
-    file.problems << (scan.cut
-                          ? Tr(QT_TRANSLATE_NOOP("TDesignStore", "acaba a medias tras %1 diseños"))
-                                .arg(QString::number(scan.objects.size()))
-                          : Tr(QT_TRANSLATE_NOOP("TDesignStore", "no es JSON válido")));
+    const int read = static_cast<int>(scan.objects.size());
+    file.problems << (scan.cut ? QCoreApplication::translate(
+                                     "TDesignStore", "acaba a medias tras %n diseños", "", read)
+                               : Tr(QT_TRANSLATE_NOOP("TDesignStore", "no es JSON válido")));
     for (const QString& text : scan.objects) {
       const QJsonDocument one = QJsonDocument::fromJson(text.toUtf8(), &error);
       objects.push_back(error.error == QJsonParseError::NoError && one.isObject()
@@ -614,10 +614,10 @@ void TDesignStore::Read() {
   if (file.Newer()) {
     readOnly_ = true;
     Notify(tr("El archivo de diseños %1 es de una versión más nueva del programa "
-              "(%2). Se muestran los %3 diseños que esta versión puede leer, "
-              "pero no se cambia nada hasta que se actualice el programa.")
-               .arg(NativePath(fileName_), QString::number(file.version),
-                    QString::number(designs_.size())));
+              "(%2). Se muestran los %n diseños que esta versión puede leer, "
+              "pero no se cambia nada hasta que se actualice el programa.",
+              "", static_cast<int>(designs_.size()))
+               .arg(NativePath(fileName_), QString::number(file.version)));
     return;
   }
   if (file.Whole()) {
@@ -632,9 +632,10 @@ void TDesignStore::Read() {
   const QString aside = SetAside();
   if (aside.isEmpty()) {
     Fault(kDamaged, tr("El archivo de diseños %1 estaba dañado (%2) y no se puede apartar. No se "
-                       "toca; se muestran los %3 diseños que se pudieron leer y los "
-                       "diseños de esta sesión solo se guardan en memoria.")
-                        .arg(NativePath(fileName_), why, QString::number(designs_.size())));
+                       "toca; se muestran los %n diseños que se pudieron leer y los "
+                       "diseños de esta sesión solo se guardan en memoria.",
+                       "", static_cast<int>(designs_.size()))
+                        .arg(NativePath(fileName_), why));
     return;
   }
   if (bytes.trimmed().isEmpty()) {
@@ -642,9 +643,10 @@ void TDesignStore::Read() {
                .arg(NativePath(aside)));
     return;
   }
-  Notify(tr("El archivo de diseños estaba dañado (%1). Se conservan los %2 diseños que se "
-            "pudieron leer; el archivo dañado se ha guardado aparte en %3.")
-             .arg(why, QString::number(designs_.size()), NativePath(aside)));
+  Notify(tr("El archivo de diseños estaba dañado (%1). Se conservan los %n diseños que se "
+            "pudieron leer; el archivo dañado se ha guardado aparte en %2.",
+            "", static_cast<int>(designs_.size()))
+             .arg(why, NativePath(aside)));
   if (!designs_.empty()) unsaved_ = !Store();
 }
 

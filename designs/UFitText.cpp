@@ -487,7 +487,8 @@ void TReader::Weighed(TDesign& design, const TShipFit& fit, const std::vector<co
     if (!fit.HasBeams()) {
       Fail(beams->line, tr("el casco no lleva cañones"));
     } else if (!beams->count) {
-      Fail(beams->line, tr("el casco admite de 0 a %1 cañones").arg(fit.MaxBeams()));
+      Fail(beams->line,
+           tr("el casco admite de 0 a %n cañones", "", static_cast<int>(fit.MaxBeams())));
     } else {
       design.beams = *beams->count;
       lineOf[TFitField::Beams] = beams->line;
@@ -512,7 +513,8 @@ void TReader::Weighed(TDesign& design, const TShipFit& fit, const std::vector<co
       lineOf[TFitField::Bays] = row->line;
       design.launchers = hull.fighterBays;
     } else if (!row->count) {
-      Fail(row->line, tr("el casco admite de 0 a %1 lanzadores").arg(fit.MaxLaunchers()));
+      Fail(row->line,
+           tr("el casco admite de 0 a %n lanzadores", "", static_cast<int>(fit.MaxLaunchers())));
     } else {
       design.launchers = *row->count;
       lineOf[TFitField::Launchers] = row->line;
@@ -550,16 +552,20 @@ void TReader::Weighed(TDesign& design, const TShipFit& fit, const std::vector<co
   const TLine* cargoLine = lineOf[TFitField::Cargo];
   switch (excess->field) {
     case TFitField::Engines:
-      Fail(lineOf[excess->field], tr("el casco lleva %1 motores").arg(excess->limit));
+      Fail(lineOf[excess->field],
+           tr("el casco lleva %n motores", "", static_cast<int>(excess->limit)));
       break;
     case TFitField::Bays:
-      Fail(lineOf[excess->field], tr("el casco tiene %1 hangares").arg(excess->limit));
+      Fail(lineOf[excess->field],
+           tr("el casco tiene %n hangares", "", static_cast<int>(excess->limit)));
       break;
     case TFitField::Beams:
-      Fail(lineOf[excess->field], tr("el casco admite de 0 a %1 cañones").arg(excess->limit));
+      Fail(lineOf[excess->field],
+           tr("el casco admite de 0 a %n cañones", "", static_cast<int>(excess->limit)));
       break;
     case TFitField::Launchers:
-      Fail(lineOf[excess->field], tr("el casco admite de 0 a %1 lanzadores").arg(excess->limit));
+      Fail(lineOf[excess->field],
+           tr("el casco admite de 0 a %n lanzadores", "", static_cast<int>(excess->limit)));
       break;
     case TFitField::Ordnance:
       if (excess->limit == 0 && !fit.IsCarrier() && excess->value > 0) {

@@ -1,53 +1,70 @@
 #include "UTextCaptions.h"
 
 #include <QHash>
+#include <QTranslator>
+
+#include "translations/UTranslations.h"
 
 namespace {
 
 struct TCaptionRow {
   TCaption caption;
+  const char* context;  // of the translation entry that gives the English
   const char* spanish;
-  const char* english;
 };
 
-// Spanish as the sheet has always copied it; English as the game's players write it.
+// Spanish as the sheet has always copied it. The English is the program's translation of
+// the same entry the windows show: the sheet's (TFFichaBase) where the sheet shows the
+// caption as the copy writes it, else the captions' own (TCaption), which the comparison
+// shows.
+constexpr const char* kSheet = "TFFichaBase";
+constexpr const char* kOwn = "TCaption";
 constexpr TCaptionRow kCaptions[kCaptionCount] = {
-    {TCaption::Hull, "Casco", "Hull"},
-    {TCaption::Engines, "Motores", "Engines"},
-    {TCaption::Beams, "Cañones", "Beams"},
-    {TCaption::Launchers, "Launchers", "Launchers"},
-    {TCaption::Bays, "Fighter Bays", "Fighter Bays"},
-    {TCaption::Fuel, "Fuel", "Fuel"},
-    {TCaption::Cargo, "Carga", "Cargo"},
-    {TCaption::Torpedoes, "Torpedoes", "Torpedoes"},
-    {TCaption::Fighters, "Fighters", "Fighters"},
-    {TCaption::Minefield, "Minfield size", "Minefield Size"},
-    {TCaption::MCs, "MCs", "MCs Needed"},
-    {TCaption::Duranium, "Duranium", "Duranium"},
-    {TCaption::Tritanium, "Tritanium", "Tritanium"},
-    {TCaption::Molybdenum, "Molybdenium", "Molybdenum"},
-    {TCaption::TotalMass, "Masa Total", "Total Mass"},
-    {TCaption::Mass, "Masa", "Mass"},
-    {TCaption::Crew, "Dotación", "Crew"},
-    {TCaption::HullFuel, "Fuel casco", "Hull Fuel"},
-    {TCaption::HullCargo, "Carga casco", "Hold"},
-    {TCaption::FuelCargo, "Fuel+Cargo", "Fuel+Cargo"},
-    {TCaption::Specials, "Misiones Especials", "Specials"},
-    {TCaption::Level, "Tec Level", "Tech Level"},
-    {TCaption::Cost, "MC", "MC"},
-    {TCaption::Place, "n.º", "No."},
-    {TCaption::Mines, "Minas", "Mines"},
-    {TCaption::Design, "Diseño", "Design"},
-    {TCaption::Note, "Nota", "Note"},
-    {TCaption::Created, "Creado", "Created"},
-    {TCaption::Changed, "Cambiado", "Changed"},
-    {TCaption::Counts, "Cuentas", "Counts"},
-    {TCaption::CountBeams, "cañones", "beams"},
-    {TCaption::CountLaunchers, "lanzadores", "launchers"},
-    {TCaption::CountOrdnance, "munición", "ordnance"},
-    {TCaption::CountFuel, "fuel", "fuel"},
-    {TCaption::CountCargo, "carga", "cargo"},
+    {TCaption::Hull, kSheet, QT_TRANSLATE_NOOP("TFFichaBase", "Casco")},
+    {TCaption::Engines, kSheet, QT_TRANSLATE_NOOP("TFFichaBase", "Motores")},
+    {TCaption::Beams, kSheet, QT_TRANSLATE_NOOP("TFFichaBase", "Cañones")},
+    {TCaption::Launchers, kSheet, QT_TRANSLATE_NOOP("TFFichaBase", "Launchers")},
+    {TCaption::Bays, kSheet, QT_TRANSLATE_NOOP("TFFichaBase", "Fighter Bays")},
+    {TCaption::Fuel, kSheet, QT_TRANSLATE_NOOP("TFFichaBase", "Fuel")},
+    {TCaption::Cargo, kOwn, QT_TRANSLATE_NOOP("TCaption", "Carga")},
+    {TCaption::Torpedoes, kSheet, QT_TRANSLATE_NOOP("TFFichaBase", "Torpedoes")},
+    {TCaption::Fighters, kSheet, QT_TRANSLATE_NOOP("TFFichaBase", "Fighters")},
+    {TCaption::Minefield, kSheet, QT_TRANSLATE_NOOP("TFFichaBase", "Minfield size")},
+    {TCaption::MCs, kOwn, QT_TRANSLATE_NOOP("TCaption", "MCs")},
+    {TCaption::Duranium, kSheet, QT_TRANSLATE_NOOP("TFFichaBase", "Duranium")},
+    {TCaption::Tritanium, kSheet, QT_TRANSLATE_NOOP("TFFichaBase", "Tritanium")},
+    {TCaption::Molybdenum, kOwn, QT_TRANSLATE_NOOP("TCaption", "Molybdenium")},
+    {TCaption::TotalMass, kOwn, QT_TRANSLATE_NOOP("TCaption", "Masa Total")},
+    {TCaption::Mass, kSheet, QT_TRANSLATE_NOOP("TFFichaBase", "Masa")},
+    {TCaption::Crew, kSheet, QT_TRANSLATE_NOOP("TFFichaBase", "Dotación")},
+    {TCaption::HullFuel, kOwn, QT_TRANSLATE_NOOP("TCaption", "Fuel casco")},
+    {TCaption::HullCargo, kOwn, QT_TRANSLATE_NOOP("TCaption", "Carga casco")},
+    {TCaption::FuelCargo, kOwn, QT_TRANSLATE_NOOP("TCaption", "Fuel+Cargo")},
+    {TCaption::Specials, kOwn, QT_TRANSLATE_NOOP("TCaption", "Misiones Especials")},
+    {TCaption::Level, kOwn, QT_TRANSLATE_NOOP("TCaption", "Tec Level")},
+    {TCaption::Cost, kSheet, QT_TRANSLATE_NOOP("TFFichaBase", "MC")},
+    {TCaption::Place, kOwn, QT_TRANSLATE_NOOP("TCaption", "n.º")},
+    {TCaption::Mines, kOwn, QT_TRANSLATE_NOOP("TCaption", "Minas")},
+    {TCaption::Design, kOwn, QT_TRANSLATE_NOOP("TCaption", "Diseño")},
+    {TCaption::Note, kOwn, QT_TRANSLATE_NOOP("TCaption", "Nota")},
+    {TCaption::Created, kOwn, QT_TRANSLATE_NOOP("TCaption", "Creado")},
+    {TCaption::Changed, kOwn, QT_TRANSLATE_NOOP("TCaption", "Cambiado")},
+    {TCaption::Counts, kOwn, QT_TRANSLATE_NOOP("TCaption", "Cuentas")},
+    {TCaption::CountBeams, kOwn, QT_TRANSLATE_NOOP("TCaption", "cañones")},
+    {TCaption::CountLaunchers, kOwn, QT_TRANSLATE_NOOP("TCaption", "lanzadores")},
+    {TCaption::CountOrdnance, kOwn, QT_TRANSLATE_NOOP("TCaption", "munición")},
+    {TCaption::CountFuel, kOwn, QT_TRANSLATE_NOOP("TCaption", "fuel")},
+    {TCaption::CountCargo, kOwn, QT_TRANSLATE_NOOP("TCaption", "carga")},
 };
+
+// The program's English translation, read once apart from the one the interface uses:
+// readers take English captions whatever language the interface speaks.
+QString English(const TCaptionRow& row) {
+  static QTranslator translator;
+  static const bool loaded = translator.load(ProgramTranslationFile(QStringLiteral("en")));
+  const QString text = loaded ? translator.translate(row.context, row.spanish) : QString();
+  return text.isEmpty() ? QString::fromUtf8(row.spanish) : text;
+}
 
 constexpr bool RowsInOrder() {
   for (int at = 0; at < kCaptionCount; ++at) {
@@ -61,7 +78,7 @@ static_assert(RowsInOrder(), "one row per caption, in the order of TCaption");
 
 QString CaptionText(TCaption caption, TLanguage language) {
   const TCaptionRow& row = kCaptions[static_cast<int>(caption)];
-  return QString::fromUtf8(language == TLanguage::English ? row.english : row.spanish);
+  return language == TLanguage::English ? English(row) : QString::fromUtf8(row.spanish);
 }
 
 std::optional<TCaption> CaptionOf(const QString& text) {
@@ -69,7 +86,7 @@ std::optional<TCaption> CaptionOf(const QString& text) {
     QHash<QString, TCaption> texts;
     for (const TCaptionRow& row : kCaptions) {
       texts.insert(QString::fromUtf8(row.spanish), row.caption);
-      texts.insert(QString::fromUtf8(row.english), row.caption);
+      texts.insert(English(row), row.caption);
     }
     return texts;
   }();

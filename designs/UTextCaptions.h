@@ -1,8 +1,9 @@
 #pragma once
 // The captions of the program's text formats (a sheet's copy, the export file) in both
-// languages, as one table. Writers take the interface's language; readers accept either,
-// so that a text written in one language reads back in the other. No caption of one kind
-// reads as another kind's in either language.
+// languages, as one table: the Spanish source texts, whose English is the program's
+// translation of the entry the windows show them with. Writers take the interface's
+// language; readers accept either, so that a text written in one language reads back in
+// the other. No caption of one kind reads as another kind's in either language.
 
 #include <QString>
 #include <optional>

@@ -545,8 +545,8 @@ void TFBuildPlan::Import() {
   }
   QString text = imported.races == 0
                      ? tr("El archivo no añade nada a los planes.")
-                     : tr("Razas cuyo plan cambia: %1. Líneas nuevas: %2.")
-                           .arg(QString::number(imported.races), QString::number(imported.lines));
+                     : tr("Razas cuyo plan cambia: %n.", "", imported.races) + QLatin1Char(' ') +
+                           tr("Líneas nuevas: %n.", "", imported.lines);
   if (!imported.problems.isEmpty()) {
     text += QStringLiteral("\n\n") +
             tr("Lo que no se pudo leer como estaba: %1")

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "catalogues/UCatalogues.h"
+#include "designs/UTextCaptions.h"
 #include "widgets/UWindowPlace.h"
 
 namespace {
@@ -19,6 +20,13 @@ namespace {
 // The comparison's texts, in the window's context.
 QString Tr(const char* text) {
   return QCoreApplication::translate("TFDesignCompare", text);
+}
+
+// A row's caption: a text format's from the captions' table, the entry the copy and the
+// sheet take theirs from; any other in the window's context.
+QString FigureCaption(const char* caption) {
+  const std::optional<TCaption> shared = CaptionOf(QString::fromUtf8(caption));
+  return shared ? CaptionText(*shared) : Tr(caption);
 }
 
 // A figure of one design: its text, and its number where it is one.
@@ -31,9 +39,16 @@ TValue Number(std::int64_t value, const char* suffix = "") {
   return {QString::number(value) + QString::fromUtf8(suffix), value};
 }
 
-// A number in words ("%1 cazas"): a source text of the window's context.
+// A number in words ("%1 Minas"): a source text of the window's context.
 TValue Counted(std::int64_t value, const char* words) {
   return {Tr(words).arg(value), value};
+}
+
+// A count in words with its plural form ("%n cazas"): a source text of the window's context.
+// Counts of mounts and ordnance come from 16-bit figures, so they fit an int.
+TValue Plural(std::int64_t count, const char* words) {
+  return {QCoreApplication::translate("TFDesignCompare", words, nullptr, static_cast<int>(count)),
+          count};
 }
 
 TValue Part(std::int64_t count, const QString& name) {
@@ -54,7 +69,8 @@ struct TColumn {
 using TReadResult = TValue (*)(const TColumn&);
 
 struct TFigure {
-  const char* caption;  // a source text of the window's context
+  const char* caption;  // a text format's caption (the Spanish of UTextCaptions), or a source
+                        // text of the window's context
   TReadResult read;
   bool stored;     // the design holds it: read whether or not the data set has its parts
   bool minefield;  // only where a design carries torpedoes
@@ -66,18 +82,18 @@ TValue StoredPart(std::int64_t count, const QString& name) {
 }
 
 const TFigure kFigures[] = {
-    {QT_TRANSLATE_NOOP("TFDesignCompare", "Casco"),
+    {"Casco",
      [](const TColumn& c) {
        return TValue{c.design.hull, std::nullopt};
      },
      true, false},
-    {QT_TRANSLATE_NOOP("TFDesignCompare", "Motores"),
+    {"Motores",
      [](const TColumn& c) {
        return c.ok ? Part(c.figures.loadout.hull.engines, c.design.engine.name)
                    : TValue{c.design.engine.name, std::nullopt};
      },
      true, false},
-    {QT_TRANSLATE_NOOP("TFDesignCompare", "Cañones"),
+    {"Cañones",
      [](const TColumn& c) {
        if (!c.ok) return StoredPart(c.design.beams, c.design.beam.name);
        return c.figures.fit.HasBeams() ? Part(c.figures.loadout.beams, c.design.beam.name)
@@ -89,8 +105,8 @@ const TFigure kFigures[] = {
        if (!c.ok) return StoredPart(c.design.launchers, c.design.torpedo.name);
        const TShipFit& fit = c.figures.fit;
        if (fit.IsCarrier()) {
-         return Counted(fit.Load().launchersOrBays,
-                        QT_TRANSLATE_NOOP("TFDesignCompare", "%1 hangares"));
+         return Plural(fit.Load().launchersOrBays,
+                       QT_TRANSLATE_N_NOOP("TFDesignCompare", "%n hangares"));
        }
        return fit.IsTorpedoShip() ? Part(fit.Load().launchersOrBays, c.design.torpedo.name)
                                   : TValue{};
@@ -100,34 +116,32 @@ const TFigure kFigures[] = {
      [](const TColumn& c) {
        if (!c.ok) return c.design.ordnance > 0 ? Number(c.design.ordnance) : TValue{};
        const TShipFit& fit = c.figures.fit;
-       const char* what = fit.IsCarrier() ? QT_TRANSLATE_NOOP("TFDesignCompare", "%1 cazas")
-                                          : QT_TRANSLATE_NOOP("TFDesignCompare", "%1 torpedos");
-       return fit.ShowsOrdnance() ? Counted(fit.Load().ordnance, what) : TValue{};
+       const char* what = fit.IsCarrier() ? QT_TRANSLATE_N_NOOP("TFDesignCompare", "%n cazas")
+                                          : QT_TRANSLATE_N_NOOP("TFDesignCompare", "%n torpedos");
+       return fit.ShowsOrdnance() ? Plural(fit.Load().ordnance, what) : TValue{};
      },
      true, false},
-    {QT_TRANSLATE_NOOP("TFDesignCompare", "Fuel"),
+    {"Fuel",
      [](const TColumn& c) { return Number(c.ok ? c.figures.loadout.fuel : c.design.fuel, " Kt"); },
      true, false},
-    {QT_TRANSLATE_NOOP("TFDesignCompare", "Carga"),
+    {"Carga",
      [](const TColumn& c) {
        return Number(c.ok ? c.figures.loadout.cargo : c.design.cargo, " Kt");
      },
      true, false},
-    {QT_TRANSLATE_NOOP("TFDesignCompare", "MC"),
-     [](const TColumn& c) { return Number(c.figures.totals.total.mc); }, false, false},
+    {"MC", [](const TColumn& c) { return Number(c.figures.totals.total.mc); }, false, false},
     {QT_TRANSLATE_NOOP("TFDesignCompare", "MC munición"),
      [](const TColumn& c) { return Number(c.figures.totals.ordnanceCost); }, false, false},
-    {QT_TRANSLATE_NOOP("TFDesignCompare", "Duranium"),
-     [](const TColumn& c) { return Number(c.figures.totals.total.duranium, " Kt"); }, false, false},
-    {QT_TRANSLATE_NOOP("TFDesignCompare", "Tritanium"),
-     [](const TColumn& c) { return Number(c.figures.totals.total.tritanium, " Kt"); }, false,
-     false},
-    {QT_TRANSLATE_NOOP("TFDesignCompare", "Molybdenium"),
+    {"Duranium", [](const TColumn& c) { return Number(c.figures.totals.total.duranium, " Kt"); },
+     false, false},
+    {"Tritanium", [](const TColumn& c) { return Number(c.figures.totals.total.tritanium, " Kt"); },
+     false, false},
+    {"Molybdenium",
      [](const TColumn& c) { return Number(c.figures.totals.total.molybdenum, " Kt"); }, false,
      false},
-    {QT_TRANSLATE_NOOP("TFDesignCompare", "Masa"),
-     [](const TColumn& c) { return Number(c.figures.totals.total.mass, " Kt"); }, false, false},
-    {QT_TRANSLATE_NOOP("TFDesignCompare", "Minfield size"),
+    {"Masa", [](const TColumn& c) { return Number(c.figures.totals.total.mass, " Kt"); }, false,
+     false},
+    {"Minfield size",
      [](const TColumn& c) {
        return c.figures.fit.ShowsMinefield()
                   ? Counted(c.figures.field.mines, QT_TRANSLATE_NOOP("TFDesignCompare", "%1 Minas"))
@@ -158,7 +172,7 @@ std::vector<TCompareRow> CompareTable(const std::vector<TDesign>& designs) {
   std::vector<TCompareRow> rows;
   for (const TFigure& figure : kFigures) {
     if (figure.minefield && !torpedoes) continue;
-    TCompareRow row{Tr(figure.caption), {}};
+    TCompareRow row{FigureCaption(figure.caption), {}};
     std::optional<TValue> first;
     for (const TColumn& column : columns) {
       const TValue value =

@@ -180,8 +180,9 @@ std::vector<TDesignRow> DesignRows(const std::vector<TDesign>& designs) {
       const TShipFit& fit = figures.fit;
       cells[column::kBeams] = fit.HasBeams() ? Count(loadout.beams, design.beam.name) : QString();
       if (fit.IsCarrier()) {
-        cells[column::kLaunchers] = Tr(QT_TRANSLATE_NOOP("TFDesignLibrary", "%1 hangares"))
-                                        .arg(fit.Load().launchersOrBays);
+        const int bays = static_cast<int>(fit.Load().launchersOrBays);  // a 16-bit figure
+        cells[column::kLaunchers] =
+            QCoreApplication::translate("TFDesignLibrary", "%n hangares", "", bays);
       } else if (fit.IsTorpedoShip()) {
         cells[column::kLaunchers] = Count(fit.Load().launchersOrBays, design.torpedo.name);
       }
@@ -546,9 +547,9 @@ void TFDesignLibrary::EditNote() {
 void TFDesignLibrary::Remove() {
   const QStringList names = SelectedNames();
   if (names.isEmpty()) return;
-  const QString text = names.size() == 1
-                           ? tr("¿Borrar el diseño «%1»?").arg(names.front())
-                           : tr("¿Borrar los %1 diseños seleccionados?").arg(names.size());
+  const QString text = names.size() == 1 ? tr("¿Borrar el diseño «%1»?").arg(names.front())
+                                         : tr("¿Borrar los %n diseños seleccionados?", "",
+                                              static_cast<int>(names.size()));
   if (!Dialogs().Question(tr("Borrar diseños"), text)) return;
   DesignStore().Remove(names);
   Reload();

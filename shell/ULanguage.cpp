@@ -91,11 +91,20 @@ TLanguage LanguageOf(TLanguageChoice choice, const QLocale& desktop) {
   return DesktopLanguage(desktop);
 }
 
+QLocale LanguageLocale(TLanguage language, const QLocale& desktop) {
+  const QLocale::Language wanted =
+      language == TLanguage::English ? QLocale::English : QLocale::Spanish;
+  QLocale locale = desktop.language() == wanted ? desktop : QLocale(wanted);
+  locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+  return locale;
+}
+
 void ClearLanguage() {
   // Each install and removal tells every window, which sets its texts again.
   Remove(Installed().program);
   Remove(Installed().toolkit);
   SetTextLanguage(TLanguage::Spanish);
+  QLocale::setDefault(QLocale::system());
 }
 
 TLanguage StartLanguage(const QString& iniFileName) {
@@ -103,13 +112,18 @@ TLanguage StartLanguage(const QString& iniFileName) {
       LanguageChoiceOf(TIniFile(iniFileName).ReadString(kLanguageSection, kLanguageKey, {})));
 }
 
-bool ApplyLanguage(TLanguage language) {
+bool ApplyLanguage(TLanguage language, const QLocale& desktop) {
   ClearLanguage();
   TInstalled& installed = Installed();
   SetTextLanguage(language);
+  QLocale::setDefault(LanguageLocale(language, desktop));
   if (language == TLanguage::English) {
     return Install<QTranslator>(installed.program, ProgramTranslationFile(QStringLiteral("en")));
   }
+  // Spanish's own file gives only the plural forms of the texts that count.
+  const bool plurals =
+      Install<QTranslator>(installed.program, ProgramTranslationFile(QStringLiteral("es")));
   return Install<TToolkitTranslator>(installed.toolkit, QStringLiteral("qtbase_es"),
-                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+         plurals;
 }

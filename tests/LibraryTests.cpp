@@ -926,7 +926,7 @@ TEST_F(LibraryLanguageTest, InEnglishTheLibraryComparisonAndPlanShowNoSpanishCap
   EXPECT_EQ(Headers(*compare.Table->model(), Qt::Vertical),
             QStringList({"Hull", "Engines", "Beams", "Launchers or Fighter Bays", "Ordnance",
                          "Fuel", "Cargo", "MC", "Ordnance MC", "Duranium", "Tritanium",
-                         "Molybdenum", "Mass", "Minefield size", "Minefield radius"}));
+                         "Molybdenum", "Mass", "Minefield Size", "Minefield radius"}));
   compare.Copy();
   EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
       QStringLiteral("\tAlfa\tBeta\tGamma\nHull\tTessaly Skiff\t")));
@@ -961,6 +961,7 @@ TEST_F(LibraryLanguageTest, InEnglishTheLibraryComparisonAndPlanShowNoSpanishCap
 // A language chosen while the three windows are open takes effect in them at once, their
 // rows and selections kept; back in Spanish they show exactly the texts they had.
 TEST_F(LibraryLanguageTest, SwitchingLanguageRetranslatesTheOpenWindowsKeepingTheirState) {
+  Speak(TLanguage::Spanish);  // as the program starts: Spanish with its plural forms
   SaveFour();
   TFDesignLibrary& library = Library();
   TFDesignCompare& compare = CompareOf(library, {"Alfa", "Beta"});

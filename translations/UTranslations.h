@@ -1,6 +1,6 @@
 #pragma once
 // The program's own translations, built into it. Spanish is the language of the source
-// texts and needs none.
+// texts: its translation holds only the plural forms of the texts that count.
 
 #include <QString>
 

@@ -140,6 +140,93 @@
     </message>
 </context>
 <context>
+    <name>TCaption</name>
+    <message>
+        <source>Carga</source>
+        <translation>Cargo</translation>
+    </message>
+    <message>
+        <source>MCs</source>
+        <translation>MCs Needed</translation>
+    </message>
+    <message>
+        <source>Molybdenium</source>
+        <translation>Molybdenum</translation>
+    </message>
+    <message>
+        <source>Masa Total</source>
+        <translation>Total Mass</translation>
+    </message>
+    <message>
+        <source>Fuel casco</source>
+        <translation>Hull Fuel</translation>
+    </message>
+    <message>
+        <source>Carga casco</source>
+        <translation>Hold</translation>
+    </message>
+    <message>
+        <source>Fuel+Cargo</source>
+        <translation>Fuel+Cargo</translation>
+    </message>
+    <message>
+        <source>Misiones Especials</source>
+        <translation>Specials</translation>
+    </message>
+    <message>
+        <source>Tec Level</source>
+        <translation>Tech Level</translation>
+    </message>
+    <message>
+        <source>n.º</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Minas</source>
+        <translation>Mines</translation>
+    </message>
+    <message>
+        <source>Diseño</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Creado</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Cambiado</source>
+        <translation>Changed</translation>
+    </message>
+    <message>
+        <source>Cuentas</source>
+        <translation>Counts</translation>
+    </message>
+    <message>
+        <source>cañones</source>
+        <translation>beams</translation>
+    </message>
+    <message>
+        <source>lanzadores</source>
+        <translation>launchers</translation>
+    </message>
+    <message>
+        <source>munición</source>
+        <translation>ordnance</translation>
+    </message>
+    <message>
+        <source>fuel</source>
+        <translation>fuel</translation>
+    </message>
+    <message>
+        <source>carga</source>
+        <translation>cargo</translation>
+    </message>
+</context>
+<context>
     <name>TCommandLine</name>
     <message>
         <source>Visor de fichas de naves para el juego de estrategia Zendra 3.5: lee los cinco
@@ -201,33 +288,61 @@ See brennic20(1).
         <source>falta el torpedo %1</source>
         <translation>missing torpedo %1</translation>
     </message>
-    <message>
-        <source>cañones</source>
-        <translation>beams</translation>
+    <message numerus="yes">
+        <source>%n cañones: el casco admite %1</source>
+        <translation>
+            <numerusform>%n beam: the hull takes %1</numerusform>
+            <numerusform>%n beams: the hull takes %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>lanzadores</source>
-        <translation>launchers</translation>
+    <message numerus="yes">
+        <source>%n lanzadores: el casco admite %1</source>
+        <translation>
+            <numerusform>%n launcher: the hull takes %1</numerusform>
+            <numerusform>%n launchers: the hull takes %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>torpedos o cazas</source>
-        <translation>torpedoes or fighters</translation>
+    <message numerus="yes">
+        <source>%n torpedos o cazas: el casco admite %1</source>
+        <translation>
+            <numerusform>%n torpedo or fighter: the hull takes %1</numerusform>
+            <numerusform>%n torpedoes or fighters: the hull takes %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Kt de fuel</source>
-        <translation>Kt of fuel</translation>
+    <message numerus="yes">
+        <source>%n Kt de fuel: el casco admite %1</source>
+        <translation>
+            <numerusform>%n Kt of fuel: the hull takes %1</numerusform>
+            <numerusform>%n Kt of fuel: the hull takes %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Kt de carga</source>
-        <translation>Kt of cargo</translation>
+    <message numerus="yes">
+        <source>%n Kt de carga: el casco admite %1</source>
+        <translation>
+            <numerusform>%n Kt of cargo: the hull takes %1</numerusform>
+            <numerusform>%n Kt of cargo: the hull takes %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Kt de carga y munición</source>
-        <translation>Kt of cargo and ordnance</translation>
+    <message numerus="yes">
+        <source>%n Kt de carga y munición: el casco admite %1</source>
+        <translation>
+            <numerusform>%n Kt of cargo and ordnance: the hull takes %1</numerusform>
+            <numerusform>%n Kt of cargo and ordnance: the hull takes %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 %2: el casco admite %3</source>
-        <translation>%1 %2: the hull takes %3</translation>
+    <message numerus="yes">
+        <source>%n motores: el casco lleva %1</source>
+        <translation>
+            <numerusform>%n engine: the hull has %1</numerusform>
+            <numerusform>%n engines: the hull has %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hangares: el casco tiene %1</source>
+        <translation>
+            <numerusform>%n fighter bay: the hull has %1</numerusform>
+            <numerusform>%n fighter bays: the hull has %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -241,28 +356,43 @@ See brennic20(1).
         <translation>No design was added: the library cannot be changed.</translation>
     </message>
     <message>
-        <source>Diseños añadidos: %1.</source>
-        <translation>Designs added: %1.</translation>
-    </message>
-    <message>
-        <source> De ellos, %1 con piezas que faltan en los datos cargados: se muestran en gris.</source>
-        <translation> Of these, %1 with parts missing from the loaded data: they are shown in grey.</translation>
-    </message>
-    <message>
-        <source>Con otro nombre, porque el suyo ya se usaba: %1.</source>
-        <translation>Under another name, because theirs was taken: %1.</translation>
-    </message>
-    <message>
-        <source>Ya estaban en la biblioteca: %1.</source>
-        <translation>Already in the library: %1.</translation>
-    </message>
-    <message>
-        <source>Rechazados: %1.</source>
-        <translation>Refused: %1.</translation>
-    </message>
-    <message>
         <source>El archivo de diseños:</source>
         <translation>The designs file:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Diseños añadidos: %n.</source>
+        <translation>
+            <numerusform>Design added: %n.</numerusform>
+            <numerusform>Designs added: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> De ellos, %n con piezas que faltan en los datos cargados: se muestran en gris.</source>
+        <translation>
+            <numerusform> Of these, %n with parts missing from the loaded data: it is shown in grey.</numerusform>
+            <numerusform> Of these, %n with parts missing from the loaded data: they are shown in grey.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Con otro nombre, porque el suyo ya se usaba: %n.</source>
+        <translation>
+            <numerusform>Under another name, because its own was taken: %n.</numerusform>
+            <numerusform>Under another name, because theirs was taken: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ya estaban en la biblioteca: %n.</source>
+        <translation>
+            <numerusform>Already in the library: %n.</numerusform>
+            <numerusform>Already in the library: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rechazados: %n.</source>
+        <translation>
+            <numerusform>Refused: %n.</numerusform>
+            <numerusform>Refused: %n.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -274,10 +404,6 @@ See brennic20(1).
     <message>
         <source>no tiene lista de diseños</source>
         <translation>it has no list of designs</translation>
-    </message>
-    <message>
-        <source>acaba a medias tras %1 diseños</source>
-        <translation>it breaks off after %1 designs</translation>
     </message>
     <message>
         <source>no es JSON válido</source>
@@ -302,18 +428,6 @@ See brennic20(1).
     <message>
         <source>No se puede leer el archivo de diseños %1. No se toca; los diseños de esta sesión solo se guardan en memoria.</source>
         <translation>Cannot read the designs file %1. It is left as it is; the designs of this session are only kept in memory.</translation>
-    </message>
-    <message>
-        <source>El archivo de diseños %1 es de una versión más nueva del programa (%2). Se muestran los %3 diseños que esta versión puede leer, pero no se cambia nada hasta que se actualice el programa.</source>
-        <translation>The designs file %1 comes from a newer version of the program (%2). The %3 designs this version can read are shown, but nothing is changed until the program is updated.</translation>
-    </message>
-    <message>
-        <source>El archivo de diseños %1 estaba dañado (%2) y no se puede apartar. No se toca; se muestran los %3 diseños que se pudieron leer y los diseños de esta sesión solo se guardan en memoria.</source>
-        <translation>The designs file %1 was damaged (%2) and cannot be set aside. It is left as it is; the %3 designs that could be read are shown, and the designs of this session are only kept in memory.</translation>
-    </message>
-    <message>
-        <source>El archivo de diseños estaba dañado (%1). Se conservan los %2 diseños que se pudieron leer; el archivo dañado se ha guardado aparte en %3.</source>
-        <translation>The designs file was damaged (%1). The %2 designs that could be read are kept; the damaged file has been set aside as %3.</translation>
     </message>
     <message>
         <source>El archivo de diseños %1 lo ha escrito una versión más nueva del programa. No se toca; los diseños de esta sesión solo se guardan en memoria.</source>
@@ -362,6 +476,34 @@ See brennic20(1).
     <message>
         <source>Los diseños vuelven a estar a salvo en %1.</source>
         <translation>The designs are safe again in %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>El archivo de diseños %1 es de una versión más nueva del programa (%2). Se muestran los %n diseños que esta versión puede leer, pero no se cambia nada hasta que se actualice el programa.</source>
+        <translation>
+            <numerusform>The designs file %1 comes from a newer version of the program (%2). The %n design this version can read is shown, but nothing is changed until the program is updated.</numerusform>
+            <numerusform>The designs file %1 comes from a newer version of the program (%2). The %n designs this version can read are shown, but nothing is changed until the program is updated.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>El archivo de diseños %1 estaba dañado (%2) y no se puede apartar. No se toca; se muestran los %n diseños que se pudieron leer y los diseños de esta sesión solo se guardan en memoria.</source>
+        <translation>
+            <numerusform>The designs file %1 was damaged (%2) and cannot be set aside. It is left as it is; the %n design that could be read is shown, and the designs of this session are only kept in memory.</numerusform>
+            <numerusform>The designs file %1 was damaged (%2) and cannot be set aside. It is left as it is; the %n designs that could be read are shown, and the designs of this session are only kept in memory.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>El archivo de diseños estaba dañado (%1). Se conservan los %n diseños que se pudieron leer; el archivo dañado se ha guardado aparte en %2.</source>
+        <translation>
+            <numerusform>The designs file was damaged (%1). The %n design that could be read is kept; the damaged file has been set aside as %2.</numerusform>
+            <numerusform>The designs file was damaged (%1). The %n designs that could be read are kept; the damaged file has been set aside as %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>acaba a medias tras %n diseños</source>
+        <translation>
+            <numerusform>it breaks off after %n design</numerusform>
+            <numerusform>it breaks off after %n designs</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -723,10 +865,6 @@ Designs: %4</translation>
         <translation>The file adds nothing to the plans.</translation>
     </message>
     <message>
-        <source>Razas cuyo plan cambia: %1. Líneas nuevas: %2.</source>
-        <translation>Races whose plan changes: %1. New lines: %2.</translation>
-    </message>
-    <message>
         <source>Lo que no se pudo leer como estaba: %1</source>
         <translation>What could not be read as it stood: %1</translation>
     </message>
@@ -734,76 +872,34 @@ Designs: %4</translation>
         <source>No se puede escribir %1: %2.</source>
         <translation>Cannot write %1: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>Razas cuyo plan cambia: %n.</source>
+        <translation>
+            <numerusform>Race whose plan changes: %n.</numerusform>
+            <numerusform>Races whose plan changes: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Líneas nuevas: %n.</source>
+        <translation>
+            <numerusform>New line: %n.</numerusform>
+            <numerusform>New lines: %n.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFDesignCompare</name>
     <message>
-        <source>Casco</source>
-        <translation>Hull</translation>
-    </message>
-    <message>
-        <source>Motores</source>
-        <translation>Engines</translation>
-    </message>
-    <message>
-        <source>Cañones</source>
-        <translation>Beams</translation>
-    </message>
-    <message>
         <source>Lanzadores o hangares</source>
         <translation>Launchers or Fighter Bays</translation>
-    </message>
-    <message>
-        <source>%1 hangares</source>
-        <translation>%1 fighter bays</translation>
     </message>
     <message>
         <source>Munición</source>
         <translation>Ordnance</translation>
     </message>
     <message>
-        <source>%1 cazas</source>
-        <translation>%1 fighters</translation>
-    </message>
-    <message>
-        <source>%1 torpedos</source>
-        <translation>%1 torpedoes</translation>
-    </message>
-    <message>
-        <source>Fuel</source>
-        <translation>Fuel</translation>
-    </message>
-    <message>
-        <source>Carga</source>
-        <translation>Cargo</translation>
-    </message>
-    <message>
-        <source>MC</source>
-        <translation>MC</translation>
-    </message>
-    <message>
         <source>MC munición</source>
         <translation>Ordnance MC</translation>
-    </message>
-    <message>
-        <source>Duranium</source>
-        <translation>Duranium</translation>
-    </message>
-    <message>
-        <source>Tritanium</source>
-        <translation>Tritanium</translation>
-    </message>
-    <message>
-        <source>Molybdenium</source>
-        <translation>Molybdenum</translation>
-    </message>
-    <message>
-        <source>Masa</source>
-        <translation>Mass</translation>
-    </message>
-    <message>
-        <source>Minfield size</source>
-        <translation>Minefield size</translation>
     </message>
     <message>
         <source>%1 Minas</source>
@@ -824,6 +920,27 @@ Designs: %4</translation>
     <message>
         <source>Copiar</source>
         <translation>Copy</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hangares</source>
+        <translation>
+            <numerusform>%n fighter bay</numerusform>
+            <numerusform>%n fighter bays</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cazas</source>
+        <translation>
+            <numerusform>%n fighter</numerusform>
+            <numerusform>%n fighters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n torpedos</source>
+        <translation>
+            <numerusform>%n torpedo</numerusform>
+            <numerusform>%n torpedoes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -945,10 +1062,6 @@ Designs: %4</translation>
         <translation>&amp;Export...</translation>
     </message>
     <message>
-        <source>%1 hangares</source>
-        <translation>%1 fighter bays</translation>
-    </message>
-    <message>
         <source>Diseños</source>
         <comment>the library window&apos;s title</comment>
         <translation>Design Library</translation>
@@ -994,10 +1107,6 @@ Designs: %4</translation>
         <translation>Delete the design &quot;%1&quot;?</translation>
     </message>
     <message>
-        <source>¿Borrar los %1 diseños seleccionados?</source>
-        <translation>Delete the %1 selected designs?</translation>
-    </message>
-    <message>
         <source>Borrar diseños</source>
         <translation>Delete Designs</translation>
     </message>
@@ -1028,6 +1137,20 @@ Designs: %4</translation>
     <message>
         <source>No se puede escribir %1: %2.</source>
         <translation>Cannot write %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>¿Borrar los %n diseños seleccionados?</source>
+        <translation>
+            <numerusform>Delete the %n selected design?</numerusform>
+            <numerusform>Delete the %n selected designs?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hangares</source>
+        <translation>
+            <numerusform>%n fighter bay</numerusform>
+            <numerusform>%n fighter bays</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1347,16 +1470,8 @@ Designs: %4</translation>
         <translation>%1 has no hull “%2”%3</translation>
     </message>
     <message>
-        <source>el casco lleva %1 motores</source>
-        <translation>the hull carries %1 engines</translation>
-    </message>
-    <message>
         <source>el casco no lleva cañones</source>
         <translation>the hull carries no beams</translation>
-    </message>
-    <message>
-        <source>el casco admite de 0 a %1 cañones</source>
-        <translation>the hull takes 0 to %1 beams</translation>
     </message>
     <message>
         <source>el casco no lleva hangares</source>
@@ -1365,14 +1480,6 @@ Designs: %4</translation>
     <message>
         <source>el casco no lleva lanzadores</source>
         <translation>the hull has no torpedo launchers</translation>
-    </message>
-    <message>
-        <source>el casco tiene %1 hangares</source>
-        <translation>the hull has %1 fighter bays</translation>
-    </message>
-    <message>
-        <source>el casco admite de 0 a %1 lanzadores</source>
-        <translation>the hull takes 0 to %1 torpedo launchers</translation>
     </message>
     <message>
         <source>el casco no lleva cazas</source>
@@ -1401,6 +1508,34 @@ Designs: %4</translation>
     <message>
         <source>Línea %1 («%2»): %3</source>
         <translation>Line %1 (“%2”): %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>el casco lleva %n motores</source>
+        <translation>
+            <numerusform>the hull takes %n engine</numerusform>
+            <numerusform>the hull takes %n engines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>el casco admite de 0 a %n cañones</source>
+        <translation>
+            <numerusform>the hull takes 0 to %n beam</numerusform>
+            <numerusform>the hull takes 0 to %n beams</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>el casco tiene %n hangares</source>
+        <translation>
+            <numerusform>the hull has %n fighter bay</numerusform>
+            <numerusform>the hull has %n fighter bays</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>el casco admite de 0 a %n lanzadores</source>
+        <translation>
+            <numerusform>the hull takes 0 to %n launcher</numerusform>
+            <numerusform>the hull takes 0 to %n launchers</numerusform>
+        </translation>
     </message>
 </context>
 <context>
