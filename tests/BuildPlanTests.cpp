@@ -388,6 +388,11 @@ TEST_F(BuildPlanLanguageTest, CopiedTextCsvReasonsAndNoticesAreInEnglishInEnglis
 
 class PlanStoreTest : public ::testing::Test {
  protected:
+  // The program's stores back at their places, whatever a test set.
+  void TearDown() override {
+    UsePlanStore(QString());
+    UseDesignStore(QString());
+  }
   QString File() const { return Q(dir.File("plans.json")); }
   QStringList Files() const { return QDir(Q(dir.Path())).entryList(QDir::Files, QDir::Name); }
 
@@ -557,8 +562,6 @@ TEST_F(PlanStoreTest, TheProgramsPlansLieBesideItsDesigns) {
   UseDesignStore(Q(dir.File("designs.json")));
   UsePlanStore(QString());
   EXPECT_EQ(PlanStore().FileName(), QDir(Q(dir.Path())).filePath("plans.json"));
-  UsePlanStore(QString());
-  UseDesignStore(QString());
 }
 
 }  // namespace
