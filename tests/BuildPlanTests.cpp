@@ -392,6 +392,33 @@ TEST_F(BuildPlanLanguageTest, CopiedTextCsvReasonsAndNoticesAreInEnglishInEnglis
   EXPECT_EQ(Figures().lines[3].reason, QStringLiteral("no está en la biblioteca"));
 }
 
+// A starbase set back to its defaults is still a change with its date: written, the date
+// reads back, so that a merge still knows which side changed it last.
+TEST(PlansFileTest, AStarbaseBackAtItsDefaultsKeepsItsDate) {
+  TPlans plans{};
+  TBaseChanges changed{};
+  changed.at(2) = QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9, 10), Qt::UTC);
+  plans.at(4).lines = {{"Lanza", 2}};
+  const TPlansFile file = ReadPlansFile(PlansJson(plans, changed));
+  EXPECT_TRUE(file.Whole()) << file.problems.join('\n').toStdString();
+  EXPECT_EQ(file.plans, plans);
+  EXPECT_EQ(file.changed, changed);
+}
+
+// A race number no race has, however large, is passed over and told.
+TEST(PlansFileTest, ARaceNumberBeyondTheRacesIsPassedOver) {
+  for (const char* race : {"-1", "11", "2.5", "1e20", "-1e300", "\"3\""}) {
+    SCOPED_TRACE(race);
+    const TPlansFile file = ReadPlansFile(
+        QByteArray(R"({"format": "brennic20-plans", "version": 1, "races": [{"race": )") + race +
+        R"(, "lines": [{"design": "Lanza", "quantity": 2}]}]})");
+    EXPECT_TRUE(file.plansFile);
+    EXPECT_EQ(file.problems,
+              QStringList({QStringLiteral("la entrada 1 de la lista de razas no se puede leer")}));
+    EXPECT_EQ(file.plans, TPlans{});
+  }
+}
+
 class PlanStoreTest : public ::testing::Test {
  protected:
   // The program's stores back at their places, whatever a test set.
