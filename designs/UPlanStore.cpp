@@ -187,7 +187,8 @@ QByteArray PlansJson(const TPlans& plans, const TBaseChanges& changed) {
   for (int race = 0; race < kPlanRaces; ++race) {
     const auto at = static_cast<std::size_t>(race);
     const TPlan& plan = plans.at(at);
-    if (plan == TPlan{}) continue;
+    // A race never changed is left out; a starbase set back to its defaults keeps its date.
+    if (plan == TPlan{} && !changed.at(at).isValid()) continue;
     QJsonArray tech;
     for (const int level : plan.base.tech) tech.append(level);
     QJsonObject stock;
@@ -242,7 +243,8 @@ TPlansFile ReadPlansFile(const QByteArray& json) {
     const QJsonObject object = list.at(entry).toObject();
     const QJsonValue number = object.value(QStringLiteral("race"));
     const double race = number.toDouble(-1);
-    if (!number.isDouble() || race != std::floor(race) || !ValidRace(static_cast<int>(race)) ||
+    // Within the races first: a double beyond an int's range cannot be converted.
+    if (!number.isDouble() || race != std::floor(race) || race < 0 || race >= kPlanRaces ||
         seen.at(static_cast<std::size_t>(race))) {
       file.problems << Tr(QT_TRANSLATE_NOOP("TPlanStore",
                                             "la entrada %1 de la lista de razas no se puede leer"))

@@ -23,10 +23,12 @@
 
 #include "FuzzSupport.h"
 #include "catalogues/UCatalogues.h"
+#include "designs/UFitText.h"
 #include "designs/USharedParts.h"
 #include "sheet/UHullTable.h"
 #include "sheet/URbase.h"
 #include "sheet/USheetActions.h"
+#include "sheet/USheetDesign.h"
 #include "shell/UBrennic20.h"
 #include "shell/UDataSet.h"
 #include "tests/FakeDialogs.h"
@@ -219,10 +221,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int at = in.Byte() * in.Byte() % std::max<qsizetype>(text.size(), 1);
         if (text.size() > at && text.at(at).isDigit()) text[at] = QChar('0' + in.Byte() % 10);
         QGuiApplication::clipboard()->setText(text);
+        // A box with selected text would take the paste itself.
+        for (QLineEdit* box : sheet->findChildren<QLineEdit*>()) box->deselect();
+        const bool loaded = window->DataLoaded();
+        const TFitReading read = loaded ? ReadFit(text, EmpireNames(), sheet->Raza) : TFitReading{};
         const TShipFit before = sheet->Fit();
-        const qsizetype warnings = dialogs.warnings.size();
+        const qsizetype notices = dialogs.notices.size();
         sheet->findChild<QAction*>(QStringLiteral("PegarFicha"))->trigger();
-        if (dialogs.warnings.size() > warnings) Check(sheet->Fit() == before);
+        if (dialogs.notices.size() > notices) {
+          Check(sheet->Fit() == before);
+        } else if (loaded) {
+          Check(read.design.has_value() && SameFit(DesignOfSheet(*sheet), *read.design));
+        }
         break;
       }
       case 16:

@@ -13,7 +13,8 @@ file(COPY_FILE ${BIN}/zendra83.bmp ${SEEDS}/fuzz_pictures/sample)
 execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${BIN}/TRUEHULL.DAT ${BIN}/HULLSPEC.DAT
                 OUTPUT_FILE ${SEEDS}/fuzz_hulls/sample)
 # The design readers start from a copied fit with exported designs (one fitted, one whose
-# hull the sample lacks, one whose engine it lacks), and a designs file.
+# hull the sample lacks, one whose engine it lacks), a designs file and a plans file.
 file(COPY_FILE ${CMAKE_CURRENT_LIST_DIR}/seeds/fit.txt ${SEEDS}/fuzz_fit_text/sample)
 file(COPY_FILE ${CMAKE_CURRENT_LIST_DIR}/seeds/designs.json ${SEEDS}/fuzz_designs_file/sample)
+file(COPY_FILE ${CMAKE_CURRENT_LIST_DIR}/seeds/plans.json ${SEEDS}/fuzz_plans_file/sample)
 file(TOUCH ${SEEDS}/stamp)

@@ -90,8 +90,11 @@ std::array<std::int64_t, 6> SixFigures(const TPlanCost& cost) {
   return {cost.mc, cost.ordnanceMc, cost.duranium, cost.tritanium, cost.molybdenum, cost.mass};
 }
 
+// A whole number as the sheet and the copy write it: without grouping, whatever the locale.
 QString Number(std::int64_t value) {
-  return QLocale().toString(static_cast<qlonglong>(value));
+  QLocale locale;
+  locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+  return locale.toString(static_cast<qlonglong>(value));
 }
 
 // Sets a cell's text, making its item the first time; marked cells stand out and say why.

@@ -4,15 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QTableWidget>
 #include <map>
+#include <memory>
 
 #include "Fixture.h"
 #include "designs/UDesignStore.h"
 #include "designs/UPlanStore.h"
+#include "library/UBuildPlanWindow.h"
 #include "shell/UDataSet.h"
 #include "shell/ULanguage.h"
 
@@ -386,8 +392,40 @@ TEST_F(BuildPlanLanguageTest, CopiedTextCsvReasonsAndNoticesAreInEnglishInEnglis
   EXPECT_EQ(Figures().lines[3].reason, QStringLiteral("no está en la biblioteca"));
 }
 
+// A starbase set back to its defaults is still a change with its date: written, the date
+// reads back, so that a merge still knows which side changed it last.
+TEST(PlansFileTest, AStarbaseBackAtItsDefaultsKeepsItsDate) {
+  TPlans plans{};
+  TBaseChanges changed{};
+  changed.at(2) = QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9, 10), Qt::UTC);
+  plans.at(4).lines = {{"Lanza", 2}};
+  const TPlansFile file = ReadPlansFile(PlansJson(plans, changed));
+  EXPECT_TRUE(file.Whole()) << file.problems.join('\n').toStdString();
+  EXPECT_EQ(file.plans, plans);
+  EXPECT_EQ(file.changed, changed);
+}
+
+// A race number no race has, however large, is passed over and told.
+TEST(PlansFileTest, ARaceNumberBeyondTheRacesIsPassedOver) {
+  for (const char* race : {"-1", "11", "2.5", "1e20", "-1e300", "\"3\""}) {
+    SCOPED_TRACE(race);
+    const TPlansFile file = ReadPlansFile(
+        QByteArray(R"({"format": "brennic20-plans", "version": 1, "races": [{"race": )") + race +
+        R"(, "lines": [{"design": "Lanza", "quantity": 2}]}]})");
+    EXPECT_TRUE(file.plansFile);
+    EXPECT_EQ(file.problems,
+              QStringList({QStringLiteral("la entrada 1 de la lista de razas no se puede leer")}));
+    EXPECT_EQ(file.plans, TPlans{});
+  }
+}
+
 class PlanStoreTest : public ::testing::Test {
  protected:
+  // The program's stores back at their places, whatever a test set.
+  void TearDown() override {
+    UsePlanStore(QString());
+    UseDesignStore(QString());
+  }
   QString File() const { return Q(dir.File("plans.json")); }
   QStringList Files() const { return QDir(Q(dir.Path())).entryList(QDir::Files, QDir::Name); }
 
@@ -557,8 +595,101 @@ TEST_F(PlanStoreTest, TheProgramsPlansLieBesideItsDesigns) {
   UseDesignStore(Q(dir.File("designs.json")));
   UsePlanStore(QString());
   EXPECT_EQ(PlanStore().FileName(), QDir(Q(dir.Path())).filePath("plans.json"));
-  UsePlanStore(QString());
-  UseDesignStore(QString());
+}
+
+// The plan window on the worked plan and a ship costing nothing: what each cell shows and
+// says, figures as worked out above.
+class BuildPlanWindowTest : public BuildPlanTest {
+ protected:
+  void SetUp() override {
+    BuildPlanTest::SetUp();
+    UseDesignStore(Q(dir.File("designs.json")));
+    UsePlanStore(QString());
+    for (const auto& [name, design] : designs) ASSERT_TRUE(DesignStore().Save(design));
+    plan.lines.push_back({"Vacía", 1});
+    PlanStore().SetPlan(0, plan);
+    window = std::make_unique<TFBuildPlan>();
+    window->ShowRace(0);
+  }
+  void TearDown() override {
+    window.reset();
+    UsePlanStore(QString());
+    UseDesignStore(QString());
+    BuildPlanTest::TearDown();
+  }
+
+  // A table's cells, a row a line, cells apart by "|"; role picks the text or the tooltip.
+  static std::string Cells(const QTableWidget& table, int role = Qt::DisplayRole) {
+    QStringList rows;
+    for (int row = 0; row < table.rowCount(); ++row) {
+      QStringList cells;
+      for (int column = 0; column < table.columnCount(); ++column) {
+        const QTableWidgetItem* item = table.item(row, column);
+        cells << (item != nullptr ? item->data(role).toString() : QStringLiteral("<none>"));
+      }
+      rows << cells.join(QLatin1Char('|'));
+    }
+    return rows.join(QLatin1Char('\n')).toStdString();
+  }
+
+  std::unique_ptr<TFBuildPlan> window;
+};
+
+TEST_F(BuildPlanWindowTest, TheLinesShowEachLineAndEachShipAndHowManyTheStockPays) {
+  // Design, quantity, MC, ordnance MC, dur, tri, mol, mass, the four tech levels, how many
+  // the stock pays for, why the line counts nothing. A single ship shows its figures alone;
+  // the hull-less Vacía needs a hull of tech 1 and an engine of tech 1 and costs nothing.
+  EXPECT_EQ(Cells(*window->Lines),
+            "Lanza|3|396 (132 c/u)|0 (0 c/u)|138 (46 c/u)|90 (30 c/u)|186 (62 c/u)|"
+            "564 (188 c/u)|1|2|3||3|\n"
+            "Guardia|2|352 (176 c/u)|160 (80 c/u)|142 (71 c/u)|106 (53 c/u)|178 (89 c/u)|"
+            "408 (204 c/u)|3|1|1|4|2|\n"
+            "Colmena|2|680 (340 c/u)|2000 (1000 c/u)|60 (30 c/u)|92 (46 c/u)|128 (64 c/u)|"
+            "620 (310 c/u)|5|1|||1|\n"
+            "Vacía|1|0|0|0|0|0|0|1|1|||∞|");
+  // Only Colmena's hull stands above the starbase's hull tech, and says so.
+  EXPECT_EQ(Cells(*window->Lines, Qt::ToolTipRole),
+            "|||||||||||||\n"
+            "|||||||||||||\n"
+            "||||||||Por encima de la base (3)|||||\n"
+            "|||||||||||||");
+}
+
+TEST_F(BuildPlanWindowTest, TheTotalsShowTheTechStepsAndMarkWhatTheStockLacks) {
+  QStringList rows;
+  for (int row = 0; row < window->Totals->rowCount(); ++row)
+    rows << window->Totals->verticalHeaderItem(row)->text();
+  EXPECT_EQ(rows, QStringList({"Naves", "Tec Casco", "Tec Motores", "Tec Cañones", "Tec Torpedos",
+                               "Total", "Disponible", "Falta"}));
+  // Levels, MC, ordnance MC, dur, tri, mol, mass.
+  EXPECT_EQ(Cells(*window->Totals),
+            "|1428|2160|340|288|492|1592\n"
+            "3 → 5|700|||||\n"
+            "2|0|||||\n"
+            "3|0|||||\n"
+            "4|0|||||\n"
+            "|2128|2160|340|288|492|1592\n"
+            "|3300||300|400|200|\n"
+            "|988||40|0|292|");
+  // Money, duranium and molybdenum fall short: marked in the stock and in what is missing.
+  EXPECT_EQ(Cells(*window->Totals, Qt::ToolTipRole),
+            "||||||\n||||||\n||||||\n||||||\n||||||\n||||||\n"
+            "|Falta||Falta||Falta|\n"
+            "|Falta||Falta||Falta|");
+  EXPECT_TRUE(window->LeftOut->isHidden());
+
+  window->Copy();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            QStringLiteral("Diseño\tCantidad\tMC\tMC munición\tDuranium\tTritanium\tMolybdenum"
+                           "\tMasa\n"
+                           "Lanza\t3\t396\t0\t138\t90\t186\t564\n"
+                           "Guardia\t2\t352\t160\t142\t106\t178\t408\n"
+                           "Colmena\t2\t680\t2000\t60\t92\t128\t620\n"
+                           "Vacía\t1\t0\t0\t0\t0\t0\t0\n"
+                           "Tecnología\t\t700\t\t\t\t\t\n"
+                           "Total\t\t2128\t2160\t340\t288\t492\t1592\n"
+                           "Disponible\t\t3300\t\t300\t400\t200\t\n"
+                           "Falta\t\t988\t\t40\t0\t292\t\n"));
 }
 
 }  // namespace

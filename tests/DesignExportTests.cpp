@@ -63,7 +63,10 @@ class DesignExportTest : public ::testing::Test {
       fits << FitText(designs.back(), empires);
     }
   }
-  void TearDown() override { ReleaseDataSet(); }
+  void TearDown() override {
+    SetTextLanguage(TLanguage::Spanish);  // the captions of the source texts again
+    ReleaseDataSet();
+  }
   static TImport Import(const QString& text, const QStringList& empires) {
     return ReadImport(text, empires);
   }

@@ -17,11 +17,12 @@
 #include "FakeDialogs.h"
 #include "ModalAnswer.h"
 #include "SheetFixture.h"
+#include "ShownTexts.h"
 #include "catalogues/UCatalogues.h"
+#include "designs/UHullSpecials.h"
 #include "info/UBeams.h"
 #include "info/UFight.h"
 #include "info/UInfoWindows.h"
-#include "designs/UHullSpecials.h"
 #include "sheet/UHullTable.h"
 #include "sheet/USheetDesign.h"
 #include "shell/ULanguage.h"
@@ -33,32 +34,6 @@ namespace {
 void Speak(TLanguage language) {
   ASSERT_TRUE(ApplyLanguage(language));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-}
-
-// Every text a window and the widgets in it show or speak, one line per widget: a
-// window's title, a label's caption, tooltip, accessible name and description; a table's
-// headers and their tooltips; the window's commands.
-QStringList Texts(const QWidget& window) {
-  QStringList texts;
-  QList<const QWidget*> widgets = window.findChildren<const QWidget*>();
-  widgets.prepend(&window);
-  for (const QWidget* widget : widgets) {
-    const auto* label = qobject_cast<const TLabel*>(widget);
-    texts << QStringList{widget->isWindow() ? widget->windowTitle() : QString(),
-                         label != nullptr ? label->text() : QString(), widget->toolTip(),
-                         widget->accessibleName(), widget->accessibleDescription()}
-                 .join(QStringLiteral(" | "));
-    if (const auto* table = qobject_cast<const QTableView*>(widget)) {
-      const QAbstractItemModel& model = *table->model();
-      for (int column = 0; column < model.columnCount(); ++column) {
-        for (int role : {int{Qt::DisplayRole}, int{Qt::ToolTipRole}}) {
-          texts << model.headerData(column, Qt::Horizontal, role).toString();
-        }
-      }
-    }
-  }
-  for (const QAction* action : window.actions()) texts << action->text();
-  return texts;
 }
 
 // The source texts again for every window.
@@ -126,14 +101,6 @@ const struct {
     {&TFFichaBase::SpeedButton1, "Next Ship", "Next Ship (Ctrl+PgDown)"},
 };
 
-// Spanish texts of the sheet, none of which an English sheet may show or speak anywhere.
-const char* const kSpanish[] = {
-    "Casco",    "Motores",  "Cañones",   "Hangares",       "MCs:",         "Masa",
-    "Carga",    "Dotación", "Especial",  "Campo de minas", "Masa Total",   "Minerales",
-    "Torpedos", "Imagen",   "isponible", "Info Motores",   "Info Cañones", "Info Tubos",
-    "Previa",   "Cerrar",   "Siguiente", "Minfield size",  "Minas",        "Calienta",
-    "Copiar",   "Tabla",    "Pegar",     "Guardar"};
-
 // A sheet of each kind built in English shows the English captions, hints and the
 // captions of its hull, and no Spanish text is left in it.
 TEST_F(EnglishSheetTest, EachKindOfSheetShowsTheEnglishCaptions) {
@@ -181,11 +148,7 @@ TEST_F(EnglishSheetTest, EachKindOfSheetShowsTheEnglishCaptions) {
       EXPECT_EQ(Text(sheet->LMines), c.mines);
       EXPECT_EQ(Text(sheet->LMS), "1 LY");
     }
-    for (const QString& text : Texts(*sheet)) {
-      for (const char* spanish : kSpanish) {
-        EXPECT_FALSE(text.contains(QString::fromUtf8(spanish))) << text.toStdString();
-      }
-    }
+    EXPECT_EQ(SpanishAmong(ShownTexts(*sheet)).join('\n').toStdString(), "");
   }
 }
 
@@ -199,8 +162,10 @@ TEST_F(EnglishSheetTest, SwitchingLanguageRetranslatesOpenWindowsAtOnce) {
   THullTableWindow* table = ShowHullTable(sheet.get());
   sheet->LEngineNameClick();
   const QWidget& engine = infoWindows.Window(TInfoKind::Engine);
-  const QStringList spanishSheet = Texts(*sheet);
-  const QStringList spanishEngine = Texts(engine);
+  // The sheet's texts and its hull table's, a window of its own.
+  const auto sheetTexts = [this, table] { return ShownTexts(*sheet) + ShownTexts(*table); };
+  const QStringList spanishSheet = sheetTexts();
+  const QStringList spanishEngine = ShownTexts(engine);
 
   Speak(TLanguage::English);
   EXPECT_EQ(Text(sheet->Label2), "Hull");
@@ -212,16 +177,16 @@ TEST_F(EnglishSheetTest, SwitchingLanguageRetranslatesOpenWindowsAtOnce) {
   EXPECT_EQ(table->Model->headerData(0, Qt::Horizontal).toString(), "Hull");
   EXPECT_EQ(table->Model->headerData(9, Qt::Horizontal, Qt::ToolTipRole).toString(), "Crew");
   EXPECT_EQ(engine.windowTitle().trimmed(), "Engine 1");  // a part's name is no text of ours
-  const QStringList englishSheet = Texts(*sheet);
-  const QStringList englishEngine = Texts(engine);
+  const QStringList englishSheet = sheetTexts();
+  const QStringList englishEngine = ShownTexts(engine);
   EXPECT_NE(englishSheet, spanishSheet);
 
   Speak(TLanguage::Spanish);
-  EXPECT_EQ(Texts(*sheet), spanishSheet);
-  EXPECT_EQ(Texts(engine), spanishEngine);
+  EXPECT_EQ(sheetTexts(), spanishSheet);
+  EXPECT_EQ(ShownTexts(engine), spanishEngine);
   Speak(TLanguage::English);
-  EXPECT_EQ(Texts(*sheet), englishSheet);
-  EXPECT_EQ(Texts(engine), englishEngine);
+  EXPECT_EQ(sheetTexts(), englishSheet);
+  EXPECT_EQ(ShownTexts(engine), englishEngine);
 }
 
 // The captions that follow the ship, hidden rows included, are written again from what the
@@ -234,7 +199,7 @@ TEST_F(EnglishSheetTest, CaptionsThatFollowTheShipAreWrittenFromTheHullsShown) {
     GoTo(THullKind::Carrier);
   };
   showHulls();
-  const QStringList spanish = Texts(*sheet);
+  const QStringList spanish = ShownTexts(*sheet);
   EXPECT_EQ(Text(sheet->Label7), "Fighter Bays");
   EXPECT_EQ(Text(sheet->Label16), "Minfield size");  // hidden, as the torpedo ship left it
 
@@ -245,7 +210,7 @@ TEST_F(EnglishSheetTest, CaptionsThatFollowTheShipAreWrittenFromTheHullsShown) {
   EXPECT_EQ(sheet->LFighTorp->toolTip(), "Fighters Info");
   EXPECT_EQ(Text(sheet->LSpecial1), "Heats planets to 50ºC");
   Speak(TLanguage::Spanish);
-  EXPECT_EQ(Texts(*sheet), spanish);
+  EXPECT_EQ(ShownTexts(*sheet), spanish);
   EXPECT_EQ(Text(sheet->LSpecial1), "Calienta planetas hasta los 50ºC");
 }
 
@@ -303,7 +268,7 @@ TEST_F(LanguageTest, InfoWindowCaptionsAndTitleFollowAChangeAtOnce) {
   TFInfoBeams beams;
   beams.Ini(specs);
   TFInfoFight fighter;
-  const QStringList before = Texts(beams) + Texts(fighter);
+  const QStringList before = ShownTexts(beams) + ShownTexts(fighter);
 
   TMarkingTranslator marks;
   QCoreApplication::installTranslator(&marks);
@@ -319,7 +284,7 @@ TEST_F(LanguageTest, InfoWindowCaptionsAndTitleFollowAChangeAtOnce) {
 
   QCoreApplication::removeTranslator(&marks);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-  EXPECT_EQ(Texts(beams) + Texts(fighter), before);
+  EXPECT_EQ(ShownTexts(beams) + ShownTexts(fighter), before);
 }
 
 // The program's own notice box reads English in English; the data set's warning box reads

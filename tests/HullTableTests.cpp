@@ -70,6 +70,10 @@ class HullTableTest : public TSheetFixture {
     sheet->setWindowTitle(QString::fromLatin1(kRaceTable[0].windowCaption));
     sheet->show();
   }
+  void TearDown() override {
+    UsePlanStore(QString());  // a test's plans left behind
+    TSheetFixture::TearDown();
+  }
   QString ShipName() const { return sheet->LShipName->text().trimmed(); }
 };
 
@@ -308,7 +312,6 @@ TEST_F(HullTableTest, HullsAboveTheStarbasesHullTechAreGreyedAndCanStillBeChosen
   PlanStore().SetPlan(0, plan);
   table->Refresh();
   EXPECT_FALSE(table->Model->index(warden, 0).data(Qt::ForegroundRole).isValid());
-  UsePlanStore(QString());
 }
 
 TEST_F(HullTableTest, WithoutADataSetTheTableIsEmptyAndSaysSo) {

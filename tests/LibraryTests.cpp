@@ -19,7 +19,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSpinBox>
 #include <QTableView>
@@ -77,7 +76,7 @@ class LibraryTest : public ::testing::Test {
     sheet->SpinEFuel->setValue(fuel);
     TDesign design = DesignOfSheet(*sheet);
     design.name = name;
-    design.note = QStringLiteral("nota de ") + name;
+    design.note = QStringLiteral("nota ") + name;
     return design;
   }
   TFDesignLibrary& Library() {
@@ -169,7 +168,7 @@ TEST_F(LibraryTest, TheTableFiltersSearchesAndSorts) {
   library.Raza->setCurrentIndex(7);  // Crystals
   EXPECT_EQ(Names(library), QStringList({"Gamma"}));
   library.Raza->setCurrentIndex(0);
-  QTest::keyClicks(library.Find, QStringLiteral("NOTA DE B"));
+  QTest::keyClicks(library.Find, QStringLiteral("NOTA B"));
   EXPECT_EQ(Names(library), QStringList({"Beta"}));
   library.Find->clear();
   // MC as numbers, both ways.
@@ -854,35 +853,8 @@ class LibraryLanguageTest : public LibraryTest {
   static std::string Lines(const QStringList& texts) {
     return texts.join(QLatin1Char('\n')).toStdString();
   }
-  // The texts holding a word the three windows say in Spanish, one a line.
-  static std::string Spanish(const QStringList& texts) {
-    static const char* const kWords[] = {
-        "Diseño",      "Diseños",      "diseños",     "Nombre",   "Raza",      "Todas",
-        "razas",       "Buscar",       "Casco",       "Motores",  "Cañones",   "Lanzadores",
-        "hangares",    "Munición",     "munición",    "Carga",    "Masa",      "Nota",
-        "Falta",       "falta",        "Molybdenium", "Abrir",    "Renombrar", "Duplicar",
-        "Comparar",    "Planificar",   "Borrar",      "Importar", "Exportar",  "Copiar",
-        "Distinto",    "primero",      "torpedos",    "cazas",    "Minas",     "Minfield",
-        "Radio",       "construcción", "Cantidad",    "Tec",      "Pagables",  "Niveles",
-        "Suministros", "Líneas",       "Totales",     "Añadir",   "Quitar",    "Guardar",
-        "imagen",      "Naves",        "Disponible",  "c/u",      "encima",    "cañón",
-        "biblioteca"};
-    QStringList found;
-    for (const QString& text : texts) {
-      for (const char* word : kWords) {
-        const QRegularExpression whole(
-            QStringLiteral("(?<!\\w)%1(?!\\w)")
-                .arg(QRegularExpression::escape(QString::fromUtf8(word))),
-            QRegularExpression::UseUnicodePropertiesOption);
-        if (whole.match(text).hasMatch()) {
-          found << text;
-          break;
-        }
-      }
-    }
-    found.removeDuplicates();
-    return Lines(found);
-  }
+  // The texts that read as Spanish, one a line.
+  static std::string Spanish(const QStringList& texts) { return Lines(SpanishAmong(texts)); }
   static QStringList Headers(const QAbstractItemModel& model, Qt::Orientation orientation) {
     QStringList captions;
     const int count = orientation == Qt::Horizontal ? model.columnCount() : model.rowCount();

@@ -166,8 +166,9 @@ TEST_F(LoadoutKeptTest, TheSaveBoxAndARefusedPasteLeaveTheSheetAsItWas) {
   ASSERT_TRUE(copied.startsWith(QStringLiteral("The Solar Federation: Warden")));
 
   // Ctrl+S, then Cancelar.
+  const QString saveBox = QStringLiteral("Guardar diseño");
   {
-    const auto cancel = AnswerNextModal({});
+    const auto cancel = AnswerNamedModal(saveBox);
     Press(Qt::Key_S, Qt::ControlModifier);
   }
   ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
@@ -176,7 +177,8 @@ TEST_F(LoadoutKeptTest, TheSaveBoxAndARefusedPasteLeaveTheSheetAsItWas) {
 
   // Ctrl+S, then a name and Aceptar.
   {
-    const auto name = TypeIntoNextModal(QStringLiteral("Patrulla"));
+    const auto name = TypeIntoNextModal(QStringLiteral("Patrulla"),
+                                        [&saveBox](QDialog& box) { ExpectBox(box, saveBox); });
     Press(Qt::Key_S, Qt::ControlModifier);
   }
   ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
@@ -186,11 +188,12 @@ TEST_F(LoadoutKeptTest, TheSaveBoxAndARefusedPasteLeaveTheSheetAsItWas) {
   EXPECT_EQ(saved->fuel, 50);
   EXPECT_EQ(saved->ordnance, 30);
 
-  // A paste refused with a warning: a fit of another race.
+  // A paste refused with the program's notice: a fit of another race.
   QGuiApplication::clipboard()->setText(QString(copied).replace(
       QStringLiteral("The Solar Federation"), QStringLiteral("The Lizards")));
   {
-    const auto warning = AnswerNextModal({});
+    const auto notice =
+        AnswerNamedModal(QStringLiteral("Aviso"), QStringLiteral("No se puede pegar la ficha."));
     Press(Qt::Key_End);  // nothing selected: the sheet pastes, not the box
     Press(Qt::Key_V, Qt::ControlModifier);
   }

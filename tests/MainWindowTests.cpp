@@ -41,7 +41,10 @@ void WriteBitmap(const std::string& path, int width = 8, int height = 8) {
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  void TearDown() override { window.reset(); }
+  void TearDown() override {
+    window.reset();
+    ClearLanguage();  // the source texts again, whatever language a test chose
+  }
 
   // Starts the main window in a program directory holding a data set.
   TFBrennic20& Start(bool withData = true) {
@@ -169,7 +172,6 @@ TEST_F(MainWindowTest, TheLanguageChosenInOpcionesTakesEffectAtOnceAndIsKept) {
   EXPECT_EQ(titles(again), spanish);
   EXPECT_EQ(TIniFile(again.IniFileName()).ReadString("OPTIONS", "Language", {}), "es");
   EXPECT_EQ(TextLanguage(), TLanguage::Spanish);
-  ClearLanguage();
 }
 
 TEST_F(MainWindowTest, ARaceOpensOnceAndReopensFreshAtItsPlace) {

@@ -15,12 +15,14 @@
 #include <QEvent>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 enum class TModalReply { Reject, Accept };
@@ -114,4 +116,22 @@ class TModalAnswer final : public QObject {
         if (look) look(dialog);
       },
       TModalReply::Accept);
+}
+
+// Fails the test unless box is the one named: its title, and for a message box a part of
+// its text.
+inline void ExpectBox(const QDialog& box, const QString& title, const QString& text = {}) {
+  EXPECT_EQ(box.windowTitle().toStdString(), title.toStdString());
+  if (text.isEmpty()) return;
+  const auto* message = qobject_cast<const QMessageBox*>(&box);
+  EXPECT_TRUE(message != nullptr && message->text().contains(text))
+      << "the box does not say \"" << text.toStdString() << "\": "
+      << (message != nullptr ? message->text().toStdString() : std::string("no message box"));
+}
+
+// Answers the next modal box as AnswerNextModal does, and fails the test unless it is the
+// box named (ExpectBox).
+[[nodiscard]] inline std::unique_ptr<TModalAnswer> AnswerNamedModal(
+    const QString& title, const QString& text = {}, TModalReply reply = TModalReply::Reject) {
+  return AnswerNextModal([title, text](QDialog& box) { ExpectBox(box, title, text); }, reply);
 }

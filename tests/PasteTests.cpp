@@ -93,6 +93,10 @@ class PasteTest : public TSheetFixture {
  protected:
   void WriteData(const TTempDir& /*data*/) const override {}
   std::string DataDir() const override { return BRENNIC_SAMPLE_DIR; }
+  void TearDown() override {
+    ClearLanguage();  // the source texts again, whatever language a test chose
+    TSheetFixture::TearDown();
+  }
 
   TFakeDialogs dialogs;
 };
@@ -160,7 +164,6 @@ TEST_F(PasteTest, AFitCopiedInOneLanguagePastesInTheOther) {
       }
     }
   }
-  ClearLanguage();
   EXPECT_TRUE(dialogs.notices.isEmpty()) << dialogs.notices.join('\n').toStdString();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The texts a window shows, and which of them read as Spanish: for the checks that an
-// interface in English leaves no Spanish caption anywhere.
+// interface in English leaves no Spanish caption anywhere, and that a change of language
+// and back gives every text again. Every suite collects and judges texts with these two.
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -17,8 +18,9 @@
 #include "widgets/UControls.h"
 
 // The window's title, and of each of its widgets the caption, the tooltip and the name a
-// screen reader speaks; the items of its lists; its menus and actions; the headers and
-// cells of its tables. Windows of their own within it are left to themselves.
+// screen reader speaks; the items of its lists; its menus and actions; the headers (with
+// their tooltips) and cells of its tables. Windows of their own within it are left to
+// themselves.
 inline QStringList ShownTexts(const QWidget& window) {
   QStringList texts{window.windowTitle()};
   QList<const QWidget*> widgets{&window};
@@ -39,7 +41,8 @@ inline QStringList ShownTexts(const QWidget& window) {
         view != nullptr && view->model() != nullptr) {
       const QAbstractItemModel& model = *view->model();
       for (int column = 0; column < model.columnCount(); ++column) {
-        texts << model.headerData(column, Qt::Horizontal).toString();
+        texts << model.headerData(column, Qt::Horizontal).toString()
+              << model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
       }
       for (int row = 0; row < model.rowCount(); ++row) {
         texts << model.headerData(row, Qt::Vertical).toString();
@@ -60,16 +63,18 @@ inline QStringList ShownTexts(const QWidget& window) {
   return texts;
 }
 
-// Those of texts that read as Spanish: a word of the program's Spanish, or a letter or mark
-// that only Spanish writes.
+// Those of texts that read as Spanish: a word of the program's Spanish (none that its English
+// also writes, as "Tec" or "MCs"), or a letter or mark that only Spanish writes.
 inline QStringList SpanishAmong(const QStringList& texts) {
   static const QRegularExpression spanish(QStringLiteral(
-      "[ñáéíóú¿¡«»]|\\b(Casco|Motores|Hangares|Masa|Carga|Misiones|Campo|Minerales|Torpedos|"
-      "Imagen|[Dd]isponible|Previa|Cerrar|Siguiente|Archivo|Razas|Opciones|Ayuda|Salir|"
-      "Nueva|Lista|Ocultar|Mostrar|Fondo|Cazas|Idioma|Biblioteca|Importar|Exportar|Acerca|"
-      "Abrir|Renombrar|Nota|Duplicar|Comparar|Planificar|Borrar|Buscar|Falta|Quitar|"
-      "Guardar|Copiar|Pegar|Nivel|Raza|Aceptar|Cancelar|Aviso|Sin|Con|Total de|Coste|"
-      "Cantidad|Nombre|Creado|Cambiado|Cuentas|Suministros|Pagables|Líneas|Totales|"
+      "[ñáéíóú¿¡«»]|\\b(Casco|Motores|Hangares|hangares|Lanzadores|Masa|Carga|Misiones|Campo|"
+      "Minerales|Minas|Minfield|Torpedos|torpedos|Tubos|Imagen|imagen|[Dd]isponible|Previa|"
+      "Cerrar|Siguiente|Archivo|Razas|razas|Todas|Opciones|Ayuda|Salir|Nueva|Lista|Ocultar|"
+      "Mostrar|Fondo|Cazas|cazas|Idioma|Biblioteca|biblioteca|Importar|Exportar|Acerca|Abrir|"
+      "Renombrar|Nota|Duplicar|Comparar|Planificar|Borrar|Buscar|Falta|falta|Quitar|Guardar|"
+      "Copiar|Pegar|Tabla|Especial|Calienta|Nivel|Niveles|Raza|Aceptar|Cancelar|Aviso|Sin|Con|"
+      "Total de|Coste|Cantidad|Nombre|Creado|Cambiado|Cuentas|Suministros|Pagables|Totales|"
+      "Naves|Radio|Distinto|primero|encima|c/u|"
       "de|del|la|las|los|el|en|por|para|una?|sus?)\\b"));
   QStringList found;
   for (const QString& text : texts) {
