@@ -701,7 +701,8 @@ QString FitText(const TShipFit& fit, const QString& empire) {
                           level(*BeamSpecs, parts.beam, 0), number(totals.beamCost)});
   }
   if (fit.IsCarrier()) {
-    sheet.rows.push_back({Cap(TCaption::Bays), number(load.launchersOrBays), {}, {}, number(0)});
+    sheet.rows.push_back(
+        {Cap(TCaption::Bays), number(load.launchersOrBays), {}, {}, number(totals.launcherCost)});
   } else if (fit.IsTorpedoShip()) {
     sheet.rows.push_back(
         {Cap(TCaption::Launchers), number(load.launchersOrBays), name(*TorpSpecs, parts.torpedo),

@@ -542,11 +542,6 @@ bool TFFichaBase::DataReady() {
   return CataloguesAlive();
 }
 
-std::int64_t TFFichaBase::Code(int code) const {
-  const int entry = fit_.HullEntry();
-  return entry < 0 ? 0 : HullSpecs->EntryField(entry, code);
-}
-
 // ---------------------------------------------------------------------------------------
 // The hull and its rows
 
@@ -597,11 +592,12 @@ void TFFichaBase::VerNave() {
   if (fit_.HasBeams()) VerBeams();
   if (fit_.IsTorpedoShip()) VerTorps();
   if (fit_.IsCarrier()) VerCazas();
-  HM->Caption(Number(Code(kCost)));
-  LMasa->Caption(Kt(Code(kMass)));
-  LCrew->Caption(Number(Code(kCrew)));
-  LFuel->Caption(Kt(Code(kFuel)));
-  LCargo->Caption(Kt(Code(kCargo)));
+  const THullFigures& hull = fit_.Hull();
+  HM->Caption(Number(hull.part.mc));
+  LMasa->Caption(Kt(hull.part.mass));
+  LCrew->Caption(Number(hull.crew));
+  LFuel->Caption(Kt(hull.tank));
+  LCargo->Caption(Kt(hull.hold));
   LFuelCargo->Caption(Kt(totals_.fuelCargo));
   shown_.specials = fit_.HullEntry() < 0
                         ? TSpecials()
@@ -651,7 +647,7 @@ void TFFichaBase::ShowBoxes() {
   ShowCount(ETorps, UpDownTorps, fit_.MaxLaunchers(), load.launchersOrBays);
   // The tech-level boxes show the levels of the hull and parts fitted (clamped to their
   // ranges).
-  ShowValue(SpinLevHul, Code(kTechLevel));
+  ShowValue(SpinLevHul, fit_.Hull().techLevel);
   ShowValue(SpinLevEng, EngSpecs->FieldAt(parts.engine, kTechLevel));
   ShowValue(SpinLevBeam, BeamSpecs->FieldAt(parts.beam, kTechLevel));
   ShowValue(SpinLevTorp, TorpSpecs->FieldAt(parts.torpedo, kTechLevel));
@@ -805,7 +801,7 @@ void TFFichaBase::VerTorps() {
 void TFFichaBase::VerCazas() {
   shown_.ordnance = TOrdnance::Fighters;
   ShowOrdnanceCaptions();
-  TM->Caption(QStringLiteral("0"));
+  TM->Caption(Number(totals_.launcherCost));  // bays are no launchers: they cost nothing
   TInfoView* fighters = InfoView(TInfoKind::Fighter);
   if (fighters != nullptr && fighters->Pinned()) fighters->Show(false);
 }

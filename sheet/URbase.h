@@ -143,8 +143,6 @@ class TFFichaBase : public QWidget {
   void Connect();
   // Catalogue reads: false while no data set is loaded, and then nothing is read.
   static bool DataReady();
-  // A field of the fit's hull.
-  std::int64_t Code(int code) const;
   // VerNave's writes of the boxes, with their change handlers quiet.
   void ShowBoxes();
   // After an edit of the fit: every figure and row shown again.
