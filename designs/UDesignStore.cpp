@@ -638,6 +638,8 @@ void TDesignStore::Read() {
                         .arg(NativePath(fileName_), why));
     return;
   }
+  // What was kept is on the disk before the player is told, who may leave the box open.
+  if (!designs_.empty()) unsaved_ = !Store();
   if (bytes.trimmed().isEmpty()) {
     Notify(tr("El archivo de diseños estaba vacío; se ha guardado aparte en %1.")
                .arg(NativePath(aside)));
@@ -647,7 +649,6 @@ void TDesignStore::Read() {
             "pudieron leer; el archivo dañado se ha guardado aparte en %2.",
             "", static_cast<int>(designs_.size()))
              .arg(why, NativePath(aside)));
-  if (!designs_.empty()) unsaved_ = !Store();
 }
 
 QString TDesignStore::SetAside() {

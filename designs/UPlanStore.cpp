@@ -370,12 +370,13 @@ void TPlanStore::Read() {
                         .arg(NativePath(fileName_), why));
     return;
   }
+  // What was kept is on the disk before the player is told, who may leave the box open.
+  if (plans_ != TPlans{}) unsaved_ = !Store();
   Notify(tr("El archivo de planes estaba dañado (%1). Se conservan los planes y las líneas "
             "que se pudieron leer, con sus valores dentro de los límites; el archivo dañado "
             "se ha guardado aparte en %2, y «Importar...» en el plan de construcción puede "
             "volver a leerlo.")
              .arg(why, NativePath(aside)));
-  if (plans_ != TPlans{}) unsaved_ = !Store();
 }
 
 void TPlanStore::Write() {

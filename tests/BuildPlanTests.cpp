@@ -495,11 +495,17 @@ TEST_F(PlanStoreTest, ADamagedFileGoesAsideWholeAndEveryPlanThatCanBeReadIsKept)
     notices.clear();
     dir.Write("plans.json", Bytes(c.bytes));
     TPlanStore store(File());
-    store.SetNotice([this](const QString& text) { notices << text; });
+    // What was kept is on the disk before the player is told.
+    bool keptWhenTold = false;
+    store.SetNotice([&](const QString& text) {
+      notices << text;
+      keptWhenTold = QFile::exists(File());
+    });
     for (int race = 0; race < kPlanRaces; ++race) {
       const auto kept = c.kept.find(race);
       EXPECT_EQ(store.Plan(race), kept == c.kept.end() ? TPlan{} : kept->second) << race;
     }
+    EXPECT_EQ(keptWhenTold, !c.kept.empty());
     const QStringList aside = Files().filter(QStringLiteral("plans-"));
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(dir.Read(aside.front().toStdString()), Bytes(c.bytes));

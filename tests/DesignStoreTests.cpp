@@ -171,8 +171,15 @@ TEST_F(DesignStoreTest, ADamagedFileGoesAsideWholeAndEveryDesignThatCanBeReadIsK
     WriteAll(file, bad.bytes);
     notices.clear();
     TDesignStore& library = Reopen();
+    // What was kept is on the disk before the player is told.
+    bool keptWhenTold = false;
+    library.SetNotice([this, &keptWhenTold](const QString& text) {
+      notices << text;
+      keptWhenTold = QFile::exists(file);
+    });
     const QStringList kept = QString::fromLatin1(bad.kept).split(',', Qt::SkipEmptyParts);
     EXPECT_EQ(NamesOf(library.Designs()), kept);
+    EXPECT_EQ(keptWhenTold, !kept.isEmpty());
     const QStringList aside = AsideFiles();
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(ReadAll(QDir(QString::fromStdString(dir.Path())).filePath(aside.front())), bad.bytes);
