@@ -1,8 +1,19 @@
 # Sourced by the scripts that start the program on a virtual display.
 # start_xvfb WIDTHxHEIGHTxDEPTH: starts Xvfb on a display number it picks itself, free
 # whatever other X servers run here, and waits until it is ready; exports DISPLAY and sets
-# xvfb to its process id.
+# xvfb to its process id. A server that does not answer a client (seen once when several
+# started side by side) is stopped and another started, three times at most.
 start_xvfb() {
+  for _ in 1 2 3; do
+    start_one_xvfb "$1" && xdpyinfo >/dev/null 2>&1 && return 0
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  done
+  echo "Xvfb did not answer" >&2
+  return 1
+}
+
+start_one_xvfb() {
   local number_file
   number_file=$(mktemp)
   Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
