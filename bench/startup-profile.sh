@@ -13,7 +13,7 @@ source "$(dirname "$0")/../scripts/xvfb.sh"
 # The program directory of bench/startup.sh: a copy with the brennic.ini of a second start.
 dir=$(mktemp -d)
 xvfb="" grind=""
-trap 'kill $grind $xvfb 2>/dev/null || true; rm -rf "$dir"' EXIT
+trap 'kill $grind $xvfb 2>/dev/null || true; wait $xvfb 2>/dev/null || true; rm -rf "$dir"' EXIT
 cp "$build"/bin/*.DAT "$build"/bin/*.bmp "$build"/bin/*.BMP "$build"/bin/Brennic20Esp \
   "$build"/bin/startup_floor "$dir"/
 printf '[PATHS]\nBaseDir=%s\nDirData=%s\nBitMaps=%s\n' "$dir" "$dir" "$dir" >"$dir/brennic.ini"

@@ -11,7 +11,7 @@ source "$(dirname "$0")/../scripts/xvfb.sh"
 # start: the sample data set and pictures beside the program.
 dir=$(mktemp -d)
 xvfb=""
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$dir"' EXIT
+trap 'kill $xvfb 2>/dev/null || true; wait $xvfb 2>/dev/null || true; rm -rf "$dir"' EXIT
 cp "$build"/bin/*.DAT "$build"/bin/*.bmp "$build"/bin/*.BMP "$build"/bin/Brennic20Esp \
   "$build"/bin/startup_floor "$dir"/
 printf '[PATHS]\nBaseDir=%s\nDirData=%s\nBitMaps=%s\n' "$dir" "$dir" "$dir" >"$dir/brennic.ini"

@@ -17,7 +17,7 @@ mkdir "$work/tmp" "$work/config" "$work/empty"
 chmod 700 "$work/tmp"  # a runtime directory as the desktop makes it
 touch "$work/empty/NADA.DAT"
 viewer="" wm="" xvfb=""
-trap 'kill $viewer $wm $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $viewer $wm $xvfb 2>/dev/null || true; wait $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 # wait_for TITLE: until a window of that title is shown (bounded: twenty seconds).
 wait_for() {
   for _ in $(seq 200); do

@@ -14,7 +14,7 @@ shift || true
 program=${BRENNIC_PROGRAM:-$(dirname "$0")/../build/bin/Brennic20Esp}
 source "$(dirname "$0")/xvfb.sh"
 viewer="" xvfb=""
-trap 'kill $viewer $xvfb 2>/dev/null || true' EXIT
+trap 'kill $viewer $xvfb 2>/dev/null || true; wait $xvfb 2>/dev/null || true' EXIT
 start_xvfb "${SCREEN:-1280x800}x24"
 export QT_QPA_PLATFORM=xcb
 # A private runtime directory keeps this run apart from a viewer the user has open.

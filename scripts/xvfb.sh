@@ -1,8 +1,9 @@
 # Sourced by the scripts that start the program on a virtual display.
 # start_xvfb WIDTHxHEIGHTxDEPTH: starts Xvfb on a display number it picks itself, free
 # whatever other X servers run here, and waits until it is ready; exports DISPLAY and sets
-# xvfb to its process id. A server that does not answer a client (seen once when several
-# started side by side) is stopped and another started, three times at most.
+# xvfb to its process id. A server that does not answer a client is stopped and another
+# started, three times at most. A script that stops it waits for it to end: a server still
+# on its way out removes its socket under the next one given the same display number.
 start_xvfb() {
   for _ in 1 2 3; do
     start_one_xvfb "$1" && xdpyinfo >/dev/null 2>&1 && return 0

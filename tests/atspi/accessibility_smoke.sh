@@ -18,7 +18,7 @@ set -euo pipefail
 here=$1 work=$2
 source "$here/../../scripts/xvfb.sh"
 viewer="" bus="" xvfb=""
-trap 'kill $viewer $bus $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $viewer $bus $xvfb 2>/dev/null || true; wait $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 start_xvfb 1024x768x24
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!

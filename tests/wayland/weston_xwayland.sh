@@ -18,7 +18,7 @@ chmod 700 "$work/runtime"
 cp "$program" "$(dirname "$program")"/*.DAT "$work/program/"
 source "$here/../../scripts/xvfb.sh"
 viewer="" weston="" xvfb=""
-trap 'kill $viewer $weston $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $viewer $weston $xvfb 2>/dev/null || true; wait $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() {
   echo "FAIL: $*" >&2
   exit 1
