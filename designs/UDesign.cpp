@@ -228,12 +228,7 @@ TDesign DesignOfFit(const TShipFit& fit) {
   return design;
 }
 
-TDesignFigures DesignFigures(const TDesign& design, const TResolvedDesign& where) {
-  TDesignFigures figures;
-  if (!CataloguesAlive() || where.hullEntry < 0) return figures;
-  figures.fit = FitOfDesign(design, where);
-  figures.loadout = figures.fit.Loadout();
-  figures.totals = ComputeTotals(figures.loadout);
-  figures.field = figures.fit.Mines();
-  return figures;
+TFitFigures DesignFigures(const TDesign& design, const TResolvedDesign& where) {
+  if (!CataloguesAlive() || where.hullEntry < 0) return {};
+  return FitOfDesign(design, where).Figures();
 }

@@ -66,14 +66,6 @@ struct TResolvedDesign {
   bool Ok() const { return missing.isEmpty(); }
 };
 
-// The design's figures on the data set loaded now.
-struct TDesignFigures {
-  TShipFit fit;  // what the design's rows are (beams, bays or launchers, ordnance, mines)
-  TLoadout loadout;
-  TLoadoutTotals totals;
-  TMinefield field;
-};
-
 // What a design carries.
 TFitLoad LoadOf(const TDesign& design);
 
@@ -107,5 +99,6 @@ TShipFit FitOfDesign(const TDesign& design, const TResolvedDesign& where);
 // The design of a fit, without a name, note or dates: the parts its hull shows and its load.
 // Only while a data set is loaded.
 TDesign DesignOfFit(const TShipFit& fit);
-// The figures of a resolved design, as the sheet would show them for it.
-TDesignFigures DesignFigures(const TDesign& design, const TResolvedDesign& where);
+// The figures of a resolved design, as the sheet would show them for it; none without a
+// data set or a hull.
+TFitFigures DesignFigures(const TDesign& design, const TResolvedDesign& where);

@@ -676,9 +676,9 @@ QString FitText(const TDesign& design, const QStringList& empires) {
 QString FitText(const TShipFit& fit, const QString& empire) {
   const int entry = fit.HullEntry();
   const TFitParts& parts = fit.Parts();
-  const TFitLoad& load = fit.Load();
   const THullFigures& hull = fit.Hull();
-  const TLoadoutTotals totals = fit.Totals();
+  const TFitFigures figures = fit.Figures();
+  const TLoadoutTotals& totals = figures.totals;
   auto number = [](std::int64_t value) { return QString::number(value); };
   auto kt = [](std::int64_t value) { return QString::number(value) + QStringLiteral(" Kt"); };
   auto name = [](const TComponentSpecs& specs, int index) {
@@ -694,27 +694,29 @@ QString FitText(const TShipFit& fit, const QString& empire) {
   sheet.costCaption = Cap(TCaption::Cost);
   sheet.rows.push_back(
       {Cap(TCaption::Hull), {}, {}, Level(hull.techLevel, kLeastTech), number(hull.part.mc)});
-  sheet.rows.push_back({Cap(TCaption::Engines), number(hull.engines), name(*EngSpecs, parts.engine),
-                        level(*EngSpecs, parts.engine, kLeastTech), number(totals.engineCost)});
-  if (fit.HasBeams()) {
-    sheet.rows.push_back({Cap(TCaption::Beams), number(load.beams), name(*BeamSpecs, parts.beam),
-                          level(*BeamSpecs, parts.beam, 0), number(totals.beamCost)});
+  sheet.rows.push_back({Cap(TCaption::Engines), number(figures.engines),
+                        name(*EngSpecs, parts.engine), level(*EngSpecs, parts.engine, kLeastTech),
+                        number(totals.engineCost)});
+  if (figures.beams) {
+    sheet.rows.push_back({Cap(TCaption::Beams), number(*figures.beams),
+                          name(*BeamSpecs, parts.beam), level(*BeamSpecs, parts.beam, 0),
+                          number(totals.beamCost)});
   }
-  if (fit.IsCarrier()) {
+  if (figures.bays) {
     sheet.rows.push_back(
-        {Cap(TCaption::Bays), number(load.launchersOrBays), {}, {}, number(totals.launcherCost)});
-  } else if (fit.IsTorpedoShip()) {
+        {Cap(TCaption::Bays), number(*figures.bays), {}, {}, number(totals.launcherCost)});
+  } else if (figures.launchers) {
     sheet.rows.push_back(
-        {Cap(TCaption::Launchers), number(load.launchersOrBays), name(*TorpSpecs, parts.torpedo),
+        {Cap(TCaption::Launchers), number(*figures.launchers), name(*TorpSpecs, parts.torpedo),
          level(*TorpSpecs, parts.torpedo, kLeastTech), number(totals.launcherCost)});
   }
   // The hull's own data: its tank and hold beside the fuel and cargo carried.
   sheet.figures.push_back({Cap(TCaption::Mass), kt(hull.part.mass)});
   sheet.figures.push_back({Cap(TCaption::Crew), number(hull.crew)});
   sheet.figures.push_back({Cap(TCaption::HullFuel), kt(hull.tank)});
-  sheet.figures.push_back({Cap(TCaption::Fuel), kt(load.fuel)});
+  sheet.figures.push_back({Cap(TCaption::Fuel), kt(figures.fuel)});
   sheet.figures.push_back({Cap(TCaption::HullCargo), kt(hull.hold)});
-  sheet.figures.push_back({Cap(TCaption::Cargo), kt(load.cargo)});
+  sheet.figures.push_back({Cap(TCaption::Cargo), kt(figures.cargo)});
   sheet.figures.push_back({Cap(TCaption::FuelCargo), kt(totals.fuelCargo)});
   if (entry >= 0) {
     const TSpecials specials = SpecialsOfHull(HullSpecs->Entry(entry).hullNumber);
@@ -725,17 +727,18 @@ QString FitText(const TShipFit& fit, const QString& empire) {
     if (!abilities.isEmpty())
       sheet.figures.push_back({Cap(TCaption::Specials), abilities.join(QStringLiteral(", "))});
   }
-  if (fit.ShowsOrdnance()) {
-    sheet.figures.push_back({fit.IsCarrier() ? Cap(TCaption::Fighters) : Cap(TCaption::Torpedoes),
-                             number(load.ordnance) + QStringLiteral(", ") +
+  const std::optional<std::int64_t> ordnance =
+      figures.fighters ? figures.fighters : figures.torpedoes;
+  if (ordnance) {
+    sheet.figures.push_back({figures.fighters ? Cap(TCaption::Fighters) : Cap(TCaption::Torpedoes),
+                             number(*ordnance) + QStringLiteral(", ") +
                                  number(totals.ordnanceCost) + QLatin1Char(' ') +
                                  Cap(TCaption::Cost)});
   }
-  if (fit.ShowsMinefield()) {
-    const TMinefield field = fit.Mines();
+  if (const std::optional<TMinefield>& field = figures.minefield) {
     sheet.figures.push_back(
-        {Cap(TCaption::Minefield), number(field.mines) + QLatin1Char(' ') + Cap(TCaption::Mines) +
-                                       QStringLiteral(", ") + number(field.radius) +
+        {Cap(TCaption::Minefield), number(field->mines) + QLatin1Char(' ') + Cap(TCaption::Mines) +
+                                       QStringLiteral(", ") + number(field->radius) +
                                        QStringLiteral(" LY")});
   }
   sheet.figures.push_back({Cap(TCaption::MCs), number(totals.total.mc)});

@@ -152,6 +152,26 @@ TFitTech TShipFit::TechNeeds() const {
   return needs;
 }
 
+TFitFigures TShipFit::Figures() const {
+  TFitFigures figures;
+  figures.engines = figures_.hull.engines;
+  if (HasBeams()) figures.beams = load_.beams;
+  if (IsCarrier()) {
+    figures.bays = load_.launchersOrBays;
+    figures.fighters = load_.ordnance;
+  } else if (IsTorpedoShip()) {
+    figures.launchers = load_.launchersOrBays;
+    if (ShowsMinefield()) {
+      figures.torpedoes = load_.ordnance;
+      figures.minefield = Mines();
+    }
+  }
+  figures.fuel = load_.fuel;
+  figures.cargo = load_.cargo;
+  figures.totals = Totals();
+  return figures;
+}
+
 TLoadout TShipFit::Loadout() const {
   TLoadout loadout = figures_;
   loadout.beams = load_.beams;

@@ -53,6 +53,21 @@ struct TFitExcess {
   std::int64_t limit;
 };
 
+// A fit's figures by name, as every view of it presents them (the library's row, the
+// comparison's column, the copy's lines): a row the hull does not show holds nothing.
+struct TFitFigures {
+  std::int64_t engines = 0;               // the engines the hull takes
+  std::optional<std::int64_t> beams;      // beams mounted, on a hull with beam mounts
+  std::optional<std::int64_t> launchers;  // torpedo launchers mounted, on a torpedo ship
+  std::optional<std::int64_t> bays;       // a carrier's bays
+  std::optional<std::int64_t> torpedoes;  // carried, while launchers are mounted
+  std::optional<std::int64_t> fighters;   // a carrier's
+  std::int64_t fuel = 0;                  // kt
+  std::int64_t cargo = 0;                 // kt
+  TLoadoutTotals totals;                  // each part's cost, the whole and the ordnance's cost
+  std::optional<TMinefield> minefield;    // the torpedoes' minefield, while launchers are mounted
+};
+
 class TShipFit {
  public:
   // No hull: every figure 0.
@@ -106,6 +121,7 @@ class TShipFit {
   TLoadout Loadout() const;
   TLoadoutTotals Totals() const { return ComputeTotals(Loadout()); }
   TMinefield Mines() const { return Minefield(load_.ordnance, figures_.torpedo, race_); }
+  TFitFigures Figures() const;
 
   friend bool operator==(const TShipFit& a, const TShipFit& b) {
     return a.race_ == b.race_ && a.hullEntry_ == b.hullEntry_ && a.parts_ == b.parts_ &&

@@ -60,7 +60,7 @@ TValue Part(std::int64_t count, const QString& name) {
 struct TColumn {
   bool ok = false;  // the loaded data set has every part of the design
   TDesign design;
-  TDesignFigures figures;
+  TFitFigures figures;
 };
 
 // A figure of one column. Figures the design stores (its hull, parts, counts, ordnance,
@@ -89,46 +89,39 @@ const TFigure kFigures[] = {
      true, false},
     {"Motores",
      [](const TColumn& c) {
-       return c.ok ? Part(c.figures.loadout.hull.engines, c.design.engine.name)
+       return c.ok ? Part(c.figures.engines, c.design.engine.name)
                    : TValue{c.design.engine.name, std::nullopt};
      },
      true, false},
     {"Cañones",
      [](const TColumn& c) {
        if (!c.ok) return StoredPart(c.design.beams, c.design.beam.name);
-       return c.figures.fit.HasBeams() ? Part(c.figures.loadout.beams, c.design.beam.name)
-                                       : TValue{};
+       return c.figures.beams ? Part(*c.figures.beams, c.design.beam.name) : TValue{};
      },
      true, false},
     {QT_TRANSLATE_NOOP("TFDesignCompare", "Lanzadores o hangares"),
      [](const TColumn& c) {
        if (!c.ok) return StoredPart(c.design.launchers, c.design.torpedo.name);
-       const TShipFit& fit = c.figures.fit;
-       if (fit.IsCarrier()) {
-         return Plural(fit.Load().launchersOrBays,
-                       QT_TRANSLATE_N_NOOP("TFDesignCompare", "%n hangares"));
-       }
-       return fit.IsTorpedoShip() ? Part(fit.Load().launchersOrBays, c.design.torpedo.name)
-                                  : TValue{};
+       if (c.figures.bays)
+         return Plural(*c.figures.bays, QT_TRANSLATE_N_NOOP("TFDesignCompare", "%n hangares"));
+       return c.figures.launchers ? Part(*c.figures.launchers, c.design.torpedo.name) : TValue{};
      },
      true, false},
     {QT_TRANSLATE_NOOP("TFDesignCompare", "Munición"),
      [](const TColumn& c) {
        if (!c.ok) return c.design.ordnance > 0 ? Number(c.design.ordnance) : TValue{};
-       const TShipFit& fit = c.figures.fit;
-       const char* what = fit.IsCarrier() ? QT_TRANSLATE_N_NOOP("TFDesignCompare", "%n cazas")
-                                          : QT_TRANSLATE_N_NOOP("TFDesignCompare", "%n torpedos");
-       return fit.ShowsOrdnance() ? Plural(fit.Load().ordnance, what) : TValue{};
+       if (c.figures.fighters)
+         return Plural(*c.figures.fighters, QT_TRANSLATE_N_NOOP("TFDesignCompare", "%n cazas"));
+       return c.figures.torpedoes ? Plural(*c.figures.torpedoes,
+                                           QT_TRANSLATE_N_NOOP("TFDesignCompare", "%n torpedos"))
+                                  : TValue{};
      },
      true, false},
-    {"Fuel",
-     [](const TColumn& c) { return Number(c.ok ? c.figures.loadout.fuel : c.design.fuel, " Kt"); },
+    {"Fuel", [](const TColumn& c) { return Number(c.ok ? c.figures.fuel : c.design.fuel, " Kt"); },
      true, false},
     {"Carga",
-     [](const TColumn& c) {
-       return Number(c.ok ? c.figures.loadout.cargo : c.design.cargo, " Kt");
-     },
-     true, false},
+     [](const TColumn& c) { return Number(c.ok ? c.figures.cargo : c.design.cargo, " Kt"); }, true,
+     false},
     {"MC", [](const TColumn& c) { return Number(c.figures.totals.total.mc); }, false, false},
     {QT_TRANSLATE_NOOP("TFDesignCompare", "MC munición"),
      [](const TColumn& c) { return Number(c.figures.totals.ordnanceCost); }, false, false},
@@ -143,14 +136,14 @@ const TFigure kFigures[] = {
      false},
     {"Minfield size",
      [](const TColumn& c) {
-       return c.figures.fit.ShowsMinefield()
-                  ? Counted(c.figures.field.mines, QT_TRANSLATE_NOOP("TFDesignCompare", "%1 Minas"))
-                  : TValue{};
+       return c.figures.minefield ? Counted(c.figures.minefield->mines,
+                                            QT_TRANSLATE_NOOP("TFDesignCompare", "%1 Minas"))
+                                  : TValue{};
      },
      false, true},
     {QT_TRANSLATE_NOOP("TFDesignCompare", "Radio"),
      [](const TColumn& c) {
-       return c.figures.fit.ShowsMinefield() ? Number(c.figures.field.radius, " LY") : TValue{};
+       return c.figures.minefield ? Number(c.figures.minefield->radius, " LY") : TValue{};
      },
      false, true},
 };
@@ -166,7 +159,7 @@ std::vector<TCompareRow> CompareTable(const std::vector<TDesign>& designs) {
     const TResolvedDesign where = ResolveDesign(design);
     column.ok = where.Ok();
     if (column.ok) column.figures = DesignFigures(design, where);
-    torpedoes = torpedoes || (column.ok && column.figures.fit.ShowsMinefield());
+    torpedoes = torpedoes || (column.ok && column.figures.minefield);
     columns.push_back(column);
   }
   std::vector<TCompareRow> rows;

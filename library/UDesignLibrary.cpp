@@ -174,21 +174,18 @@ std::vector<TDesignRow> DesignRows(const std::vector<TDesign>& designs) {
     cells[column::kNote] = design.note;
     cells[column::kMissing] = row.reason;
     if (where.Ok()) {
-      const TDesignFigures figures = DesignFigures(design, where);
-      const TLoadout& loadout = figures.loadout;
-      cells[column::kEngines] = Count(loadout.hull.engines, design.engine.name);
-      const TShipFit& fit = figures.fit;
-      cells[column::kBeams] = fit.HasBeams() ? Count(loadout.beams, design.beam.name) : QString();
-      if (fit.IsCarrier()) {
-        const int bays = static_cast<int>(fit.Load().launchersOrBays);  // a 16-bit figure
-        cells[column::kLaunchers] =
-            QCoreApplication::translate("TFDesignLibrary", "%n hangares", "", bays);
-      } else if (fit.IsTorpedoShip()) {
-        cells[column::kLaunchers] = Count(fit.Load().launchersOrBays, design.torpedo.name);
+      const TFitFigures figures = DesignFigures(design, where);
+      cells[column::kEngines] = Count(figures.engines, design.engine.name);
+      if (figures.beams) cells[column::kBeams] = Count(*figures.beams, design.beam.name);
+      if (figures.bays) {
+        cells[column::kLaunchers] = QCoreApplication::translate(
+            "TFDesignLibrary", "%n hangares", "", static_cast<int>(*figures.bays));  // 16-bit
+      } else if (figures.launchers) {
+        cells[column::kLaunchers] = Count(*figures.launchers, design.torpedo.name);
       }
-      cells[column::kOrdnance] = Figure(loadout.ordnance);
-      cells[column::kFuel] = Figure(loadout.fuel);
-      cells[column::kCargo] = Figure(loadout.cargo);
+      cells[column::kOrdnance] = Figure(figures.torpedoes.value_or(figures.fighters.value_or(0)));
+      cells[column::kFuel] = Figure(figures.fuel);
+      cells[column::kCargo] = Figure(figures.cargo);
       const TResources& total = figures.totals.total;
       cells[column::kMc] = Figure(total.mc);
       cells[column::kOrdnanceMc] = Figure(figures.totals.ordnanceCost);

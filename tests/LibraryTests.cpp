@@ -357,10 +357,10 @@ TEST_F(LibraryTest, ACompareShowsOrdnanceAndMinesOnlyWhereTheFitCarriesThem) {
   ASSERT_NE(row("Munición"), rows.end());
   EXPECT_EQ(row("Munición")->cells[1].text, QString());
   EXPECT_EQ(row("Lanzadores o hangares")->cells[1].text, QStringLiteral("0 x Pebble Dart"));
-  const TDesignFigures figures = DesignFigures(unarmed, ResolveDesign(unarmed));
-  EXPECT_FALSE(figures.fit.ShowsMinefield());
-  EXPECT_FALSE(
-      FitText(figures.fit, QStringLiteral("Imperio")).contains(QStringLiteral("Minfield")));
+  const TResolvedDesign where = ResolveDesign(unarmed);
+  EXPECT_FALSE(DesignFigures(unarmed, where).minefield);
+  EXPECT_FALSE(FitText(FitOfDesign(unarmed, where), QStringLiteral("Imperio"))
+                   .contains(QStringLiteral("Minfield")));
 }
 
 TEST_F(LibraryTest, ExportThenImportGivesBackEveryField) {

@@ -60,6 +60,41 @@ TEST_F(ShipFitTest, AFreshHullHasEveryMountFilledAndCarriesNothing) {
   }
 }
 
+// The figures every view shows: a row the hull lacks holds nothing, and torpedoes and their
+// minefield only while launchers are mounted.
+TEST_F(ShipFitTest, ItsFiguresHoldTheRowsItsHullShows) {
+  using O = std::optional<std::int64_t>;
+  const struct {
+    THullKind kind;
+    std::int64_t launchers;
+    O beams, launchersShown, bays, torpedoes, fighters;
+  } cases[] = {
+      {THullKind::BeamShip, 0, 4, {}, {}, {}, {}},
+      {THullKind::TorpedoShip, 3, 2, 3, {}, 1, {}},
+      {THullKind::TorpedoShip, 0, 2, 0, {}, {}, {}},
+      {THullKind::Carrier, 6, {}, {}, 6, {}, 1},
+      {THullKind::CarrierWithLaunchers, 5, {}, {}, 5, {}, 1},
+      {THullKind::Unarmed, 0, {}, {}, {}, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(kHullKinds[HullNumber(c.kind) - 1].what);
+    TShipFit fit = Fresh(c.kind);
+    fit.SetLaunchers(c.launchers);
+    fit.SetOrdnance(1);
+    fit.SetFuel(7);
+    const TFitFigures figures = fit.Figures();
+    EXPECT_EQ(figures.engines, fit.Hull().engines);
+    EXPECT_EQ(figures.beams, c.beams);
+    EXPECT_EQ(figures.launchers, c.launchersShown);
+    EXPECT_EQ(figures.bays, c.bays);
+    EXPECT_EQ(figures.torpedoes, c.torpedoes);
+    EXPECT_EQ(figures.fighters, c.fighters);
+    EXPECT_EQ(figures.minefield.has_value(), c.torpedoes.has_value());
+    EXPECT_EQ(figures.fuel, 7);
+    EXPECT_EQ(figures.totals.total.mc, fit.Totals().total.mc);
+  }
+}
+
 // The tech a fit needs: its hull's and its engines' always, its beams' and its torpedoes'
 // only where some are mounted; a carrier's bays need no torpedo tech.
 TEST_F(ShipFitTest, ItNeedsTheTechOfThePartsItMounts) {
