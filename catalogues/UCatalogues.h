@@ -5,8 +5,8 @@
 // The current engine, beam and torpedo system are the cursors of their catalogues: one of
 // each for the whole program, shared by every open ship sheet. The current hull is kept
 // per race by the hull catalogue, so it survives closing and reopening the race. These
-// cursors move only through designs/USharedParts; each sheet's fit follows them when the
-// sheet is activated.
+// cursors move only through designs/USharedParts, which tells every sheet and the pinned
+// info windows of each move.
 
 #include <memory>
 

@@ -382,6 +382,7 @@ void TPlanStore::Read() {
 void TPlanStore::Write() {
   ++changes_;  // in memory, whether or not it reaches the file
   unsaved_ = !Store();
+  followers_.Tell();
 }
 
 bool TPlanStore::Merge() {

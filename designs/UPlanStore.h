@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "UBuildPlan.h"
+#include "UFollowers.h"
 #include "UKeptFile.h"
 
 inline constexpr int kPlanRaces = 11;
@@ -67,6 +68,10 @@ class TPlanStore {
   TPlansImport Import(const QByteArray& bytes);
   // How many changes were made so far: a view that remembers it can tell it is behind.
   int Changes() const { return changes_; }
+  // Told after each change of a plan, in memory whether or not it reached the file.
+  [[nodiscard]] TFollowing Follow(std::function<void()> changed) {
+    return followers_.Follow(std::move(changed));
+  }
   // The last change is only in memory.
   bool HasUnsaved() const { return unsaved_; }
   using TNotice = std::function<void(const QString&)>;
@@ -97,6 +102,7 @@ class TPlanStore {
   TKeptCopy disk_;
   TPlans diskPlans_{};
   TNotice notice_;
+  TFollowers<> followers_;
 };
 
 // The program's plans, beside the program's designs; created on first use.

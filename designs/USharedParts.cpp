@@ -20,7 +20,29 @@ std::int64_t HullLevel(int race) {
   return HullSpecs->GetHullField(race, kTechLevel);
 }
 
+TFollowers<TPartsMove>& Followers() {
+  static TFollowers<TPartsMove> followers;
+  return followers;
+}
+
+// Tells the followers when the race's hull is no longer the one it was.
+void ToldIfHullMoved(int race, int before) {
+  if (HullSpecs->CurrentHull(race) != before) Followers().Tell({TPartsMove::TWhat::Hull, race});
+}
+
+void ToldIfPartsMoved(const TFitParts& before, int by) {
+  if (CurrentParts() != before) Followers().Tell({TPartsMove::TWhat::Parts, by});
+}
+
+void Step(int race, int direction) {
+  direction > 0 ? HullSpecs->NextHull(race) : HullSpecs->PrevHull(race);
+}
+
 }  // namespace
+
+TFollowing FollowSharedParts(std::function<void(const TPartsMove&)> moved) {
+  return Followers().Follow(std::move(moved));
+}
 
 TFitParts CurrentParts() {
   return {EngSpecs->Cursor(), BeamSpecs->Cursor(), TorpSpecs->Cursor()};
@@ -35,7 +57,9 @@ TShipFit CurrentFit(int race) {
 }
 
 void StepHull(int race, int direction) {
-  direction > 0 ? HullSpecs->NextHull(race) : HullSpecs->PrevHull(race);
+  const int before = HullSpecs->CurrentHull(race);
+  Step(race, direction);
+  ToldIfHullMoved(race, before);
 }
 
 void JumpHullLevel(int race, std::int64_t level) {
@@ -44,17 +68,22 @@ void JumpHullLevel(int race, std::int64_t level) {
   if (HullLevel(race) == level) return;
   // Without a match the search ends back at the hull it started from.
   for (int step = 0; step < HullSpecs->Count(); ++step) {
-    StepHull(race, upwards ? +1 : -1);
-    if (upwards ? HullLevel(race) >= level : HullLevel(race) <= level) return;
-    if (HullSpecs->CurrentHull(race) == start) return;
+    Step(race, upwards ? +1 : -1);
+    if (upwards ? HullLevel(race) >= level : HullLevel(race) <= level) break;
+    if (HullSpecs->CurrentHull(race) == start) break;
   }
+  ToldIfHullMoved(race, start);
 }
 
 bool SelectHull(int race, int entry) {
-  return HullSpecs->SetCurrentHull(race, entry);
+  const int before = HullSpecs->CurrentHull(race);
+  if (!HullSpecs->SetCurrentHull(race, entry)) return false;
+  ToldIfHullMoved(race, before);
+  return true;
 }
 
-void StepPartTowards(TPartKind kind, std::int64_t level) {
+void StepPartTowards(TPartKind kind, std::int64_t level, int by) {
+  const TFitParts before = CurrentParts();
   TComponentSpecs& specs = Specs(kind);
   const std::int64_t now = specs.GetField(kTechLevel);
   if (now > level) {
@@ -62,10 +91,13 @@ void StepPartTowards(TPartKind kind, std::int64_t level) {
   } else if (now < level) {
     specs.Next();
   }
+  ToldIfPartsMoved(before, by);
 }
 
-void SelectParts(const TFitParts& parts) {
+void SelectParts(const TFitParts& parts, int by) {
+  const TFitParts before = CurrentParts();
   EngSpecs->Select(parts.engine);
   BeamSpecs->Select(parts.beam);
   TorpSpecs->Select(parts.torpedo);
+  ToldIfPartsMoved(before, by);
 }

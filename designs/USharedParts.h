@@ -2,13 +2,26 @@
 // The parts current on every sheet: each race's current hull, kept by the hull catalogue
 // so that it outlives the race's sheet, and the current engine, beam and torpedo system,
 // the cursors of their catalogues, one of each for the whole program. They are moved here
-// and nowhere else. Only while a data set is loaded.
+// and nowhere else, and each move is told to whoever follows them (the sheets and the
+// info windows). Only while a data set is loaded.
 
 #include <cstdint>
+#include <functional>
 
+#include "UFollowers.h"
 #include "UShipFit.h"
 
 enum class TPartKind { Engine, Beam, Torpedo };
+
+// A move of the current parts: the engine, beam and torpedo records, or one race's hull.
+// race: the race whose hull moved, or whose sheet moved the parts (-1: none).
+struct TPartsMove {
+  enum class TWhat { Parts, Hull };
+  TWhat what;
+  int race;
+};
+// Told after every move that changed a current part, until the following ends.
+[[nodiscard]] TFollowing FollowSharedParts(std::function<void(const TPartsMove&)> moved);
 
 // The current engine, beam and torpedo records.
 TFitParts CurrentParts();
@@ -27,7 +40,8 @@ void JumpHullLevel(int race, std::int64_t level);
 bool SelectHull(int race, int entry);
 
 // One record of a kind towards a tech level: back when the current record's level is
-// higher, on when it is lower (each wrapping at the ends of the file).
-void StepPartTowards(TPartKind kind, std::int64_t level);
+// higher, on when it is lower (each wrapping at the ends of the file). by: the race whose
+// sheet moves it.
+void StepPartTowards(TPartKind kind, std::int64_t level, int by);
 // Makes the records given current; a part of -1 or outside its file stays as it is.
-void SelectParts(const TFitParts& parts);
+void SelectParts(const TFitParts& parts, int by);

@@ -1,6 +1,10 @@
 #include "UInfoView.h"
 
 #include <array>
+#include <utility>
+
+#include "catalogues/UCatalogues.h"
+#include "designs/USharedParts.h"
 
 namespace {
 
@@ -9,9 +13,24 @@ TInfoView*& InfoViewSlot(TInfoKind kind) {
   return views.at(static_cast<std::size_t>(kind));
 }
 
+// A pinned window follows the parts every sheet shares: a move fills it with the part
+// current now, whichever sheet moved it.
+void RefillPinned(const TPartsMove& move) {
+  if (move.what != TPartsMove::TWhat::Parts || !CataloguesAlive()) return;
+  const std::pair<TInfoKind, const TComponentSpecs*> parts[] = {
+      {TInfoKind::Engine, EngSpecs.get()},
+      {TInfoKind::Beam, BeamSpecs.get()},
+      {TInfoKind::Torpedo, TorpSpecs.get()}};
+  for (const auto& [kind, specs] : parts) {
+    TInfoView* view = InfoView(kind);
+    if (view != nullptr && view->Pinned()) view->Ini(*specs);
+  }
+}
+
 }  // namespace
 
 void SetInfoView(TInfoKind kind, TInfoView* view) {
+  static const TFollowing following = FollowSharedParts(RefillPinned);
   InfoViewSlot(kind) = view;
 }
 

@@ -24,9 +24,7 @@
 #include "designs/UDesignStore.h"
 #include "designs/UKeptFile.h"
 #include "designs/UPlanStore.h"
-#include "sheet/UHullTable.h"
 #include "sheet/URaceTable.h"
-#include "sheet/URaceWindows.h"
 #include "widgets/UDialogs.h"
 #include "widgets/UWindowImage.h"
 #include "widgets/UWindowPlace.h"
@@ -355,10 +353,6 @@ TStarbase TFBuildPlan::ShownBase() const {
 void TFBuildPlan::Changed() {
   const TStarbase base = ShownBase();
   Edit([&base](TPlan& plan) { plan.base = base; });
-  // The race's hull table greys the hulls above the starbase's hull tech.
-  if (const TFFichaBase* sheet = RaceWindow(Race())) {
-    if (THullTableWindow* hulls = HullTableOf(sheet)) hulls->Refresh();
-  }
 }
 
 void TFBuildPlan::Recompute() {

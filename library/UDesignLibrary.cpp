@@ -178,8 +178,9 @@ std::vector<TDesignRow> DesignRows(const std::vector<TDesign>& designs) {
       cells[column::kEngines] = Count(figures.engines, design.engine.name);
       if (figures.beams) cells[column::kBeams] = Count(*figures.beams, design.beam.name);
       if (figures.bays) {
-        cells[column::kLaunchers] = QCoreApplication::translate(
-            "TFDesignLibrary", "%n hangares", "", static_cast<int>(*figures.bays));  // 16-bit
+        const int bays = static_cast<int>(*figures.bays);  // a 16-bit figure
+        cells[column::kLaunchers] =
+            QCoreApplication::translate("TFDesignLibrary", "%n hangares", "", bays);
       } else if (figures.launchers) {
         cells[column::kLaunchers] = Count(*figures.launchers, design.torpedo.name);
       }

@@ -71,10 +71,18 @@ std::vector<THullRow> HullRows(int race) {
   return rows;
 }
 
+namespace {
+
+int StarbaseHullTech(int race) {
+  return PlanStore().Plan(race).base.tech.at(static_cast<std::size_t>(TTechArea::Hull));
+}
+
+}  // namespace
+
 void THullTableModel::Refresh(int race) {
   beginResetModel();
   rows_ = HullRows(race);
-  baseTech_ = PlanStore().Plan(race).base.tech.at(static_cast<std::size_t>(TTechArea::Hull));
+  baseTech_ = StarbaseHullTech(race);
   endResetModel();
 }
 
@@ -179,6 +187,10 @@ THullTableWindow::THullTableWindow(TFFichaBase* sheet)
           [this](const QModelIndex& index) { ChooseRow(index.row()); });
   // The selected row follows the hull the sheet shows.
   connect(sheet, &TFFichaBase::HullChanged, this, &THullTableWindow::SelectSheetHull);
+  // The hulls above the starbase's hull tech are greyed as the race's plan sets it.
+  planFollowing_ = PlanStore().Follow([this] {
+    if (Model->BaseTech() != StarbaseHullTech(sheet_->Raza)) Refresh();
+  });
   Table->installEventFilter(this);
   addActions(sheet->actions());
   Retranslate();

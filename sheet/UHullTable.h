@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "designs/UFollowers.h"
+
 class QKeyEvent;
 class QLabel;
 class QSortFilterProxyModel;
@@ -51,6 +53,8 @@ class THullTableModel : public QAbstractTableModel {
   int Entry(int row) const { return rows_.at(static_cast<std::size_t>(row)).entry; }
   // Whether the row's hull needs more hull tech than the race's starbase has.
   bool AboveBase(int row) const;
+  // The starbase's hull tech the rows were last greyed by.
+  int BaseTech() const { return baseTech_; }
   // Tells the views that the headers and tooltips read in another language now.
   void Retranslate();
 
@@ -96,6 +100,7 @@ class THullTableWindow : public QWidget {
  private:
   TFFichaBase* sheet_;
   bool noData_ = false;  // the last refresh found no data set loaded
+  TFollowing planFollowing_;
 };
 
 // The notice shown while no data set is loaded, in the current language.

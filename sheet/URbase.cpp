@@ -279,6 +279,7 @@ TFFichaBase::TFFichaBase(QWidget* parent)
   CreateControls();
   Connect();
   Retranslate();
+  partsFollowing_ = FollowSharedParts([this](const TPartsMove& move) { FollowParts(move); });
 }
 
 void TFFichaBase::CreateControls() {
@@ -413,15 +414,15 @@ bool TFFichaBase::event(QEvent* event) {
 
 void TFFichaBase::FormActivate() {
   if (!DataReady()) return;
-  // Another sheet may have moved the shared parts; the hull is this race's alone, so the
-  // loadout stays unless the fit belongs to another data set or hull.
-  if (!hasFit_ || fit_.HullEntry() != HullSpecs->CurrentHull(Raza)) {
-    NewShip();
-  } else {
-    fit_.SetParts(CurrentParts());
-    VerNave();
-  }
+  if (!hasFit_) NewShip();
   Verinfo();
+}
+
+void TFFichaBase::FollowParts(const TPartsMove& move) {
+  if (move.what != TPartsMove::TWhat::Parts || move.race == Raza || !hasFit_ || !DataReady())
+    return;
+  fit_.SetParts(CurrentParts());
+  VerNave();
 }
 
 void TFFichaBase::Cambio() {
@@ -653,6 +654,15 @@ void TFFichaBase::ShowBoxes() {
   ShowValue(SpinLevTorp, TorpSpecs->FieldAt(parts.torpedo, kTechLevel));
 }
 
+namespace {
+
+void ShowInfoIfPinned(const TComponentSpecs& specs, TInfoKind kind) {
+  TInfoView* view = InfoView(kind);
+  if (view != nullptr && view->Pinned()) ShowInfo(kind, specs, false);
+}
+
+}  // namespace
+
 void TFFichaBase::Verinfo() {
   if (!DataReady()) return;
   auto hidePinned = [](TInfoKind kind) {
@@ -662,6 +672,14 @@ void TFFichaBase::Verinfo() {
   if (!fit_.HasBeams()) hidePinned(TInfoKind::Beam);
   if (!fit_.IsTorpedoShip()) hidePinned(TInfoKind::Torpedo);
   if (!fit_.IsCarrier()) hidePinned(TInfoKind::Fighter);
+  // The pinned windows of the parts this fit shows, with the current parts.
+  ShowInfoIfPinned(*EngSpecs, TInfoKind::Engine);
+  if (fit_.HasBeams()) ShowInfoIfPinned(*BeamSpecs, TInfoKind::Beam);
+  if (fit_.IsTorpedoShip()) ShowInfoIfPinned(*TorpSpecs, TInfoKind::Torpedo);
+  if (fit_.IsCarrier()) {
+    TInfoView* fighters = InfoView(TInfoKind::Fighter);
+    if (fighters != nullptr && fighters->Pinned()) fighters->Show(false);
+  }
   // Each control is shown or hidden once, so a box that keeps its place keeps the focus.
   ShowRow(TRow::Beams, fit_.HasBeams());
   ShowRow(TRow::FourthRow, fit_.IsTorpedoShip() || fit_.IsCarrier());
@@ -726,15 +744,6 @@ void TFFichaBase::IniCarga() {
   hasFit_ = true;
 }
 
-namespace {
-
-void ShowInfoIfPinned(const TComponentSpecs& specs, TInfoKind kind) {
-  TInfoView* view = InfoView(kind);
-  if (view != nullptr && view->Pinned()) ShowInfo(kind, specs, false);
-}
-
-}  // namespace
-
 void TFFichaBase::SpinLevEngChange() {
   ComponentLevelChange(TPartKind::Engine, SpinLevEng);
 }
@@ -748,7 +757,7 @@ void TFFichaBase::SpinLevTorpChange() {
 void TFFichaBase::ComponentLevelChange(TPartKind kind, const TSpinEdit* box) {
   if (!DataReady()) return;
   // One record towards the box's level; the refresh shows the level of the record reached.
-  StepPartTowards(kind, box->value());
+  StepPartTowards(kind, box->value(), Raza);
   fit_.SetParts(CurrentParts());
   Refresh();
 }
@@ -778,14 +787,12 @@ void TFFichaBase::Edit(void (TShipFit::*edit)(std::int64_t), std::int64_t value)
 void TFFichaBase::VerEngines() {
   EM->Caption(Number(totals_.engineCost));
   LEngineName->Caption(GameText(EngSpecs->NameAt(fit_.Parts().engine)));
-  ShowInfoIfPinned(*EngSpecs, TInfoKind::Engine);
   LE->Caption(Number(fit_.Hull().engines));
 }
 
 void TFFichaBase::VerBeams() {
   BM->Caption(Number(totals_.beamCost));
   LBeamName->Caption(GameText(BeamSpecs->NameAt(fit_.Parts().beam)));
-  ShowInfoIfPinned(*BeamSpecs, TInfoKind::Beam);
 }
 
 void TFFichaBase::VerTorps() {
@@ -795,15 +802,12 @@ void TFFichaBase::VerTorps() {
   TM->Caption(Number(totals_.launcherCost));
   LTorpName->Caption(GameText(TorpSpecs->NameAt(fit_.Parts().torpedo)));
   VerMinas();
-  ShowInfoIfPinned(*TorpSpecs, TInfoKind::Torpedo);
 }
 
 void TFFichaBase::VerCazas() {
   shown_.ordnance = TOrdnance::Fighters;
   ShowOrdnanceCaptions();
   TM->Caption(Number(totals_.launcherCost));  // bays are no launchers: they cost nothing
-  TInfoView* fighters = InfoView(TInfoKind::Fighter);
-  if (fighters != nullptr && fighters->Pinned()) fighters->Show(false);
 }
 
 void TFFichaBase::VerMinas() {

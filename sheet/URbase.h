@@ -26,8 +26,8 @@ class TFFichaBase : public QWidget {
 
   // Creation: background picture and the boxes' start values.
   void FormCreate();
-  // Each activation: the fit follows the parts current on every sheet and keeps its
-  // loadout, brought within the hull; then every figure and row is shown again.
+  // Each activation: the first fits the current hull; each shows the rows and the pinned
+  // info windows of this sheet's fit.
   void FormActivate();
   // After a new data set: the current hull afresh.
   void Cambio();
@@ -52,10 +52,10 @@ class TFFichaBase : public QWidget {
   void Retranslate();
 
   // The label writers VerNave runs, from the fit and its totals.
-  void VerEngines();    // engine cost, name and pinned info window
-  void VerBeams();      // beam cost, name and pinned info window
-  void VerTorps();      // launcher row, ordnance captions, minefield, pinned info window
-  void VerCazas();      // the fighter-bay row of a carrier and the fighter window when pinned
+  void VerEngines();    // engine cost and name
+  void VerBeams();      // beam cost and name
+  void VerTorps();      // launcher row, ordnance captions, minefield
+  void VerCazas();      // the fighter-bay row of a carrier
   void VerMinas();      // minefield size and radius of the torpedoes carried
   void VerMinerales();  // total mass and minerals
   void VerCoste();      // total cost and the ordnance cost
@@ -151,6 +151,9 @@ class TFFichaBase : public QWidget {
   void Edit(void (TShipFit::*edit)(std::int64_t), std::int64_t value);
   void HullStep(int direction);
   void ComponentLevelChange(TPartKind kind, const TSpinEdit* box);
+  // Another sheet moved the parts every sheet shares: the fit takes them and keeps its
+  // loadout, and the sheet shows it; the info windows stay with the sheet that moved them.
+  void FollowParts(const TPartsMove& move);
   // The captions that follow the ship, written from shown_: the fourth row's and the
   // ordnance box's (with the boxes' accessible names and the minefield's title), the
   // hull's special abilities, the minefield's count.
@@ -174,4 +177,5 @@ class TFFichaBase : public QWidget {
   TShipFit fit_;
   bool hasFit_ = false;  // fit_ is of the data set loaded now
   TLoadoutTotals totals_;
+  TFollowing partsFollowing_;
 };

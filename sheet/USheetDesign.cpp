@@ -49,7 +49,7 @@ QString SetDesign(TFFichaBase& sheet, const TDesign& design) {
     return excess;
   // The design's hull and parts become the current ones, which every sheet shares.
   SelectHull(design.race, where.hullEntry);
-  SelectParts({where.engine, where.beam, where.torpedo});
+  SelectParts({where.engine, where.beam, where.torpedo}, design.race);
   TShipFit fit = CurrentFit(design.race);
   fit.SetLoad(LoadOf(design));
   sheet.ShowFit(fit);

@@ -282,7 +282,7 @@ TEST_F(HullTableTest, KeysInTheTableAndTheSheetsCommandsFromIt) {
 }
 
 // Hulls above the hull tech of the race's starbase are greyed, say why, and can still be
-// chosen; a change of the starbase shows when the table is refreshed.
+// chosen; a change of the starbase's hull tech shows at once.
 TEST_F(HullTableTest, HullsAboveTheStarbasesHullTechAreGreyedAndCanStillBeChosen) {
   TTempDir plans;
   UsePlanStore(QString::fromStdString(plans.File("plans.json")));
@@ -310,7 +310,6 @@ TEST_F(HullTableTest, HullsAboveTheStarbasesHullTechAreGreyedAndCanStillBeChosen
   EXPECT_EQ(ShipName(), QStringLiteral("Warden"));
   plan.base.tech.at(static_cast<std::size_t>(TTechArea::Hull)) = 10;
   PlanStore().SetPlan(0, plan);
-  table->Refresh();
   EXPECT_FALSE(table->Model->index(warden, 0).data(Qt::ForegroundRole).isValid());
 }
 

@@ -12,6 +12,7 @@
 #include "FakeDialogs.h"
 #include "Fixture.h"
 #include "catalogues/UCatalogues.h"
+#include "designs/USharedParts.h"
 #include "info/UBeams.h"
 #include "info/UEng.h"
 #include "info/UFight.h"
@@ -220,6 +221,19 @@ TEST_F(PinnedTest, PinnedWindowsFollowTheHullsOfTheSheet) {
   sheet->SpinLevBeam->stepUp();
   EXPECT_EQ(Info(TInfoKind::Beam)->windowTitle().trimmed(), "Beam 2");
   EXPECT_TRUE(QApplication::activeWindow() == sheet);
+}
+
+// A move of the shared parts made without this sheet (another race's design opened)
+// reaches the sheet and the pinned window at once, with no activation; the loadout stays.
+TEST_F(PinnedTest, AMoveOfTheSharedPartsElsewhereReachesTheSheetAndThePinnedWindowAtOnce) {
+  window->Beams1->trigger();
+  sheet->SpinEFuel->setValue(1);
+  ASSERT_EQ(Info(TInfoKind::Beam)->windowTitle().trimmed(), "Beam 1");
+  const TFitParts parts = sheet->Fit().Parts();
+  SelectParts({parts.engine, parts.beam + 1, parts.torpedo}, 1);
+  EXPECT_EQ(Info(TInfoKind::Beam)->windowTitle().trimmed(), "Beam 2");
+  EXPECT_EQ(sheet->LBeamName->text().trimmed(), "Beam 2");
+  EXPECT_EQ(sheet->Fit().Load().fuel, 1);
 }
 
 // Types text as a player does: key events from the X server go to the window that has the

@@ -592,15 +592,19 @@ TEST_F(SheetTest, ArrowRepeatAndTabSelectsTheWholeText) {
 
 // The component records are shared by every sheet: a sheet's tech boxes follow them when
 // it is activated again and after a new data set, without moving them.
-TEST_F(SheetTest, TechBoxesFollowTheSharedRecordsOnActivationAndCambio) {
+TEST_F(SheetTest, TechBoxesFollowTheSharedRecordsAtOnceAndOnCambio) {
   auto other = std::make_unique<TFFLiz>();
   SetRaceWindow(1, other.get());
   other->Cambio();
+  sheet->SpinEFuel->setValue(1);
   other->SpinLevEng->stepUp();
   other->SpinLevEng->stepUp();
   other->SpinLevBeam->stepUp();
   ASSERT_EQ(EngSpecs->Cursor(), 2);
-  EXPECT_EQ(sheet->SpinLevEng->value(), 1);  // stale until activated
+  // Shown at once, before any activation, with the loadout kept.
+  EXPECT_EQ(sheet->SpinLevEng->value(), 3);
+  EXPECT_EQ(Text(sheet->LEngineName).trimmed(), "Engine 3");
+  EXPECT_EQ(sheet->Fit().Load().fuel, 1);
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(sheet.get(), &activate);
   EXPECT_EQ(sheet->SpinLevEng->value(), 3);
