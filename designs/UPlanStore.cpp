@@ -270,6 +270,12 @@ const TPlan& TPlanStore::Plan(int race) {
   return ValidRace(race) ? plans_.at(static_cast<std::size_t>(race)) : none;
 }
 
+bool TPlanStore::BaseSet(int race) {
+  if (!ValidRace(race)) return false;
+  const auto at = static_cast<std::size_t>(race);
+  return Plan(race).base != TStarbase{} || changed_.at(at).isValid();
+}
+
 void TPlanStore::SetPlan(int race, const TPlan& plan) {
   if (!ValidRace(race)) return;
   Read();

@@ -59,6 +59,9 @@ class TPlanStore {
   const QString& FileName() const { return fileName_; }
   // The race's plan (0 to 10), read on first use.
   const TPlan& Plan(int race);
+  // Whether the player has set the race's starbase: changed once, or read from a file
+  // other than as it starts.
+  bool BaseSet(int race);
   // Replaces the race's plan, its figures within their limits, and writes the file.
   void SetPlan(int race, const TPlan& plan);
   // A design renamed in the library: every plan's lines follow it.

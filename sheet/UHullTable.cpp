@@ -73,7 +73,10 @@ std::vector<THullRow> HullRows(int race) {
 
 namespace {
 
-int StarbaseHullTech(int race) {
+// The starbase's hull tech that greys the hulls above it; none before the player has set
+// the race's starbase.
+std::optional<int> StarbaseHullTech(int race) {
+  if (!PlanStore().BaseSet(race)) return std::nullopt;
   return PlanStore().Plan(race).base.tech.at(static_cast<std::size_t>(TTechArea::Hull));
 }
 
@@ -87,7 +90,7 @@ void THullTableModel::Refresh(int race) {
 }
 
 bool THullTableModel::AboveBase(int row) const {
-  return rows_.at(static_cast<std::size_t>(row)).figures.at(kTechColumn) > baseTech_;
+  return baseTech_ && rows_.at(static_cast<std::size_t>(row)).figures.at(kTechColumn) > *baseTech_;
 }
 
 int THullTableModel::rowCount(const QModelIndex& parent) const {
@@ -118,7 +121,7 @@ QVariant THullTableModel::data(const QModelIndex& index, int role) const {
       if (AboveBase(index.row())) {
         return QCoreApplication::translate("THullTableModel",
                                            "Por encima de la tecnología de cascos de la base (%1)")
-            .arg(baseTech_);
+            .arg(*baseTech_);
       }
       return {};
     default:

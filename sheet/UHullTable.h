@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "designs/UFollowers.h"
@@ -54,7 +55,7 @@ class THullTableModel : public QAbstractTableModel {
   // Whether the row's hull needs more hull tech than the race's starbase has.
   bool AboveBase(int row) const;
   // The starbase's hull tech the rows were last greyed by.
-  int BaseTech() const { return baseTech_; }
+  std::optional<int> BaseTech() const { return baseTech_; }
   // Tells the views that the headers and tooltips read in another language now.
   void Retranslate();
 
@@ -66,7 +67,7 @@ class THullTableModel : public QAbstractTableModel {
 
  private:
   std::vector<THullRow> rows_;
-  int baseTech_ = 0;  // the race's starbase's hull tech
+  std::optional<int> baseTech_;  // the race's starbase's hull tech, once the player set it
 };
 
 // The window: a notice while no data set is loaded, and the table. A child window of its

@@ -282,14 +282,18 @@ TEST_F(HullTableTest, KeysInTheTableAndTheSheetsCommandsFromIt) {
 }
 
 // Hulls above the hull tech of the race's starbase are greyed, say why, and can still be
-// chosen; a change of the starbase's hull tech shows at once.
+// chosen; a change of the starbase's hull tech shows at once. Before the player has set
+// the starbase, none is greyed.
 TEST_F(HullTableTest, HullsAboveTheStarbasesHullTechAreGreyedAndCanStillBeChosen) {
   TTempDir plans;
   UsePlanStore(QString::fromStdString(plans.File("plans.json")));
+  THullTableWindow* table = ShowHullTable(sheet.get());
+  for (int row = 0; row < table->Model->rowCount(); ++row) {
+    EXPECT_FALSE(table->Model->index(row, 0).data(Qt::ForegroundRole).isValid()) << row;
+  }
   TPlan plan;
   plan.base.tech.at(static_cast<std::size_t>(TTechArea::Hull)) = 2;
   PlanStore().SetPlan(0, plan);
-  THullTableWindow* table = ShowHullTable(sheet.get());
   EXPECT_EQ(kHullColumns.at(kTechColumn).code, kTechLevel);
   const QColor greyed = QApplication::palette().color(QPalette::Disabled, QPalette::Text);
   QStringList above;
