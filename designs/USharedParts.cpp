@@ -20,6 +20,8 @@ std::int64_t HullLevel(int race) {
   return HullSpecs->GetHullField(race, kTechLevel);
 }
 
+bool partsShared = true;
+
 TFollowers<TPartsMove>& Followers() {
   static TFollowers<TPartsMove> followers;
   return followers;
@@ -42,6 +44,16 @@ void Step(int race, int direction) {
 
 TFollowing FollowSharedParts(std::function<void(const TPartsMove&)> moved) {
   return Followers().Follow(std::move(moved));
+}
+
+bool PartsShared() {
+  return partsShared;
+}
+
+void SetPartsShared(bool shared) {
+  const bool sharing = shared && !partsShared;
+  partsShared = shared;
+  if (sharing) Followers().Tell({TPartsMove::TWhat::Parts, -1});
 }
 
 TFitParts CurrentParts() {

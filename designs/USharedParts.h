@@ -23,6 +23,13 @@ struct TPartsMove {
 // Told after every move that changed a current part, until the following ends.
 [[nodiscard]] TFollowing FollowSharedParts(std::function<void(const TPartsMove&)> moved);
 
+// Whether every sheet shares the current engine, beam and torpedo records (at first).
+// Unshared, each sheet keeps its own and makes them the current ones when it is activated
+// or moves one; sharing again tells a move of the parts (race -1) to every follower, so
+// that every sheet takes those of the sheet that made them current last.
+bool PartsShared();
+void SetPartsShared(bool shared);
+
 // The current engine, beam and torpedo records.
 TFitParts CurrentParts();
 // The tech level of the current record of a kind.

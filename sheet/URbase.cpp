@@ -414,18 +414,47 @@ bool TFFichaBase::event(QEvent* event) {
 
 void TFFichaBase::FormActivate() {
   if (!DataReady()) return;
-  if (!hasFit_) NewShip();
+  if (!hasFit_) {
+    NewShip();
+  } else {
+    TakeOwnParts();
+  }
   Verinfo();
 }
 
 void TFFichaBase::FollowParts(const TPartsMove& move) {
-  if (move.what != TPartsMove::TWhat::Parts || move.race == Raza || !hasFit_ || !DataReady())
+  if (move.what != TPartsMove::TWhat::Parts || move.race == Raza || !PartsShared() || !hasFit_ ||
+      !DataReady())
     return;
   fit_.SetParts(CurrentParts());
   VerNave();
 }
 
+void TFFichaBase::TakeOwnParts() {
+  if (!PartsShared() && hasFit_ && DataReady()) SelectParts(fit_.Parts(), Raza);
+}
+
+void TFFichaBase::ShowPartInfo(TInfoKind kind) {
+  if (!DataReady()) return;
+  TakeOwnParts();
+  switch (kind) {
+    case TInfoKind::Engine:
+      ShowInfo(kind, *EngSpecs);
+      break;
+    case TInfoKind::Beam:
+      ShowInfo(kind, *BeamSpecs);
+      break;
+    case TInfoKind::Torpedo:
+      ShowInfo(kind, *TorpSpecs);
+      break;
+    case TInfoKind::Fighter:
+      if (TInfoView* fighters = InfoView(kind)) fighters->Show(true);
+      break;
+  }
+}
+
 void TFFichaBase::Cambio() {
+  hasFit_ = false;  // the fit's parts were records of the data set gone
   NewShip();
   Verinfo();
 }
@@ -740,7 +769,9 @@ void TFFichaBase::ChooseHull(int entry) {
 // The loadout
 
 void TFFichaBase::IniCarga() {
-  fit_ = CurrentFit(Raza);
+  // Unshared, the sheet's own parts go on to the new hull.
+  fit_ = hasFit_ && !PartsShared() ? TShipFit(Raza, HullSpecs->CurrentHull(Raza), fit_.Parts())
+                                   : CurrentFit(Raza);
   hasFit_ = true;
 }
 
@@ -757,6 +788,7 @@ void TFFichaBase::SpinLevTorpChange() {
 void TFFichaBase::ComponentLevelChange(TPartKind kind, const TSpinEdit* box) {
   if (!DataReady()) return;
   // One record towards the box's level; the refresh shows the level of the record reached.
+  TakeOwnParts();
   StepPartTowards(kind, box->value(), Raza);
   fit_.SetParts(CurrentParts());
   Refresh();
@@ -839,22 +871,17 @@ void TFFichaBase::VerCoste() {
 // Info windows
 
 void TFFichaBase::LEngineNameClick() {
-  if (DataReady()) ShowInfo(TInfoKind::Engine, *EngSpecs);
+  ShowPartInfo(TInfoKind::Engine);
 }
 
 void TFFichaBase::LBeamNameClick() {
-  if (DataReady()) ShowInfo(TInfoKind::Beam, *BeamSpecs);
+  ShowPartInfo(TInfoKind::Beam);
 }
 
 void TFFichaBase::LTorpNameClick() {
-  if (DataReady()) ShowInfo(TInfoKind::Torpedo, *TorpSpecs);
+  ShowPartInfo(TInfoKind::Torpedo);
 }
 
 void TFFichaBase::LFighTorpClick() {
-  if (!DataReady()) return;
-  if (fit_.IsCarrier()) {
-    if (TInfoView* fighters = InfoView(TInfoKind::Fighter)) fighters->Show(true);
-  } else {
-    ShowInfo(TInfoKind::Torpedo, *TorpSpecs);
-  }
+  ShowPartInfo(fit_.IsCarrier() ? TInfoKind::Fighter : TInfoKind::Torpedo);
 }

@@ -14,6 +14,7 @@
 #include "catalogues/UHulSpec.h"
 #include "designs/USharedParts.h"
 #include "designs/UShipFit.h"
+#include "info/UInfoView.h"
 #include "loadout/ULoadout.h"
 #include "widgets/UControls.h"
 
@@ -154,6 +155,10 @@ class TFFichaBase : public QWidget {
   // Another sheet moved the parts every sheet shares: the fit takes them and keeps its
   // loadout, and the sheet shows it; the info windows stay with the sheet that moved them.
   void FollowParts(const TPartsMove& move);
+  // Unshared parts: makes this sheet's parts the current ones, which the info windows show.
+  void TakeOwnParts();
+  // Fills and shows the info window of one of the fit's parts, activated.
+  void ShowPartInfo(TInfoKind kind);
   // The captions that follow the ship, written from shown_: the fourth row's and the
   // ordnance box's (with the boxes' accessible names and the minefield's title), the
   // hull's special abilities, the minefield's count.

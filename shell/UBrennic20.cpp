@@ -13,6 +13,7 @@
 #include "UIniPlace.h"
 #include "catalogues/USpec.h"
 #include "designs/UDesignStore.h"
+#include "designs/USharedParts.h"
 #include "info/UTecInfo.h"
 #include "library/UBuildPlanWindow.h"
 #include "library/UDesignLibrary.h"
@@ -30,6 +31,8 @@ const QString kPaths = QStringLiteral("PATHS");
 const QString kBaseDir = QStringLiteral("BaseDir");
 const QString kDirData = QStringLiteral("DirData");
 const QString kBitMaps = QStringLiteral("BitMaps");
+// The player's choices kept beside the language: "1" or "0", on when missing.
+const QString kSharedPartsKey = QStringLiteral("SharedComponents");
 
 QString DirectoryOf(const QString& fileName) {
   return QFileInfo(fileName).absolutePath();
@@ -163,6 +166,9 @@ void TFBrennic20::CreateMenus() {
   Options1->addSeparator();
   BitMaps1 = checkable(Options1->addAction(QString()));
   guarded(BitMaps1, &TFBrennic20::BitMaps1Click);
+  SharedParts1 = checkable(Options1->addAction(QString()));
+  SharedParts1->setChecked(true);
+  guarded(SharedParts1, &TFBrennic20::SharedParts1Click);
   Language1 = Options1->addMenu(QString());
   auto* languages = new QActionGroup(this);
   for (const TLanguageItem& entry : kLanguageItems) {
@@ -211,6 +217,7 @@ void TFBrennic20::Retranslate() {
     (this->*pin.item)->setText(QCoreApplication::translate("TFBrennic20", pin.caption));
   }
   BitMaps1->setText(tr("&BitMaps"));
+  SharedParts1->setText(tr("&Componentes compartidos"));
   Language1->setTitle(tr("&Idioma"));
   for (const TLanguageItem& entry : kLanguageItems) {
     // A language is named in its own tongue, so that a player who cannot read the
@@ -246,6 +253,22 @@ void TFBrennic20::CheckLanguage() {
   for (const TLanguageItem& entry : kLanguageItems) {
     (this->*entry.item)->setChecked(entry.choice == choice);
   }
+}
+
+bool TFBrennic20::ReadOption(const QString& key) const {
+  return !iniFile_ || iniFile_->ReadString(kLanguageSection, key, QStringLiteral("1")) != "0";
+}
+
+void TFBrennic20::WriteOption(const QString& key, bool on) {
+  if (iniFile_ && ReadOption(key) != on) {
+    iniFile_->WriteString(kLanguageSection, key, on ? QStringLiteral("1") : QStringLiteral("0"));
+  }
+}
+
+void TFBrennic20::SharedParts1Click() {
+  // The sheets follow at once; a choice that cannot be kept is then reported.
+  SetPartsShared(SharedParts1->isChecked());
+  WriteOption(kSharedPartsKey, SharedParts1->isChecked());
 }
 
 void TFBrennic20::ChooseLanguage(TLanguageChoice choice) {
@@ -312,6 +335,8 @@ void TFBrennic20::FormCreate() {
   openLists_.initialDir = dataDir_;
   openLists_.fileName = QStringLiteral("HULLSPEC.DAT");
   CheckLanguage();
+  SharedParts1->setChecked(ReadOption(kSharedPartsKey));
+  SetPartsShared(SharedParts1->isChecked());
   dataLoaded_ = LoadDataSet(dataDir_.toStdString());
   if (!dataLoaded_) ShowDataMessage(1);
   QDir::setCurrent(programDir_);

@@ -47,6 +47,8 @@ class TFBrennic20 : public QMainWindow {
   void OpenRaceWindow(int race);
   void HideBackground1Click();
   void BitMaps1Click();
+  // Opciones > Componentes compartidos: whether the sheets share their parts.
+  void SharedParts1Click();
   void CheckMenu();
   // "Biblioteca de diseños...": the design library window, created on first use.
   void Library1Click();
@@ -78,7 +80,7 @@ class TFBrennic20 : public QMainWindow {
   // Menu items, named as the handlers refer to them.
   QMenu *File1, *Races1, *Options1, *See1, *Designs1, *Help1;
   QAction *NewList1, *Exit1, *HideBackground1, *Engines1, *Beams1, *Torpedoes1, *Fighters1,
-      *BitMaps1, *Library1, *Import1, *Export1, *Plan1, *About1, *AboutQt1;
+      *BitMaps1, *SharedParts1, *Library1, *Import1, *Export1, *Plan1, *About1, *AboutQt1;
   QMenu* Language1;  // "Idioma": the interface's language
   QAction *LanguageAuto1, *LanguageSpanish1, *LanguageEnglish1;
   std::array<QAction*, kRaceCount> RaceItems;
@@ -95,6 +97,9 @@ class TFBrennic20 : public QMainWindow {
   void Retranslate();
   // The language brennic.ini keeps, and its check mark in "Idioma".
   TLanguageChoice LanguageChoice() const;
+  // An on-or-off choice kept in brennic.ini (on when not kept); a write that fails throws.
+  bool ReadOption(const QString& key) const;
+  void WriteOption(const QString& key, bool on);
   void CheckLanguage();
   // Applies a language at once and keeps the choice in brennic.ini.
   void ChooseLanguage(TLanguageChoice choice);

@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "catalogues/UCatalogues.h"
+#include "designs/USharedParts.h"
 #include "sheet/Generica.h"
 #include "sheet/URaceWindows.h"
 #include "shell/UDataSet.h"
@@ -17,6 +18,7 @@ void TSheetFixture::SetUp() {
 void TSheetFixture::TearDown() {
   sheet.reset();
   ReleaseDataSet();
+  SetPartsShared(true);  // a test's choice left behind
 }
 
 TFFichaBase& TSheetFixture::Open(int race, bool pictures) {

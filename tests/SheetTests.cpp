@@ -623,6 +623,35 @@ TEST_F(SheetTest, TechBoxesFollowTheSharedRecordsAtOnceAndOnCambio) {
   EXPECT_EQ(Text(sheet->LEngineName).trimmed(), "Engine 1");
 }
 
+// Unshared parts: each sheet keeps its own engine, beam and torpedo systems, also on
+// another hull; an activated sheet's parts become the current ones; sharing again gives
+// every sheet those of the sheet that made them current last.
+TEST_F(SheetTest, UnsharedPartsStayWithTheirSheetUntilSharedAgain) {
+  auto other = std::make_unique<TFFLiz>();
+  SetRaceWindow(1, other.get());
+  other->Cambio();
+  SetPartsShared(false);
+  other->SpinLevEng->stepUp();
+  other->SpinLevEng->stepUp();
+  EXPECT_EQ(other->SpinLevEng->value(), 3);
+  EXPECT_EQ(sheet->SpinLevEng->value(), 1);
+  sheet->SpeedButton1->click();  // another hull, with the sheet's own engine
+  EXPECT_EQ(sheet->SpinLevEng->value(), 1);
+  sheet->SpeedButton2->click();
+
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(sheet.get(), &activate);
+  EXPECT_EQ(EngSpecs->Cursor(), 0);
+  sheet->SpinLevBeam->stepUp();
+  EXPECT_EQ(sheet->SpinLevBeam->value(), 2);
+  EXPECT_EQ(other->SpinLevBeam->value(), 1);
+  EXPECT_EQ(other->SpinLevEng->value(), 3);
+
+  SetPartsShared(true);
+  EXPECT_EQ(other->SpinLevEng->value(), 1);
+  EXPECT_EQ(other->SpinLevBeam->value(), 2);
+}
+
 // Every race window: its index, title and picture files come from its row.
 TEST(RaceWindows, EachReadsItsRow) {
   DirBitmaps = QStringLiteral("/bmp");
