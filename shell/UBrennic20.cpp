@@ -34,6 +34,17 @@ const QString kBitMaps = QStringLiteral("BitMaps");
 // The player's choices kept beside the language: "1" or "0", on when missing.
 const QString kSharedPartsKey = QStringLiteral("SharedComponents");
 
+// The caption with an access key on its first letter that no item before it has taken.
+QString WithFreeAccessKey(const QString& caption, QString& taken) {
+  for (qsizetype at = 0; at < caption.size(); ++at) {
+    const QChar key = caption.at(at).toLower();
+    if (!key.isLetter() || taken.contains(key)) continue;
+    taken += key;
+    return QString(caption).insert(at, QLatin1Char('&'));
+  }
+  return caption;
+}
+
 QString DirectoryOf(const QString& fileName) {
   return QFileInfo(fileName).absolutePath();
 }
@@ -56,7 +67,7 @@ constexpr TPinItem kPinItems[] = {
     {&TFBrennic20::Engines1, QT_TRANSLATE_NOOP("TFBrennic20", "&Motores"), TInfoKind::Engine},
     {&TFBrennic20::Beams1, QT_TRANSLATE_NOOP("TFBrennic20", "&Cañones"), TInfoKind::Beam},
     {&TFBrennic20::Torpedoes1, QT_TRANSLATE_NOOP("TFBrennic20", "&Torpedos"), TInfoKind::Torpedo},
-    {&TFBrennic20::Fighters1, QT_TRANSLATE_NOOP("TFBrennic20", "&Cazas"), TInfoKind::Fighter}};
+    {&TFBrennic20::Fighters1, QT_TRANSLATE_NOOP("TFBrennic20", "Ca&zas"), TInfoKind::Fighter}};
 
 // The items of "Idioma"; each language but the automatic choice is named in its own tongue.
 struct TLanguageItem {
@@ -139,9 +150,11 @@ void TFBrennic20::CreateMenus() {
 
   Races1 = menuBar()->addMenu(QString());
   connect(Races1, &QMenu::aboutToShow, this, [this] { Races1Click(); });
+  QString raceKeys;
   for (int race = 0; race < kRaceCount; ++race) {
-    // The races' names are the game's, the same in every language.
-    QAction* item = checkable(Races1->addAction(QString::fromLatin1(kRaceTable[race].menuCaption)));
+    // The races' names are the game's, the same in every language, and so are their keys.
+    QAction* item = checkable(Races1->addAction(
+        WithFreeAccessKey(QString::fromLatin1(kRaceTable[race].menuCaption), raceKeys)));
     item->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_F1 + race)));
     // The races open from any window of the program, race windows included.
     item->setShortcutContext(Qt::ApplicationShortcut);
@@ -211,8 +224,8 @@ void TFBrennic20::Retranslate() {
   Exit1->setText(tr("&Salir"));
   Races1->setTitle(tr("&Razas"));
   Options1->setTitle(tr("&Opciones"));
-  HideBackground1->setText(backgroundHidden_ ? tr("Mostrar Fondo") : tr("Ocultar Fondo"));
-  See1->setTitle(tr("Ver..."));
+  HideBackground1->setText(backgroundHidden_ ? tr("Mostrar &Fondo") : tr("Ocultar &Fondo"));
+  See1->setTitle(tr("&Ver..."));
   for (const TPinItem& pin : kPinItems) {
     (this->*pin.item)->setText(QCoreApplication::translate("TFBrennic20", pin.caption));
   }
@@ -227,13 +240,13 @@ void TFBrennic20::Retranslate() {
                                 : QCoreApplication::translate("TFBrennic20", entry.caption));
   }
   Designs1->setTitle(tr("&Diseños"));
-  Library1->setText(tr("Biblioteca de diseños..."));
-  Plan1->setText(tr("Plan de construcción..."));
-  Import1->setText(tr("Importar diseños..."));
-  Export1->setText(tr("Exportar diseños..."));
+  Library1->setText(tr("&Biblioteca de diseños..."));
+  Plan1->setText(tr("&Plan de construcción..."));
+  Import1->setText(tr("&Importar diseños..."));
+  Export1->setText(tr("&Exportar diseños..."));
   Help1->setTitle(tr("A&yuda"));
-  About1->setText(tr("Acerca de Brennic 2.0..."));
-  AboutQt1->setText(tr("Acerca de Qt..."));
+  About1->setText(tr("&Acerca de Brennic 2.0..."));
+  AboutQt1->setText(tr("Acerca de &Qt..."));
   openLists_.title = tr("Directories");
   openLists_.filter = tr("List Files (*.DAT *.BMP)");
 }

@@ -138,8 +138,8 @@ TEST_F(LibraryTest, TheDisenosMenuStandsAfterOpcionesAndTheLibraryIsReadOnFirstU
   EXPECT_EQ(menus, QStringList({"&Archivo", "&Razas", "&Opciones", "&Diseños", "A&yuda"}));
   QStringList items;
   for (QAction* item : window->Designs1->actions()) items << item->text();
-  EXPECT_EQ(items, QStringList({"Biblioteca de diseños...", "Plan de construcción...",
-                                "Importar diseños...", "Exportar diseños..."}));
+  EXPECT_EQ(items, QStringList({"&Biblioteca de diseños...", "&Plan de construcción...",
+                                "&Importar diseños...", "&Exportar diseños..."}));
   EXPECT_EQ(window->Library1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
   EXPECT_FALSE(DesignStore().WasRead());  // start-up does not pay for it
   TFDesignLibrary& library = Library();

@@ -19,6 +19,7 @@
 #include "Fixture.h"
 #include "catalogues/UCatalogues.h"
 #include "designs/UDesignStore.h"
+#include "designs/USharedParts.h"
 #include "info/UTecInfo.h"
 #include "sheet/Generica.h"
 #include "sheet/UFeds.h"
@@ -44,6 +45,7 @@ class MainWindowTest : public ::testing::Test {
   void TearDown() override {
     window.reset();
     ClearLanguage();  // the source texts again, whatever language a test chose
+    SetPartsShared(true);
   }
 
   // Starts the main window in a program directory holding a data set.
@@ -68,11 +70,13 @@ TEST_F(MainWindowTest, MenuTree) {
   EXPECT_EQ(w.File1->title(), "&Archivo");
   EXPECT_EQ(w.Races1->title(), "&Razas");
   EXPECT_EQ(w.Options1->title(), "&Opciones");
-  EXPECT_EQ(w.See1->title(), "Ver...");
-  EXPECT_EQ(w.HideBackground1->text(), "Ocultar Fondo");
+  EXPECT_EQ(w.See1->title(), "&Ver...");
+  EXPECT_EQ(w.HideBackground1->text(), "Ocultar &Fondo");
   EXPECT_EQ(w.BitMaps1->text(), "&BitMaps");
-  const char* races[] = {"Federation", "Lizard", "Bird Men", "Fascists", "Privateers", "The Cyborg",
-                         "Crystals",   "Empire", "Robots",   "Rebels",   "Colonies"};
+  EXPECT_EQ(w.SharedParts1->text(), "&Componentes compartidos");
+  const char* races[] = {"&Federation", "&Lizard",     "&Bird Men", "F&ascists",
+                         "&Privateers", "&The Cyborg", "&Crystals", "&Empire",
+                         "&Robots",     "Rebel&s",     "C&olonies"};
   for (int race = 0; race < kRaceCount; ++race) {
     EXPECT_EQ(w.RaceItems[race]->text(), races[race]);
     EXPECT_EQ(w.RaceItems[race]->shortcut().toString(), QString("Ctrl+F%1").arg(race + 1));
@@ -84,8 +88,34 @@ TEST_F(MainWindowTest, MenuTree) {
   EXPECT_EQ(pins[0]->text(), "&Motores");
   EXPECT_EQ(pins[1]->text(), "&Cañones");
   EXPECT_EQ(pins[2]->text(), "&Torpedos");
-  EXPECT_EQ(pins[3]->text(), "&Cazas");
+  EXPECT_EQ(pins[3]->text(), "Ca&zas");
   for (QAction* pin : pins) EXPECT_FALSE(pin->isChecked());
+}
+
+// Every item of every menu has an access key, in both languages, none twice in one menu.
+TEST_F(MainWindowTest, EveryMenuItemHasItsOwnAccessKeyInBothLanguages) {
+  TFBrennic20& w = Start();
+  const auto check = [&w](const char* language) {
+    SCOPED_TRACE(language);
+    std::vector<const QMenu*> menus{w.File1,     w.Races1,   w.Options1, w.See1,
+                                    w.Language1, w.Designs1, w.Help1};
+    for (const QMenu* menu : menus) {
+      QString keys;
+      for (const QAction* item : menu->actions()) {
+        if (item->isSeparator()) continue;
+        const QString text = item->menu() != nullptr ? item->menu()->title() : item->text();
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        ASSERT_TRUE(at >= 0 && at + 1 < text.size()) << text.toStdString();
+        const QChar key = text.at(at + 1).toLower();
+        EXPECT_FALSE(keys.contains(key)) << text.toStdString();
+        keys += key;
+      }
+    }
+  };
+  check("es");
+  w.LanguageEnglish1->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  check("en");
 }
 
 // Ayuda: the about box gives the version, the license and where the program keeps its files;
@@ -94,8 +124,8 @@ TEST_F(MainWindowTest, TheHelpMenuSaysWhatTheProgramIsAndWhereItKeepsItsFiles) {
   TFBrennic20& w = Start();
   EXPECT_EQ(w.Help1->title(), "A&yuda");
   ASSERT_EQ(w.Help1->actions().size(), 2);
-  EXPECT_EQ(w.About1->text(), "Acerca de Brennic 2.0...");
-  EXPECT_EQ(w.AboutQt1->text(), "Acerca de Qt...");
+  EXPECT_EQ(w.About1->text(), "&Acerca de Brennic 2.0...");
+  EXPECT_EQ(w.AboutQt1->text(), "Acerca de &Qt...");
   w.About1->trigger();
   ASSERT_EQ(dialogs.informations.size(), 1);
   const QString about = dialogs.informations.front();
@@ -153,14 +183,14 @@ TEST_F(MainWindowTest, TheLanguageChosenInOpcionesTakesEffectAtOnceAndIsKept) {
   w.LanguageEnglish1->trigger();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   EXPECT_EQ(titles(w), (QStringList{"&File", "&Races", "&Options", "&Designs", "&Help", "&Language",
-                                    "&New List", "Hide Background", "Design Library..."}));
+                                    "&New List", "Hide &Background", "Design &Library..."}));
   EXPECT_EQ(w.LanguageAuto1->text(), "&Automatic");
   EXPECT_EQ(w.LanguageSpanish1->text(), "&Español");  // each language in its own tongue
   EXPECT_EQ(TIniFile(w.IniFileName()).ReadString("OPTIONS", "Language", {}), "en");
   EXPECT_EQ(TextLanguage(), TLanguage::English);
   // A state-dependent text follows the state in the new language.
   w.HideBackground1->trigger();
-  EXPECT_EQ(w.HideBackground1->text(), "Show Background");
+  EXPECT_EQ(w.HideBackground1->text(), "Show &Background");
   w.HideBackground1->trigger();
 
   // The next start checks the kept choice.
@@ -172,6 +202,23 @@ TEST_F(MainWindowTest, TheLanguageChosenInOpcionesTakesEffectAtOnceAndIsKept) {
   EXPECT_EQ(titles(again), spanish);
   EXPECT_EQ(TIniFile(again.IniFileName()).ReadString("OPTIONS", "Language", {}), "es");
   EXPECT_EQ(TextLanguage(), TLanguage::Spanish);
+}
+
+// Componentes compartidos: on at first; the choice takes effect at once and is kept.
+TEST_F(MainWindowTest, TheSharedComponentsChoiceTakesEffectAtOnceAndIsKept) {
+  TFBrennic20& w = Start();
+  EXPECT_TRUE(w.SharedParts1->isChecked());
+  EXPECT_TRUE(PartsShared());
+  w.SharedParts1->trigger();
+  EXPECT_FALSE(PartsShared());
+  EXPECT_EQ(TIniFile(w.IniFileName()).ReadString("OPTIONS", "SharedComponents", {}), "0");
+  window.reset();
+  TFBrennic20& again = Start();
+  EXPECT_FALSE(again.SharedParts1->isChecked());
+  EXPECT_FALSE(PartsShared());
+  again.SharedParts1->trigger();
+  EXPECT_TRUE(PartsShared());
+  EXPECT_EQ(TIniFile(again.IniFileName()).ReadString("OPTIONS", "SharedComponents", {}), "1");
 }
 
 TEST_F(MainWindowTest, ARaceOpensOnceAndReopensFreshAtItsPlace) {
@@ -233,13 +280,13 @@ TEST_F(MainWindowTest, BackgroundCollapsesAndRestores) {
   EXPECT_EQ(w.SavedHeight(), height);
   w.HideBackground1->trigger();
   EXPECT_EQ(w.ClientHeight(), 0);
-  EXPECT_EQ(w.HideBackground1->text(), "Mostrar Fondo");
+  EXPECT_EQ(w.HideBackground1->text(), "Mostrar &Fondo");
   w.RaceItems[0]->trigger();  // opening a race keeps it collapsed
   EXPECT_EQ(w.ClientHeight(), 0);
   w.resize(600, 500);  // a resize while collapsed is remembered, but collapses again
   EXPECT_EQ(w.ClientHeight(), 0);
   w.HideBackground1->trigger();
-  EXPECT_EQ(w.HideBackground1->text(), "Ocultar Fondo");
+  EXPECT_EQ(w.HideBackground1->text(), "Ocultar &Fondo");
   EXPECT_EQ(w.ClientHeight(), w.SavedHeight());
   EXPECT_GT(w.ClientHeight(), height);
 }

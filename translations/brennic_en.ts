@@ -532,10 +532,6 @@ See brennic20(1).
         <translation>&amp;Torpedoes</translation>
     </message>
     <message>
-        <source>&amp;Cazas</source>
-        <translation>&amp;Fighters</translation>
-    </message>
-    <message>
         <source>&amp;Automático</source>
         <translation>&amp;Automatic</translation>
     </message>
@@ -588,20 +584,8 @@ File/New List<byte value="xd"/>
         <translation>&amp;Options</translation>
     </message>
     <message>
-        <source>Mostrar Fondo</source>
-        <translation>Show Background</translation>
-    </message>
-    <message>
-        <source>Ocultar Fondo</source>
-        <translation>Hide Background</translation>
-    </message>
-    <message>
-        <source>Ver...</source>
-        <translation>View...</translation>
-    </message>
-    <message>
         <source>&amp;BitMaps</source>
-        <translation>&amp;BitMaps</translation>
+        <translation>Bit&amp;Maps</translation>
     </message>
     <message>
         <source>&amp;Idioma</source>
@@ -612,32 +596,8 @@ File/New List<byte value="xd"/>
         <translation>&amp;Designs</translation>
     </message>
     <message>
-        <source>Biblioteca de diseños...</source>
-        <translation>Design Library...</translation>
-    </message>
-    <message>
-        <source>Plan de construcción...</source>
-        <translation>Build Plan...</translation>
-    </message>
-    <message>
-        <source>Importar diseños...</source>
-        <translation>Import Designs...</translation>
-    </message>
-    <message>
-        <source>Exportar diseños...</source>
-        <translation>Export Designs...</translation>
-    </message>
-    <message>
         <source>A&amp;yuda</source>
         <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>Acerca de Brennic 2.0...</source>
-        <translation>About Brennic 2.0...</translation>
-    </message>
-    <message>
-        <source>Acerca de Qt...</source>
-        <translation>About Qt...</translation>
     </message>
     <message>
         <source>Directories</source>
@@ -688,6 +648,50 @@ Designs: %4</translation>
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Ca&amp;zas</source>
+        <translation>&amp;Fighters</translation>
+    </message>
+    <message>
+        <source>Mostrar &amp;Fondo</source>
+        <translation>Show &amp;Background</translation>
+    </message>
+    <message>
+        <source>Ocultar &amp;Fondo</source>
+        <translation>Hide &amp;Background</translation>
+    </message>
+    <message>
+        <source>&amp;Ver...</source>
+        <translation>&amp;View...</translation>
+    </message>
+    <message>
+        <source>&amp;Componentes compartidos</source>
+        <translation>&amp;Shared components</translation>
+    </message>
+    <message>
+        <source>&amp;Biblioteca de diseños...</source>
+        <translation>Design &amp;Library...</translation>
+    </message>
+    <message>
+        <source>&amp;Plan de construcción...</source>
+        <translation>&amp;Build Plan...</translation>
+    </message>
+    <message>
+        <source>&amp;Importar diseños...</source>
+        <translation>&amp;Import Designs...</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar diseños...</source>
+        <translation>&amp;Export Designs...</translation>
+    </message>
+    <message>
+        <source>&amp;Acerca de Brennic 2.0...</source>
+        <translation>&amp;About Brennic 2.0...</translation>
+    </message>
+    <message>
+        <source>Acerca de &amp;Qt...</source>
+        <translation>About &amp;Qt...</translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,7 @@ MENUS = {
     "Archivo": ["Nueva Lista", "Salir"],
     "Razas": ["Federation", "Lizard", "Bird Men", "Fascists", "Privateers", "The Cyborg",
               "Crystals", "Empire", "Robots", "Rebels", "Colonies"],
-    "Opciones": ["Ocultar Fondo", "Ver...", "BitMaps"],
+    "Opciones": ["Ocultar Fondo", "Ver...", "BitMaps", "Componentes compartidos"],
     "Ver...": ["Motores", "Cañones", "Torpedos", "Cazas"],
 }
 
