@@ -1,5 +1,7 @@
 #include "USharedParts.h"
 
+#include <utility>
+
 #include "catalogues/UCatalogues.h"
 
 namespace {
@@ -103,6 +105,28 @@ void StepPartTowards(TPartKind kind, std::int64_t level, int by) {
   } else if (now < level) {
     specs.Next();
   }
+  ToldIfPartsMoved(before, by);
+}
+
+void JumpPartLevel(TPartKind kind, std::int64_t level, int by) {
+  TComponentSpecs& specs = Specs(kind);
+  const std::int64_t now = specs.GetField(kTechLevel);
+  if (now == level || specs.Count() == 0) return;
+  const bool upwards = level > now;
+  // Ranks a record's level: reaching the level wanted ranks first, nearest it first; a
+  // record short of it ranks after, the farthest in the direction first.
+  auto rank = [&](std::int64_t at) {
+    const bool reaches = upwards ? at >= level : at <= level;
+    const std::int64_t distance = upwards ? at - level : level - at;
+    return std::pair<bool, std::int64_t>(!reaches, reaches ? distance : -distance);
+  };
+  int best = 0;
+  for (int index = 1; index < specs.Count(); ++index) {
+    if (rank(specs.FieldAt(index, kTechLevel)) < rank(specs.FieldAt(best, kTechLevel)))
+      best = index;
+  }
+  const TFitParts before = CurrentParts();
+  specs.Select(best);
   ToldIfPartsMoved(before, by);
 }
 

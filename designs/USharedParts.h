@@ -50,5 +50,9 @@ bool SelectHull(int race, int entry);
 // higher, on when it is lower (each wrapping at the ends of the file). by: the race whose
 // sheet moves it.
 void StepPartTowards(TPartKind kind, std::int64_t level, int by);
+// The record of a kind nearest a tech level from the current one's side: upwards the
+// lowest level at least the one wanted (else the highest level there is), downwards the
+// highest at most the one wanted (else the lowest); the first such record in the file.
+void JumpPartLevel(TPartKind kind, std::int64_t level, int by);
 // Makes the records given current; a part of -1 or outside its file stays as it is.
 void SelectParts(const TFitParts& parts, int by);

@@ -6,12 +6,15 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QShortcut>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 #include "Generica.h"
@@ -179,6 +182,21 @@ const TSpinRow kSpins[] = {
      QT_TRANSLATE_NOOP("TFFichaBase", "Tec Level Launchers")},
     {&F::SpinFighTorps, "SpinFighTorps", 334, 200, 49, 22, 0, 0, 0, true, 3, nullptr},
 };
+
+// The tech-level boxes: out of the Tab order, each reached by its key, where the keys that
+// step a spin box change the level; Enter on a part's box opens that part's info window.
+const struct {
+  TSpinEdit* TFFichaBase::*box;
+  Qt::Key key;
+  bool hasInfo;
+} kTechBoxes[] = {{&F::SpinLevHul, Qt::Key_1, false},
+                  {&F::SpinLevEng, Qt::Key_2, true},
+                  {&F::SpinLevBeam, Qt::Key_3, true},
+                  {&F::SpinLevTorp, Qt::Key_4, true}};
+
+QKeySequence TechBoxKey(Qt::Key key) {
+  return QKeySequence(Qt::CTRL | key);
+}
 
 // The count edits with their up-down pairs; the fourth row's edit is named by its caption.
 const struct {
@@ -355,6 +373,14 @@ void TFFichaBase::CreateControls() {
     this->*row.member = button;
   }
 
+  for (const auto& row : kTechBoxes) {
+    TSpinEdit* box = this->*row.box;
+    new QShortcut(TechBoxKey(row.key), this, [box] {
+      if (box->isVisible()) box->setFocus(Qt::ShortcutFocusReason);
+    });
+    if (row.hasInfo) box->installEventFilter(this);
+  }
+
   // Rows that Verinfo shows when the hull has them.
   for (TRow row : {TRow::Beams, TRow::FourthRow, TRow::Launchers, TRow::Ordnance, TRow::Minefield})
     ShowRow(row, false);
@@ -405,6 +431,26 @@ void TFFichaBase::FormCreate() {
   ImagenFondo->Load(DirBitmaps + QStringLiteral("/ZENDRA3BACK.BMP"));
   // The first activation fits the current hull.
   hasFit_ = false;
+}
+
+bool TFFichaBase::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        key->modifiers() == Qt::NoModifier) {
+      if (watched == SpinLevEng) {
+        ShowPartInfo(TInfoKind::Engine);
+      } else if (watched == SpinLevBeam) {
+        ShowPartInfo(TInfoKind::Beam);
+      } else if (watched == SpinLevTorp) {
+        ShowPartInfo(fit_.IsCarrier() ? TInfoKind::Fighter : TInfoKind::Torpedo);
+      } else {
+        return QWidget::eventFilter(watched, event);
+      }
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 bool TFFichaBase::event(QEvent* event) {
@@ -511,6 +557,17 @@ void TFFichaBase::Retranslate() {
   }
   for (const auto& count : kCounts) {
     if (count.title != nullptr) (this->*count.edit)->setAccessibleName(Tr(count.title));
+  }
+  for (const auto& row : kTechBoxes) {
+    TSpinEdit* box = this->*row.box;
+    const QString key = TechBoxKey(row.key).toString(QKeySequence::NativeText);
+    box->setToolTip(
+        row.hasInfo
+            ? tr("%1 (%2): las flechas, Re Pág, Av Pág, Inicio y Fin cambian el nivel; Intro "
+                 "abre su ventana")
+                  .arg(box->accessibleName(), key)
+            : tr("%1 (%2): las flechas, Re Pág, Av Pág, Inicio y Fin cambian el nivel")
+                  .arg(box->accessibleName(), key));
   }
   for (const auto& row : kButtons) {
     QToolButton* button = this->*row.member;
@@ -787,9 +844,16 @@ void TFFichaBase::SpinLevTorpChange() {
 
 void TFFichaBase::ComponentLevelChange(TPartKind kind, const TSpinEdit* box) {
   if (!DataReady()) return;
-  // One record towards the box's level; the refresh shows the level of the record reached.
+  // A step of one level moves one record towards it; a key that jumps further goes to the
+  // level's first record. The refresh shows the level of the record reached.
   TakeOwnParts();
-  StepPartTowards(kind, box->value(), Raza);
+  const std::int64_t shown = std::clamp<std::int64_t>(CurrentLevel(kind), box->minimum(),
+                                                      box->maximum());  // as the box showed it
+  if (std::abs(box->value() - shown) > 1) {
+    JumpPartLevel(kind, box->value(), Raza);
+  } else {
+    StepPartTowards(kind, box->value(), Raza);
+  }
   fit_.SetParts(CurrentParts());
   Refresh();
 }

@@ -131,6 +131,8 @@ class TFFichaBase : public QWidget {
   // A race window's creation: race index, title and picture files, then FormCreate.
   void CreateForRace(int race);
   bool event(QEvent* event) override;
+  // Enter on a part's tech-level box opens the part's info window.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

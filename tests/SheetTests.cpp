@@ -14,6 +14,7 @@
 
 #include "SheetFixture.h"
 #include "catalogues/UCatalogues.h"
+#include "info/UInfoView.h"
 #include "sheet/Generica.h"
 #include "sheet/UBird.h"
 #include "sheet/UBorg.h"
@@ -265,6 +266,48 @@ TEST_F(SheetTest, TechBoxesCannotBeTypedInto) {
   QTest::keyClick(sheet->SpinLevEng, Qt::Key_Up);
   EXPECT_EQ(sheet->SpinLevEng->value(), 2);
   EXPECT_EQ(Text(sheet->LEngineName).trimmed(), "Engine 2");
+}
+
+// By keyboard: Ctrl+1 to Ctrl+4 reach the tech-level boxes, which stay out of the Tab
+// order; there Home and End go to the lowest and highest level there is, the arrows step,
+// and Enter opens the part's info window (none for the hull).
+TEST_F(SheetTest, TechBoxesByKeyboard) {
+  struct TRecordingView : TInfoView {
+    void Ini(const TComponentSpecs& specs) override { names.push_back(specs.GetName()); }
+    void Show(bool /*activate*/) override {}
+    void Hide() override {}
+    bool Pinned() const override { return false; }
+    std::vector<std::string> names;
+  } engines;
+  SetInfoView(TInfoKind::Engine, &engines);
+  sheet->show();
+  sheet->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+  const struct {
+    Qt::Key key;
+    TSpinEdit* box;
+  } boxes[] = {{Qt::Key_1, sheet->SpinLevHul},
+               {Qt::Key_2, sheet->SpinLevEng},
+               {Qt::Key_3, sheet->SpinLevBeam}};
+  for (const auto& b : boxes) {
+    QTest::keyClick(sheet.get(), b.key, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), b.box) << b.key;
+    EXPECT_EQ(b.box->focusPolicy() & Qt::TabFocus, 0);
+    EXPECT_TRUE(b.box->toolTip().contains(
+        QKeySequence(Qt::CTRL | b.key).toString(QKeySequence::NativeText)));
+  }
+  QTest::keyClick(sheet.get(), Qt::Key_2, Qt::ControlModifier);
+  QTest::keyClick(sheet->SpinLevEng, Qt::Key_End);
+  EXPECT_EQ(sheet->SpinLevEng->value(), 9);  // no engine of level 10: the highest
+  EXPECT_EQ(Text(sheet->LEngineName).trimmed(), "Engine 9");
+  QTest::keyClick(sheet->SpinLevEng, Qt::Key_Home);
+  EXPECT_EQ(Text(sheet->LEngineName).trimmed(), "Engine 1");
+  QTest::keyClick(sheet->SpinLevEng, Qt::Key_Up);
+  EXPECT_EQ(Text(sheet->LEngineName).trimmed(), "Engine 2");
+  QTest::keyClick(sheet->SpinLevEng, Qt::Key_Return);
+  ASSERT_EQ(engines.names.size(), 1U);
+  EXPECT_EQ(QString::fromStdString(engines.names[0]).trimmed(), "Engine 2");
+  SetInfoView(TInfoKind::Engine, nullptr);
 }
 
 TEST_F(SheetTest, ActivationKeepsTheLoadout) {

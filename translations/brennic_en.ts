@@ -1323,6 +1323,14 @@ Designs: %4</translation>
         <source>%1 Minas</source>
         <translation>%1 Mines</translation>
     </message>
+    <message>
+        <source>%1 (%2): las flechas, Re Pág, Av Pág, Inicio y Fin cambian el nivel; Intro abre su ventana</source>
+        <translation>%1 (%2): the arrow keys, Page Up, Page Down, Home and End change the level; Enter opens its window</translation>
+    </message>
+    <message>
+        <source>%1 (%2): las flechas, Re Pág, Av Pág, Inicio y Fin cambian el nivel</source>
+        <translation>%1 (%2): the arrow keys, Page Up, Page Down, Home and End change the level</translation>
+    </message>
 </context>
 <context>
     <name>TFInfoTec</name>

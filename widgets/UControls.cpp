@@ -268,6 +268,16 @@ void TSpinEdit::wheelEvent(QWheelEvent* event) {
   }
 }
 
+void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+  const bool ends = event->key() == Qt::Key_Home || event->key() == Qt::Key_End;
+  if (typable_ || !ends || event->modifiers() != Qt::NoModifier) {
+    QSpinBox::keyPressEvent(event);
+    return;
+  }
+  setValue(event->key() == Qt::Key_Home ? minimum() : maximum());
+  event->accept();
+}
+
 TCountEdit::TCountEdit(QWidget* parent) : QLineEdit(parent) {
   // Pasted text is held to digits as well.
   setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this));

@@ -127,6 +127,8 @@ class TSpinEdit : public QSpinBox {
   QValidator::State validate(QString& input, int& pos) const override;
   int valueFromText(const QString& text) const override;
   void wheelEvent(QWheelEvent* event) override;
+  // A box that cannot be typed into takes Home and End to its lowest and highest value.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool typable_;
