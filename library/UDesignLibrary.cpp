@@ -292,7 +292,11 @@ TFDesignLibrary::TFDesignLibrary(TOpenRace openRace, QWidget* parent)
   }
   Find = new QLineEdit(this);
   Find->setObjectName(QStringLiteral("Buscar"));
-  Find->setClearButtonEnabled(true);
+  // The clear button shows over text only: it is made with the first text, since finding
+  // its icon in the desktop's theme would take a good part of the window's first opening.
+  connect(
+      Find, &QLineEdit::textChanged, this, [this] { Find->setClearButtonEnabled(true); },
+      Qt::SingleShotConnection);
   Find->installEventFilter(this);
   Model = new TDesignsModel(this);
   Sorting = new TDesignFilter(this);
