@@ -11,9 +11,10 @@
 #include <QTableWidget>
 #include <memory>
 
+#include "BigLibrary.h"
 #include "catalogues/UCatalogues.h"
-#include "designs/UPlanStore.h"
 #include "designs/UDesignStore.h"
+#include "designs/UPlanStore.h"
 #include "library/UBuildPlanWindow.h"
 #include "library/UDesignLibrary.h"
 #include "shell/UDataSet.h"
@@ -30,24 +31,8 @@ class TBigLibrary {
     LoadDataSet(BRENNIC_BIN_DIR);
     file_ = QDir::temp().filePath(QStringLiteral("brennic-bench-designs.json"));
     QFile::remove(file_);
-    std::vector<TDesign> designs;
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    for (int n = 0; n < kDesigns; ++n) {
-      const int entry = n % HullSpecs->Count();
-      TDesign design;
-      design.name = QStringLiteral("Diseño %1").arg(n);
-      design.race = HullSpecs->Entry(entry).race;
-      design.hull = DataSetName(HullSpecs->EntryName(entry));
-      design.hullNumber = HullSpecs->Entry(entry).hullNumber;
-      const int engine = n % EngSpecs->Count();
-      design.engine = {DataSetName(EngSpecs->NameAt(engine)), engine};
-      design.fuel = n % 7;
-      design.note = QStringLiteral("nota %1").arg(n % 97);
-      design.created = design.changed = now;
-      designs.push_back(design);
-    }
     UseDesignStore(file_);
-    DesignStore().Add(designs);
+    DesignStore().Add(BigLibraryDesigns(kDesigns));
     UseDesignStore(file_);  // read afresh when first used, as in a new run
     plans_ = QDir::temp().filePath(QStringLiteral("brennic-bench-plans.json"));
     QFile::remove(plans_);

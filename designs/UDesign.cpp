@@ -69,21 +69,29 @@ QString DateText(const QDateTime& date) {
 namespace {
 
 // The form DateText writes, "2026-01-02T03:04:05.006Z", read directly: the general
-// parser is slow for a library of thousands of designs, each with two dates.
-std::optional<QDateTime> WrittenDate(const QString& text) {
+// parser is slow for a library of thousands of designs, each with two dates. Text is a
+// QString or ASCII bytes.
+char16_t Unit(QChar c) {
+  return c.unicode();
+}
+char16_t Unit(char c) {
+  return static_cast<unsigned char>(c);
+}
+
+template <typename Text>
+std::optional<QDateTime> WrittenDate(const Text& text) {
   static constexpr char kForm[] = "0000-00-00T00:00:00.000Z";
   if (text.size() != static_cast<qsizetype>(sizeof(kForm) - 1)) return std::nullopt;
   for (qsizetype at = 0; at < text.size(); ++at) {
-    const QChar c = text.at(at);
-    if (kForm[at] == '0' ? !(c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                         : c != QLatin1Char(kForm[at])) {
+    const char16_t c = Unit(text.at(at));
+    if (kForm[at] == '0' ? !(c >= u'0' && c <= u'9') : c != static_cast<char16_t>(kForm[at])) {
       return std::nullopt;
     }
   }
   auto number = [&text](qsizetype from, qsizetype length) {
     int value = 0;
     for (qsizetype at = from; at < from + length; ++at)
-      value = value * 10 + text.at(at).digitValue();
+      value = value * 10 + (Unit(text.at(at)) - u'0');
     return value;
   };
   const QDate day(number(0, 4), number(5, 2), number(8, 2));
@@ -93,6 +101,12 @@ std::optional<QDateTime> WrittenDate(const QString& text) {
 }
 
 }  // namespace
+
+std::optional<QDateTime> ReadDate(QByteArrayView text) {
+  // A valid date of four-digit years in UTC is within the years kept as it is.
+  if (std::optional<QDateTime> written = WrittenDate(text)) return written;
+  return ReadDate(QString::fromLatin1(text));
+}
 
 std::optional<QDateTime> ReadDate(const QString& text) {
   if (std::optional<QDateTime> written = WrittenDate(text)) return KeptDate(*written);

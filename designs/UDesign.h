@@ -3,6 +3,7 @@
 // fuel, cargo and a note. Its figures are not kept: they are computed from the data set
 // loaded now (TCifrasDiseno), so they follow the data set. Qt Core only.
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -54,6 +55,8 @@ QDateTime KeptDate(const QDateTime& date);
 // with any offset, brought to UTC and within the years kept; nothing when it is no date.
 QString DateText(const QDateTime& date);
 std::optional<QDateTime> ReadDate(const QString& text);
+// The same from ASCII bytes, the form DateText writes read without making a string.
+std::optional<QDateTime> ReadDate(QByteArrayView text);
 
 // Where a design stands in the data set loaded now: the hull's entry and each
 // component's record, or why it cannot be shown.

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -122,9 +123,12 @@ bool PlainComponent(TJsonCursor& cursor, TComponentPart& part) {
 }
 
 bool PlainDate(TJsonCursor& cursor, QDateTime& out) {
+  // Read from the file's bytes where it can, without a string made for each date.
+  QByteArrayView ascii;
   QString text;
-  if (!cursor.String(text)) return false;
-  const std::optional<QDateTime> date = ReadDate(text);
+  const bool bytes = cursor.AsciiString(ascii);
+  if (!bytes && !cursor.String(text)) return false;
+  const std::optional<QDateTime> date = bytes ? ReadDate(ascii) : ReadDate(text);
   if (date) out = *date;
   return date.has_value();
 }
@@ -175,6 +179,9 @@ std::optional<TDesignsFile> PlainDesignsFile(QByteArrayView json) {
   bool hasFormat = false;
   bool hasVersion = false;
   bool hasDesigns = false;
+  // Room for every design at once: each has four objects (its own and its three parts'),
+  // so the braces in the file bound their number.
+  file.designs.reserve(static_cast<std::size_t>(std::count(json.begin(), json.end(), '{') / 4));
   const bool read = cursor.Object([&](QByteArrayView key) {
     if (key == "format") return !std::exchange(hasFormat, true) && cursor.String(format);
     if (key == "version") return !std::exchange(hasVersion, true) && cursor.Integer(version);

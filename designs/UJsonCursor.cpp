@@ -1,6 +1,7 @@
 #include "UJsonCursor.h"
 
 #include <QChar>
+#include <algorithm>
 
 namespace {
 
@@ -109,6 +110,20 @@ bool TJsonCursor::RawString(QByteArrayView& raw, bool& escapes) {
       ++at_;  // the escaped character is checked when the string is decoded
     }
   }
+  return false;
+}
+
+bool TJsonCursor::AsciiString(QByteArrayView& out) {
+  const qsizetype from = at_;
+  QByteArrayView raw;
+  bool escapes = false;
+  if (RawString(raw, escapes) && !escapes && std::all_of(raw.begin(), raw.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80;
+      })) {
+    out = raw;
+    return true;
+  }
+  at_ = from;
   return false;
 }
 

@@ -19,6 +19,9 @@ class TJsonCursor {
   // [ value, ... ]: element runs for each value, which it must read or skip.
   bool Array(const std::function<bool()>& element);
   bool String(QString& out);
+  // A string of ASCII characters without escapes, as its bytes; false, the cursor where it
+  // was, for any other value (which String or Skip then reads).
+  bool AsciiString(QByteArrayView& out);
   // An integer written without a fraction or an exponent, within [-1e9, 1e9].
   bool Integer(std::int64_t& out);
   // Any value, passed over.

@@ -152,6 +152,45 @@ const TLibraryCommand kCommands[] = {
 
 }  // namespace
 
+namespace {
+
+// A row's text or figure of a column, which then has a value.
+void SetText(TDesignRow& row, QString TDesignRow::*field, int column, const QString& text) {
+  row.*field = text;
+  row.shown |= 1U << column;
+}
+
+void SetFigure(TDesignRow& row, int column, std::int64_t value) {
+  row.figures.at(static_cast<std::size_t>(column)) = value;
+  row.shown |= 1U << column;
+}
+
+}  // namespace
+
+QVariant TDesignRow::Cell(int column) const {
+  if (column < 0 || column >= kDesignColumns || (shown & (1U << column)) == 0) return {};
+  switch (column) {
+    case column::kName:
+      return design.name;
+    case column::kRace:
+      return race;
+    case column::kHull:
+      return design.hull;
+    case column::kEngines:
+      return engines;
+    case column::kBeams:
+      return beams;
+    case column::kLaunchers:
+      return launchers;
+    case column::kNote:
+      return design.note;
+    case column::kMissing:
+      return reason;
+    default:
+      return Figure(figures.at(static_cast<std::size_t>(column)));
+  }
+}
+
 std::vector<TDesignRow> DesignRows(const std::vector<TDesign>& designs) {
   std::vector<TDesignRow> rows;
   rows.reserve(designs.size());
@@ -161,46 +200,48 @@ std::vector<TDesignRow> DesignRows(const std::vector<TDesign>& designs) {
     races.at(static_cast<std::size_t>(race)) =
         QString::fromUtf8(kRaceTable.at(static_cast<std::size_t>(race)).menuCaption);
   }
+  constexpr std::uint32_t kOwnFields = 1U << column::kName | 1U << column::kRace |
+                                       1U << column::kHull | 1U << column::kNote |
+                                       1U << column::kMissing;
   for (const TDesign& design : designs) {
     TDesignRow row;
     row.design = design;
     const TResolvedDesign where = ResolveDesign(design, names);
     row.reason = where.Ok() ? DesignExcess(design, where.hullEntry) : where.missing;
-    auto& cells = row.cells;
-    cells[column::kName] = design.name;
-    cells[column::kRace] =
-        races.at(static_cast<std::size_t>(std::clamp(design.race, 0, kRaceCount - 1)));
-    cells[column::kHull] = design.hull;
-    cells[column::kNote] = design.note;
-    cells[column::kMissing] = row.reason;
+    row.race = races.at(static_cast<std::size_t>(std::clamp(design.race, 0, kRaceCount - 1)));
+    row.shown = kOwnFields;
     if (where.Ok()) {
       const TFitFigures figures = DesignFigures(design, where);
-      cells[column::kEngines] = Count(figures.engines, design.engine.name);
-      if (figures.beams) cells[column::kBeams] = Count(*figures.beams, design.beam.name);
+      SetText(row, &TDesignRow::engines, column::kEngines,
+              Count(figures.engines, design.engine.name));
+      SetText(row, &TDesignRow::beams, column::kBeams,
+              figures.beams ? Count(*figures.beams, design.beam.name) : QString());
       if (figures.bays) {
         const int bays = static_cast<int>(*figures.bays);  // a 16-bit figure
-        cells[column::kLaunchers] =
-            QCoreApplication::translate("TFDesignLibrary", "%n hangares", "", bays);
+        SetText(row, &TDesignRow::launchers, column::kLaunchers,
+                QCoreApplication::translate("TFDesignLibrary", "%n hangares", "", bays));
       } else if (figures.launchers) {
-        cells[column::kLaunchers] = Count(*figures.launchers, design.torpedo.name);
+        SetText(row, &TDesignRow::launchers, column::kLaunchers,
+                Count(*figures.launchers, design.torpedo.name));
       }
-      cells[column::kOrdnance] = Figure(figures.torpedoes.value_or(figures.fighters.value_or(0)));
-      cells[column::kFuel] = Figure(figures.fuel);
-      cells[column::kCargo] = Figure(figures.cargo);
+      SetFigure(row, column::kOrdnance, figures.torpedoes.value_or(figures.fighters.value_or(0)));
+      SetFigure(row, column::kFuel, figures.fuel);
+      SetFigure(row, column::kCargo, figures.cargo);
       const TResources& total = figures.totals.total;
-      cells[column::kMc] = Figure(total.mc);
-      cells[column::kOrdnanceMc] = Figure(figures.totals.ordnanceCost);
-      cells[column::kDuranium] = Figure(total.duranium);
-      cells[column::kTritanium] = Figure(total.tritanium);
-      cells[column::kMolybdenum] = Figure(total.molybdenum);
-      cells[column::kMass] = Figure(total.mass);
+      SetFigure(row, column::kMc, total.mc);
+      SetFigure(row, column::kOrdnanceMc, figures.totals.ordnanceCost);
+      SetFigure(row, column::kDuranium, total.duranium);
+      SetFigure(row, column::kTritanium, total.tritanium);
+      SetFigure(row, column::kMolybdenum, total.molybdenum);
+      SetFigure(row, column::kMass, total.mass);
     } else {
-      cells[column::kEngines] = design.engine.name;
-      cells[column::kBeams] = Count(design.beams, design.beam.name);
-      cells[column::kLaunchers] = Count(design.launchers, design.torpedo.name);
-      cells[column::kOrdnance] = Figure(design.ordnance);
-      cells[column::kFuel] = Figure(design.fuel);
-      cells[column::kCargo] = Figure(design.cargo);
+      SetText(row, &TDesignRow::engines, column::kEngines, design.engine.name);
+      SetText(row, &TDesignRow::beams, column::kBeams, Count(design.beams, design.beam.name));
+      SetText(row, &TDesignRow::launchers, column::kLaunchers,
+              Count(design.launchers, design.torpedo.name));
+      SetFigure(row, column::kOrdnance, design.ordnance);
+      SetFigure(row, column::kFuel, design.fuel);
+      SetFigure(row, column::kCargo, design.cargo);
     }
     rows.push_back(std::move(row));
   }
@@ -231,7 +272,7 @@ QVariant TDesignsModel::data(const QModelIndex& index, int role) const {
   const TDesignRow& row = Row(index.row());
   switch (role) {
     case Qt::DisplayRole:
-      return row.cells.at(static_cast<std::size_t>(index.column()));
+      return row.Cell(index.column());
     case Qt::ForegroundRole:
       if (!row.reason.isEmpty())
         return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
@@ -265,7 +306,7 @@ const QString& TDesignsModel::SearchText(int row) const {
   const TDesignRow& fila = Row(row);
   if (fila.search.isNull()) {
     QStringList texts;
-    for (const QVariant& cell : fila.cells) texts << cell.toString();
+    for (int column = 0; column < kDesignColumns; ++column) texts << fila.Cell(column).toString();
     fila.search = texts.join(QLatin1Char('\t')).toLower();
   }
   return fila.search;
@@ -290,7 +331,11 @@ TFDesignLibrary::TFDesignLibrary(TOpenRace openRace, QWidget* parent)
   }
   Find = new QLineEdit(this);
   Find->setObjectName(QStringLiteral("Buscar"));
-  Find->setClearButtonEnabled(true);
+  // The clear button shows over text only: it is made with the first text, since finding
+  // its icon in the desktop's theme would take a good part of the window's first opening.
+  connect(
+      Find, &QLineEdit::textChanged, this, [this] { Find->setClearButtonEnabled(true); },
+      Qt::SingleShotConnection);
   Find->installEventFilter(this);
   Model = new TDesignsModel(this);
   Sorting = new TDesignFilter(this);

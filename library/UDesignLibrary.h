@@ -27,11 +27,18 @@ inline constexpr int kDesignColumns = 17;
 // why a design cannot be shown.
 extern const std::array<const char*, kDesignColumns> kDesignColumn;
 
-// One design as the table shows it.
+// One design as the table shows it. The cells that are not the design's own fields are
+// kept as plain texts and figures: ten thousand rows of variants would take megabytes that
+// the first opening has to fill.
 struct TDesignRow {
   TDesign design;
   QString reason;  // empty when the data set can show it
-  std::array<QVariant, kDesignColumns> cells;
+  QString race;
+  QString engines, beams, launchers;
+  std::array<std::int64_t, kDesignColumns> figures{};  // of the columns of figures
+  std::uint32_t shown = 0;  // the columns with a value, a bit each; the others are empty
+  // The cell of a column: a text, a figure, or nothing.
+  QVariant Cell(int column) const;
   // Every cell's text, lower case, for the search field; made when first searched.
   mutable QString search;
 };

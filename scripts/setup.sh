@@ -8,7 +8,7 @@ run_packages=(
   xvfb xauth x11-utils imagemagick
 )
 test_packages=(
-  libgtest-dev libbenchmark-dev libxcb1-dev time clang libclang-rt-14-dev
+  libgtest-dev libbenchmark-dev libxcb1-dev libxcb-xtest0-dev time clang libclang-rt-14-dev
   xdotool openbox weston xwayland xclip
   dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0
   desktop-file-utils appstream dpkg-dev file lintian man-db

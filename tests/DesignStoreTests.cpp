@@ -352,6 +352,12 @@ TEST_F(DesignStoreTest, DatesBeyondTheYearsTheFileHoldsAreBroughtWithinThem) {
   EXPECT_TRUE(notices.isEmpty());
   EXPECT_EQ(ReadDate(QStringLiteral("9999-12-31T23:00:00.000-05:00")), last);
   EXPECT_EQ(ReadDate(QStringLiteral("0001-01-01T01:00:00.000+05:00")), first);
+  // From a file's bytes the same.
+  EXPECT_EQ(ReadDate(QByteArrayView("9999-12-31T23:00:00.000-05:00")), last);
+  EXPECT_EQ(ReadDate(QByteArrayView("2026-01-02T03:04:05.006Z")),
+            QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 6), Qt::UTC));
+  EXPECT_FALSE(ReadDate(QByteArrayView("2026-13-02T03:04:05.006Z")));
+  EXPECT_FALSE(ReadDate(QByteArrayView("0000-01-02T03:04:05.006Z")));
 }
 
 // Files in forms the program does not write itself (escapes, a number with a fraction, a

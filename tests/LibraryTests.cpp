@@ -170,6 +170,7 @@ TEST_F(LibraryTest, TheTableFiltersSearchesAndSorts) {
   library.Raza->setCurrentIndex(0);
   QTest::keyClicks(library.Find, QStringLiteral("NOTA B"));
   EXPECT_EQ(Names(library), QStringList({"Beta"}));
+  EXPECT_TRUE(library.Find->isClearButtonEnabled());  // over the text typed
   library.Find->clear();
   // MC as numbers, both ways.
   library.Table->sortByColumn(9, Qt::AscendingOrder);
