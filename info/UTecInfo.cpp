@@ -7,6 +7,7 @@
 
 #include "catalogues/UComponentSpecs.h"
 #include "widgets/UDisplayText.h"
+#include "widgets/UOnTop.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ QString Translated(const char* text) {
 }  // namespace
 
 TFInfoTec::TFInfoTec(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
+    : QWidget(parent, Qt::Window),
       LCoste(nullptr),
       LDur(nullptr),
       LTri(nullptr),
@@ -38,6 +39,7 @@ TFInfoTec::TFInfoTec(QWidget* parent)
       Label3(nullptr),
       Label4(nullptr) {
   setAttribute(Qt::WA_QuitOnClose, false);
+  KeepOnTop(*this);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(0x80, 0x00, 0x00));
   palette.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0xFF));

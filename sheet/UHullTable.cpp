@@ -20,6 +20,7 @@
 #include "designs/UPlanStore.h"
 #include "designs/UShipText.h"
 #include "widgets/UDisplayText.h"
+#include "widgets/UOnTop.h"
 
 // The bare hull's figures: "casco" marks those the sheet shows as the fitted ship's totals
 // or beside the amounts carried under the same caption.
@@ -157,10 +158,10 @@ QString NoDataText() {
 
 THullTableWindow::THullTableWindow(TFFichaBase* sheet)
     : QWidget(sheet, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                         Qt::WindowStaysOnTopHint),
+                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       sheet_(sheet) {
   setObjectName(QStringLiteral("FTablaCascos"));
+  KeepOnTop(*this);
   Notice = new QLabel(this);
   Notice->setObjectName(QStringLiteral("Aviso"));
   Notice->setWordWrap(true);

@@ -24,6 +24,7 @@
 #include "designs/UHullSpecials.h"
 #include "info/UInfoView.h"
 #include "widgets/UDisplayText.h"
+#include "widgets/UOnTop.h"
 
 namespace {
 
@@ -278,9 +279,9 @@ void SetBoxColours(QWidget* box, const QColor& text, const QColor& ground) {
 
 TFFichaBase::TFFichaBase(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowStaysOnTopHint) {
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("FFichaBase"));
+  KeepOnTop(*this);
   setWindowTitle(QStringLiteral("FFichaBase"));
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_QuitOnClose, false);

@@ -23,6 +23,7 @@
 #include "sheet/URaceWindows.h"
 #include "sheet/URbase.h"
 #include "widgets/UBitmap.h"
+#include "widgets/UOnTop.h"
 #include "widgets/UWindowPlace.h"
 
 namespace {
@@ -33,6 +34,7 @@ const QString kDirData = QStringLiteral("DirData");
 const QString kBitMaps = QStringLiteral("BitMaps");
 // The player's choices kept beside the language: "1" or "0", on when missing.
 const QString kSharedPartsKey = QStringLiteral("SharedComponents");
+const QString kAlwaysOnTopKey = QStringLiteral("AlwaysOnTop");
 
 // The caption with an access key on its first letter that no item before it has taken.
 QString WithFreeAccessKey(const QString& caption, QString& taken) {
@@ -120,6 +122,7 @@ TFBrennic20::TFBrennic20(const QString& programDir, const QString& configDir)
   // The design library tells of its file in the program's own notice box.
   SetDesignsNotice([](const QString& text) { Dialogs().Notice(text); });
   CreateMenus();
+  SetOwnerWindow(this);
   Guarded([this] { FormCreate(); });
 }
 
@@ -182,6 +185,9 @@ void TFBrennic20::CreateMenus() {
   SharedParts1 = checkable(Options1->addAction(QString()));
   SharedParts1->setChecked(true);
   guarded(SharedParts1, &TFBrennic20::SharedParts1Click);
+  AlwaysOnTop1 = checkable(Options1->addAction(QString()));
+  AlwaysOnTop1->setChecked(true);
+  guarded(AlwaysOnTop1, &TFBrennic20::AlwaysOnTop1Click);
   Language1 = Options1->addMenu(QString());
   auto* languages = new QActionGroup(this);
   for (const TLanguageItem& entry : kLanguageItems) {
@@ -231,6 +237,7 @@ void TFBrennic20::Retranslate() {
   }
   BitMaps1->setText(tr("&BitMaps"));
   SharedParts1->setText(tr("&Componentes compartidos"));
+  AlwaysOnTop1->setText(tr("&Siempre encima"));
   Language1->setTitle(tr("&Idioma"));
   for (const TLanguageItem& entry : kLanguageItems) {
     // A language is named in its own tongue, so that a player who cannot read the
@@ -282,6 +289,11 @@ void TFBrennic20::SharedParts1Click() {
   // The sheets follow at once; a choice that cannot be kept is then reported.
   SetPartsShared(SharedParts1->isChecked());
   WriteOption(kSharedPartsKey, SharedParts1->isChecked());
+}
+
+void TFBrennic20::AlwaysOnTop1Click() {
+  SetAlwaysOnTop(AlwaysOnTop1->isChecked());
+  WriteOption(kAlwaysOnTopKey, AlwaysOnTop1->isChecked());
 }
 
 void TFBrennic20::ChooseLanguage(TLanguageChoice choice) {
@@ -350,6 +362,8 @@ void TFBrennic20::FormCreate() {
   CheckLanguage();
   SharedParts1->setChecked(ReadOption(kSharedPartsKey));
   SetPartsShared(SharedParts1->isChecked());
+  AlwaysOnTop1->setChecked(ReadOption(kAlwaysOnTopKey));
+  SetAlwaysOnTop(AlwaysOnTop1->isChecked());
   dataLoaded_ = LoadDataSet(dataDir_.toStdString());
   if (!dataLoaded_) ShowDataMessage(1);
   QDir::setCurrent(programDir_);

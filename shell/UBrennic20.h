@@ -49,6 +49,8 @@ class TFBrennic20 : public QMainWindow {
   void BitMaps1Click();
   // Opciones > Componentes compartidos: whether the sheets share their parts.
   void SharedParts1Click();
+  // Opciones > Siempre encima: whether the program's windows stay above every other.
+  void AlwaysOnTop1Click();
   void CheckMenu();
   // "Biblioteca de diseños...": the design library window, created on first use.
   void Library1Click();
@@ -80,7 +82,8 @@ class TFBrennic20 : public QMainWindow {
   // Menu items, named as the handlers refer to them.
   QMenu *File1, *Races1, *Options1, *See1, *Designs1, *Help1;
   QAction *NewList1, *Exit1, *HideBackground1, *Engines1, *Beams1, *Torpedoes1, *Fighters1,
-      *BitMaps1, *SharedParts1, *Library1, *Import1, *Export1, *Plan1, *About1, *AboutQt1;
+      *BitMaps1, *SharedParts1, *AlwaysOnTop1, *Library1, *Import1, *Export1, *Plan1, *About1,
+      *AboutQt1;
   QMenu* Language1;  // "Idioma": the interface's language
   QAction *LanguageAuto1, *LanguageSpanish1, *LanguageEnglish1;
   std::array<QAction*, kRaceCount> RaceItems;

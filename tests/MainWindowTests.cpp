@@ -31,6 +31,7 @@
 #include "shell/UBrennic20.h"
 #include "shell/UIniFile.h"
 #include "shell/ULanguage.h"
+#include "widgets/UOnTop.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ class MainWindowTest : public ::testing::Test {
     window.reset();
     ClearLanguage();  // the source texts again, whatever language a test chose
     SetPartsShared(true);
+    SetAlwaysOnTop(true);
   }
 
   // Starts the main window in a program directory holding a data set.
@@ -74,6 +76,7 @@ TEST_F(MainWindowTest, MenuTree) {
   EXPECT_EQ(w.HideBackground1->text(), "Ocultar &Fondo");
   EXPECT_EQ(w.BitMaps1->text(), "&BitMaps");
   EXPECT_EQ(w.SharedParts1->text(), "&Componentes compartidos");
+  EXPECT_EQ(w.AlwaysOnTop1->text(), "&Siempre encima");
   const char* races[] = {"&Federation", "&Lizard",     "&Bird Men", "F&ascists",
                          "&Privateers", "&The Cyborg", "&Crystals", "&Empire",
                          "&Robots",     "Rebel&s",     "C&olonies"};
@@ -204,21 +207,32 @@ TEST_F(MainWindowTest, TheLanguageChosenInOpcionesTakesEffectAtOnceAndIsKept) {
   EXPECT_EQ(TextLanguage(), TLanguage::Spanish);
 }
 
-// Componentes compartidos: on at first; the choice takes effect at once and is kept.
-TEST_F(MainWindowTest, TheSharedComponentsChoiceTakesEffectAtOnceAndIsKept) {
-  TFBrennic20& w = Start();
-  EXPECT_TRUE(w.SharedParts1->isChecked());
-  EXPECT_TRUE(PartsShared());
-  w.SharedParts1->trigger();
-  EXPECT_FALSE(PartsShared());
-  EXPECT_EQ(TIniFile(w.IniFileName()).ReadString("OPTIONS", "SharedComponents", {}), "0");
-  window.reset();
-  TFBrennic20& again = Start();
-  EXPECT_FALSE(again.SharedParts1->isChecked());
-  EXPECT_FALSE(PartsShared());
-  again.SharedParts1->trigger();
-  EXPECT_TRUE(PartsShared());
-  EXPECT_EQ(TIniFile(again.IniFileName()).ReadString("OPTIONS", "SharedComponents", {}), "1");
+// Componentes compartidos and Siempre encima: on at first; each choice takes effect at
+// once and is kept.
+TEST_F(MainWindowTest, TheSharedComponentsAndAlwaysOnTopChoicesTakeEffectAtOnceAndAreKept) {
+  const struct {
+    QAction* TFBrennic20::*item;
+    const char* key;
+    bool (*now)();
+  } options[] = {{&TFBrennic20::SharedParts1, "SharedComponents", PartsShared},
+                 {&TFBrennic20::AlwaysOnTop1, "AlwaysOnTop", AlwaysOnTop}};
+  for (const auto& option : options) {
+    SCOPED_TRACE(option.key);
+    TFBrennic20& w = Start();
+    EXPECT_TRUE((w.*option.item)->isChecked());
+    EXPECT_TRUE(option.now());
+    (w.*option.item)->trigger();
+    EXPECT_FALSE(option.now());
+    EXPECT_EQ(TIniFile(w.IniFileName()).ReadString("OPTIONS", option.key, {}), "0");
+    window.reset();
+    TFBrennic20& again = Start();
+    EXPECT_FALSE((again.*option.item)->isChecked());
+    EXPECT_FALSE(option.now());
+    (again.*option.item)->trigger();
+    EXPECT_TRUE(option.now());
+    EXPECT_EQ(TIniFile(again.IniFileName()).ReadString("OPTIONS", option.key, {}), "1");
+    window.reset();
+  }
 }
 
 TEST_F(MainWindowTest, ARaceOpensOnceAndReopensFreshAtItsPlace) {

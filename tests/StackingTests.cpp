@@ -44,6 +44,7 @@
 #include "shell/UBrennic20.h"
 #include "shell/ULanguage.h"
 #include "widgets/UDialogs.h"
+#include "widgets/UOnTop.h"
 
 namespace {
 
@@ -148,7 +149,10 @@ class StackingTest : public ::testing::Test {
     table = ShowHullTable(sheet);
     ASSERT_TRUE(QTest::qWaitForWindowActive(table));
   }
-  void TearDown() override { window.reset(); }
+  void TearDown() override {
+    window.reset();
+    SetAlwaysOnTop(true);
+  }
 
   TTempDir program;
   std::unique_ptr<TFBrennic20> window;
@@ -225,6 +229,60 @@ TEST_F(StackingTest, APinnedInfoWindowStaysAboveTheHullTableAfterAClickOnARow) {
       QTest::qWaitFor([&] { return (covering = CoveredBy(engine->winId())).isEmpty(); }, 3000))
       << "covered by " << covering.join(", ").toStdString();
   EXPECT_TRUE(engine->isVisible());
+}
+
+// Another program's window activated: with Siempre encima on (at first) the program's
+// windows stay above it; off, it goes over them, the main window activated again comes up
+// under them, and a modal box still stands above every window of the program.
+TEST_F(StackingTest, AnotherProgramsWindowGoesOverThemOnlyWhenNotAlwaysOnTop) {
+  QProcess other;
+  other.start("xmessage", {"-title", "Otro programa", "-geometry", "1000x800+0+0", "Otro"});
+  ASSERT_TRUE(other.waitForStarted());
+  WId otherId = 0;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const QString found = Output("xdotool", {"search", "--name", "^Otro programa$"});
+        otherId = found.section('\n', 0, 0).trimmed().toULongLong();
+        return otherId != 0 && Stacking().contains(otherId);
+      },
+      10000));
+  const auto above = [](WId upper, WId lower) {
+    const QList<WId> order = Stacking();
+    return order.indexOf(upper) > order.indexOf(lower) && order.indexOf(lower) >= 0;
+  };
+  const auto activateOther = [&] {
+    Output("xdotool", {"windowactivate", "--sync", QString::number(otherId)});
+    return QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; });
+  };
+
+  ASSERT_TRUE(activateOther());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return above(otherId, window->winId()); }));
+  EXPECT_TRUE(above(sheet->winId(), otherId));
+  EXPECT_TRUE(above(table->winId(), otherId));
+
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  window->AlwaysOnTop1->trigger();
+  ASSERT_FALSE(AlwaysOnTop());
+  ASSERT_TRUE(activateOther());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return above(otherId, sheet->winId()); }));
+  EXPECT_TRUE(above(otherId, table->winId()));
+
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return above(sheet->winId(), window->winId()) && above(table->winId(), window->winId());
+  }));
+
+  sheet->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+  QStringList covering{QStringLiteral("(never opened)")};
+  const auto answer = AnswerNextModal([&](QDialog& dialog) {
+    const WId box = dialog.winId();
+    static_cast<void>(QTest::qWaitFor([&] { return (covering = CoveredBy(box)).isEmpty(); }, 5000));
+  });
+  Dialogs().Warning(QStringLiteral("No hay una lista seleccionada."));
+  EXPECT_TRUE(covering.isEmpty()) << "covered by " << covering.join(", ").toStdString();
 }
 
 // The design library and a five-design comparison on a small screen with all eleven sheets

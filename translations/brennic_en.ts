@@ -693,6 +693,10 @@ Designs: %4</translation>
         <source>Acerca de &amp;Qt...</source>
         <translation>About &amp;Qt...</translation>
     </message>
+    <message>
+        <source>&amp;Siempre encima</source>
+        <translation>&amp;Always on top</translation>
+    </message>
 </context>
 <context>
     <name>TFBuildPlan</name>

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "UOnTop.h"
+
 namespace {
 
 // Texts keep CR LF line breaks as the program writes them; a label wants plain LF.
@@ -25,10 +27,11 @@ QString ForDisplay(const QString& text) {
 }
 
 // Runs a modal box above every window of the program. Sheets, hull tables and info
-// windows stay on top of ordinary windows, so a box that did not would open under them.
-// Its callers make the active window its owner, so the box stands over it and goes with it.
+// windows may stay on top of ordinary windows, and then a box that did not would open under
+// them. Its callers make the active window its owner, so the box stands over it and goes
+// with it.
 int RunModal(QDialog& dialog) {
-  dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  dialog.setWindowFlag(Qt::WindowStaysOnTopHint, AlwaysOnTop());
   dialog.setWindowModality(Qt::ApplicationModal);
   return dialog.exec();
 }

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "UOnTop.h"
+
 namespace {
 
 // The frame the window manager draws round a window, as it drew it round another window
@@ -53,7 +55,7 @@ class TKeepInside final : public QObject {
 }  // namespace
 
 void PlaceAboveSheets(QWidget& window, const QSize& wanted) {
-  window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  KeepOnTop(window);
   new TKeepInside(window);
   const QWidget* active = QApplication::activeWindow();
   const QScreen* screen = active != nullptr ? active->screen() : QGuiApplication::primaryScreen();
