@@ -163,7 +163,10 @@ class PinnedTest : public ::testing::Test {
     ASSERT_NE(sheet, nullptr);
     Activate(sheet);
   }
-  void TearDown() override { window.reset(); }
+  void TearDown() override {
+    window.reset();
+    SetPartsShared(true);
+  }
 
   static void Activate(QWidget* widget) {
     widget->activateWindow();
@@ -234,6 +237,39 @@ TEST_F(PinnedTest, AMoveOfTheSharedPartsElsewhereReachesTheSheetAndThePinnedWind
   EXPECT_EQ(Info(TInfoKind::Beam)->windowTitle().trimmed(), "Beam 2");
   EXPECT_EQ(sheet->LBeamName->text().trimmed(), "Beam 2");
   EXPECT_EQ(sheet->Fit().Load().fuel, 1);
+}
+
+// By keyboard: Ctrl+2 puts the focus on the engine's tech box, and Enter there pops the
+// engine window up in front; the sheet active again, it hides.
+TEST_F(PinnedTest, EnterOnAPartsTechBoxPopsUpItsWindow) {
+  QTest::keyClick(sheet, Qt::Key_2, Qt::ControlModifier);
+  ASSERT_EQ(QApplication::focusWidget(), sheet->SpinLevEng);
+  QTest::keyClick(sheet->SpinLevEng, Qt::Key_Return);
+  TFInfoTec* engines = Info(TInfoKind::Engine);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(engines));
+  EXPECT_EQ(engines->windowTitle().trimmed(), sheet->LEngineName->text().trimmed());
+  Activate(sheet);
+  EXPECT_FALSE(engines->isVisible());
+}
+
+// Components not shared: the pinned engine window shows the engine of the sheet last
+// active, each sheet keeping its own.
+TEST_F(PinnedTest, UnsharedThePinnedWindowShowsTheLastActiveSheetsPart) {
+  window->SharedParts1->trigger();
+  window->Engines1->trigger();
+  window->RaceItems[1]->trigger();
+  TFFichaBase* other = window->RaceWindow(1);
+  Activate(other);
+  other->SpinLevEng->stepUp();
+  TFInfoTec* engines = Info(TInfoKind::Engine);
+  const QString othersEngine = other->LEngineName->text().trimmed();
+  EXPECT_NE(othersEngine, sheet->LEngineName->text().trimmed());
+  EXPECT_EQ(engines->windowTitle().trimmed(), othersEngine);
+  Activate(sheet);
+  EXPECT_EQ(engines->windowTitle().trimmed(), sheet->LEngineName->text().trimmed());
+  Activate(other);
+  EXPECT_EQ(engines->windowTitle().trimmed(), othersEngine);
+  window->SharedParts1->trigger();
 }
 
 // Types text as a player does: key events from the X server go to the window that has the
