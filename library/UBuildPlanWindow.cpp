@@ -90,9 +90,7 @@ std::array<std::int64_t, 6> SixFigures(const TPlanCost& cost) {
 
 // A whole number as the sheet and the copy write it: without grouping, whatever the locale.
 QString Number(std::int64_t value) {
-  QLocale locale;
-  locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-  return locale.toString(static_cast<qlonglong>(value));
+  return QString::number(value);
 }
 
 // Sets a cell's text, making its item the first time; marked cells stand out and say why.
@@ -159,7 +157,6 @@ TFBuildPlan::TFBuildPlan(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* spin = new QSpinBox(this);
     spin->setRange(least, most);
     spin->setObjectName(QString::fromUtf8(caption));
-    spin->setGroupSeparatorShown(true);
     label->setBuddy(spin);
     base->addWidget(label, row, 2 * column);
     base->addWidget(spin, row, 2 * column + 1);

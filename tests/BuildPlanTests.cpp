@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <map>
 #include <memory>
@@ -696,6 +697,9 @@ TEST_F(BuildPlanWindowTest, TheTotalsShowTheTechStepsAndMarkWhatTheStockLacks) {
                            "Total\t\t2128\t2160\t340\t288\t492\t1592\n"
                            "Disponible\t\t3300\t\t300\t400\t200\t\n"
                            "Falta\t\t988\t\t40\t0\t292\t\n"));
+  // A stock box writes its figure as the cells do, without grouping, whatever the locale.
+  window->Stock.at(0)->setValue(14105);
+  EXPECT_EQ(window->Stock.at(0)->text(), "14105");
 }
 
 }  // namespace
