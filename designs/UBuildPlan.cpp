@@ -197,8 +197,8 @@ QStringList CostRow(const QString& name, const QString& quantity, const TPlanCos
           quantity,
           Number(cost->mc),
           Number(cost->ordnanceMc),
-          Number(cost->duranium),
           Number(cost->tritanium),
+          Number(cost->duranium),
           Number(cost->molybdenum),
           Number(cost->mass)};
 }
@@ -209,8 +209,8 @@ QStringList StockRow(const QString& name, const TPlanCost& cost) {
           {},
           Number(cost.mc),
           {},
-          Number(cost.duranium),
           Number(cost.tritanium),
+          Number(cost.duranium),
           Number(cost.molybdenum),
           {}};
 }
@@ -222,7 +222,7 @@ std::vector<QStringList> PlanTable(const TPlan& plan, const TPlanFigures& figure
   static const char* const kHeader[] = {
       QT_TRANSLATE_NOOP("TPlan", "Diseño"),     QT_TRANSLATE_NOOP("TPlan", "Cantidad"),
       QT_TRANSLATE_NOOP("TPlan", "MC"),         QT_TRANSLATE_NOOP("TPlan", "MC munición"),
-      QT_TRANSLATE_NOOP("TPlan", "Duranium"),   QT_TRANSLATE_NOOP("TPlan", "Tritanium"),
+      QT_TRANSLATE_NOOP("TPlan", "Tritanium"),  QT_TRANSLATE_NOOP("TPlan", "Duranium"),
       QT_TRANSLATE_NOOP("TPlan", "Molybdenum"), QT_TRANSLATE_NOOP("TPlan", "Masa")};
   QStringList& header = table.emplace_back();
   for (const char* caption : kHeader) header << Tr(caption);

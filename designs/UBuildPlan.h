@@ -117,8 +117,8 @@ TPlanFigures PlanFigures(const TPlan& plan,
 // What the totals leave out and why, in one sentence; empty when every line counts.
 QString LeftOutText(const TPlanFigures& figures);
 
-// The plan as a table: a header row ("Diseño", "Cantidad", "MC", "MC munición", "Duranium",
-// "Tritanium", "Molybdenum", "Masa"), one row per line with its line figures (empty figures
+// The plan as a table: a header row ("Diseño", "Cantidad", "MC", "MC munición", "Tritanium",
+// "Duranium", "Molybdenum", "Masa"), one row per line with its line figures (empty figures
 // where it counts nothing), then the rows "Tecnología", "Total", "Disponible" and "Falta";
 // then, where lines count nothing, a row with LeftOutText alone; its captions in the language
 // the interface speaks, as the plan's copy and CSV are written.

@@ -34,8 +34,8 @@ const std::array<const char*, kPlanLineColumns> kPlanLineColumn = {
     QT_TRANSLATE_NOOP("TFBuildPlan", "Cantidad"),
     QT_TRANSLATE_NOOP("TFBuildPlan", "MC"),
     QT_TRANSLATE_NOOP("TFBuildPlan", "MC munición"),
-    QT_TRANSLATE_NOOP("TFBuildPlan", "Duranium"),
     QT_TRANSLATE_NOOP("TFBuildPlan", "Tritanium"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Duranium"),
     QT_TRANSLATE_NOOP("TFBuildPlan", "Molybdenum"),
     QT_TRANSLATE_NOOP("TFBuildPlan", "Masa"),
     QT_TRANSLATE_NOOP("TFBuildPlan", "Tec Casco"),
@@ -46,12 +46,12 @@ const std::array<const char*, kPlanLineColumns> kPlanLineColumn = {
     QT_TRANSLATE_NOOP("TFBuildPlan", "Falta")};
 const std::array<const char*, kPlanTotalColumns> kPlanTotalColumn = {
     QT_TRANSLATE_NOOP("TFBuildPlan", "Niveles"),     QT_TRANSLATE_NOOP("TFBuildPlan", "MC"),
-    QT_TRANSLATE_NOOP("TFBuildPlan", "MC munición"), QT_TRANSLATE_NOOP("TFBuildPlan", "Duranium"),
-    QT_TRANSLATE_NOOP("TFBuildPlan", "Tritanium"),   QT_TRANSLATE_NOOP("TFBuildPlan", "Molybdenum"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "MC munición"), QT_TRANSLATE_NOOP("TFBuildPlan", "Tritanium"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Duranium"),    QT_TRANSLATE_NOOP("TFBuildPlan", "Molybdenum"),
     QT_TRANSLATE_NOOP("TFBuildPlan", "Masa")};
 const std::array<const char*, kStockBoxes> kStockBox = {
     QT_TRANSLATE_NOOP("TFBuildPlan", "MC"), QT_TRANSLATE_NOOP("TFBuildPlan", "Suministros"),
-    QT_TRANSLATE_NOOP("TFBuildPlan", "Duranium"), QT_TRANSLATE_NOOP("TFBuildPlan", "Tritanium"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Tritanium"), QT_TRANSLATE_NOOP("TFBuildPlan", "Duranium"),
     QT_TRANSLATE_NOOP("TFBuildPlan", "Molybdenum")};
 const std::array<const char*, kTechAreas> kTechBox = {
     QT_TRANSLATE_NOOP("TFBuildPlan", "Tec Casco"), QT_TRANSLATE_NOOP("TFBuildPlan", "Tec Motores"),
@@ -81,11 +81,11 @@ constexpr int kReason = 13;
 
 // The stock's figures in the boxes' order.
 std::array<std::int64_t TStock::*, kStockBoxes> kStockField = {
-    &TStock::mc, &TStock::supplies, &TStock::duranium, &TStock::tritanium, &TStock::molybdenum};
+    &TStock::mc, &TStock::supplies, &TStock::tritanium, &TStock::duranium, &TStock::molybdenum};
 
 // A cost's six figures in the columns' order.
 std::array<std::int64_t, 6> SixFigures(const TPlanCost& cost) {
-  return {cost.mc, cost.ordnanceMc, cost.duranium, cost.tritanium, cost.molybdenum, cost.mass};
+  return {cost.mc, cost.ordnanceMc, cost.tritanium, cost.duranium, cost.molybdenum, cost.mass};
 }
 
 // A whole number as the sheet and the copy write it: without grouping, whatever the locale.
@@ -443,7 +443,7 @@ void TFBuildPlan::FillTotals() {
   costRow(5, figures_.total, QString(), kAll, kNone);
   const TPlanCost& missing = figures_.missing;
   const std::array<bool, 6> short_ = {missing.mc > 0,         false,
-                                      missing.duranium > 0,   missing.tritanium > 0,
+                                      missing.tritanium > 0,  missing.duranium > 0,
                                       missing.molybdenum > 0, false};
   costRow(6, figures_.available, QString(), kStockFigures, short_);
   costRow(7, missing, QString(), kStockFigures, short_);

@@ -239,30 +239,30 @@ TEST_F(BuildPlanTest, ALineThatCannotBeFiguredCountsNothing) {
 TEST_F(BuildPlanTest, CopiedTextAndCsvOfThreeLines) {
   const std::vector<QStringList> table = PlanTable(plan, Figures());
   EXPECT_EQ(TabText(table),
-            QStringLiteral("Diseño\tCantidad\tMC\tMC munición\tDuranium\tTritanium\tMolybdenum"
+            QStringLiteral("Diseño\tCantidad\tMC\tMC munición\tTritanium\tDuranium\tMolybdenum"
                            "\tMasa\n"
-                           "Lanza\t3\t396\t0\t138\t90\t186\t564\n"
-                           "Guardia\t2\t352\t160\t142\t106\t178\t408\n"
-                           "Colmena\t2\t680\t2000\t60\t92\t128\t620\n"
+                           "Lanza\t3\t396\t0\t90\t138\t186\t564\n"
+                           "Guardia\t2\t352\t160\t106\t142\t178\t408\n"
+                           "Colmena\t2\t680\t2000\t92\t60\t128\t620\n"
                            "Tecnología\t\t700\t\t\t\t\t\n"
-                           "Total\t\t2128\t2160\t340\t288\t492\t1592\n"
-                           "Disponible\t\t3300\t\t300\t400\t200\t\n"
-                           "Falta\t\t988\t\t40\t0\t292\t\n"));
-  EXPECT_EQ(CsvText(table), QByteArray("Diseño,Cantidad,MC,MC munición,Duranium,Tritanium,"
+                           "Total\t\t2128\t2160\t288\t340\t492\t1592\n"
+                           "Disponible\t\t3300\t\t400\t300\t200\t\n"
+                           "Falta\t\t988\t\t0\t40\t292\t\n"));
+  EXPECT_EQ(CsvText(table), QByteArray("Diseño,Cantidad,MC,MC munición,Tritanium,Duranium,"
                                        "Molybdenum,Masa\r\n"
-                                       "Lanza,3,396,0,138,90,186,564\r\n"
-                                       "Guardia,2,352,160,142,106,178,408\r\n"
-                                       "Colmena,2,680,2000,60,92,128,620\r\n"
+                                       "Lanza,3,396,0,90,138,186,564\r\n"
+                                       "Guardia,2,352,160,106,142,178,408\r\n"
+                                       "Colmena,2,680,2000,92,60,128,620\r\n"
                                        "Tecnología,,700,,,,,\r\n"
-                                       "Total,,2128,2160,340,288,492,1592\r\n"
-                                       "Disponible,,3300,,300,400,200,\r\n"
-                                       "Falta,,988,,40,0,292,\r\n"));
+                                       "Total,,2128,2160,288,340,492,1592\r\n"
+                                       "Disponible,,3300,,400,300,200,\r\n"
+                                       "Falta,,988,,0,40,292,\r\n"));
 }
 
 TEST_F(BuildPlanTest, CsvQuotesANameWithACommaAndAQuote) {
   const TPlan odd{{}, {{QStringLiteral("Ala \"Sur\", 2"), 4}}};
   EXPECT_EQ(CsvText(PlanTable(odd, PlanFigures(odd, [](const QString&) { return nullptr; }))),
-            QByteArray("Diseño,Cantidad,MC,MC munición,Duranium,Tritanium,Molybdenum,Masa\r\n"
+            QByteArray("Diseño,Cantidad,MC,MC munición,Tritanium,Duranium,Molybdenum,Masa\r\n"
                        "\"Ala \"\"Sur\"\", 2\",4,,,,,,\r\n"
                        "Tecnología,,0,,,,,\r\n"
                        "Total,,0,0,0,0,0,0\r\n"
@@ -345,24 +345,24 @@ TEST_F(BuildPlanLanguageTest, CopiedTextCsvReasonsAndNoticesAreInEnglishInEnglis
   ASSERT_TRUE(ApplyLanguage(TLanguage::English));
   const std::vector<QStringList> table = PlanTable(plan, Figures());
   EXPECT_EQ(TabText(table),
-            QStringLiteral("Design\tQuantity\tMC\tOrdnance MC\tDuranium\tTritanium\tMolybdenum"
+            QStringLiteral("Design\tQuantity\tMC\tOrdnance MC\tTritanium\tDuranium\tMolybdenum"
                            "\tMass\n"
-                           "Lanza\t3\t396\t0\t138\t90\t186\t564\n"
-                           "Guardia\t2\t352\t160\t142\t106\t178\t408\n"
-                           "Colmena\t2\t680\t2000\t60\t92\t128\t620\n"
+                           "Lanza\t3\t396\t0\t90\t138\t186\t564\n"
+                           "Guardia\t2\t352\t160\t106\t142\t178\t408\n"
+                           "Colmena\t2\t680\t2000\t92\t60\t128\t620\n"
                            "Tech\t\t700\t\t\t\t\t\n"
-                           "Total\t\t2128\t2160\t340\t288\t492\t1592\n"
-                           "Available\t\t3300\t\t300\t400\t200\t\n"
-                           "Missing\t\t988\t\t40\t0\t292\t\n"));
-  EXPECT_EQ(CsvText(table), QByteArray("Design,Quantity,MC,Ordnance MC,Duranium,Tritanium,"
+                           "Total\t\t2128\t2160\t288\t340\t492\t1592\n"
+                           "Available\t\t3300\t\t400\t300\t200\t\n"
+                           "Missing\t\t988\t\t0\t40\t292\t\n"));
+  EXPECT_EQ(CsvText(table), QByteArray("Design,Quantity,MC,Ordnance MC,Tritanium,Duranium,"
                                        "Molybdenum,Mass\r\n"
-                                       "Lanza,3,396,0,138,90,186,564\r\n"
-                                       "Guardia,2,352,160,142,106,178,408\r\n"
-                                       "Colmena,2,680,2000,60,92,128,620\r\n"
+                                       "Lanza,3,396,0,90,138,186,564\r\n"
+                                       "Guardia,2,352,160,106,142,178,408\r\n"
+                                       "Colmena,2,680,2000,92,60,128,620\r\n"
                                        "Tech,,700,,,,,\r\n"
-                                       "Total,,2128,2160,340,288,492,1592\r\n"
-                                       "Available,,3300,,300,400,200,\r\n"
-                                       "Missing,,988,,40,0,292,\r\n"));
+                                       "Total,,2128,2160,288,340,492,1592\r\n"
+                                       "Available,,3300,,400,300,200,\r\n"
+                                       "Missing,,988,,0,40,292,\r\n"));
   designs["Lanza"].beam = {"Beam 99", -1};
   plan.lines.push_back({"Perdida", 7});
   const TPlanFigures figures = Figures();
@@ -643,15 +643,15 @@ class BuildPlanWindowTest : public BuildPlanTest {
 };
 
 TEST_F(BuildPlanWindowTest, TheLinesShowEachLineAndEachShipAndHowManyTheStockPays) {
-  // Design, quantity, MC, ordnance MC, dur, tri, mol, mass, the four tech levels, how many
+  // Design, quantity, MC, ordnance MC, tri, dur, mol, mass, the four tech levels, how many
   // the stock pays for, why the line counts nothing. A single ship shows its figures alone;
   // the hull-less Vacía needs a hull of tech 1 and an engine of tech 1 and costs nothing.
   EXPECT_EQ(Cells(*window->Lines),
-            "Lanza|3|396 (132 c/u)|0 (0 c/u)|138 (46 c/u)|90 (30 c/u)|186 (62 c/u)|"
+            "Lanza|3|396 (132 c/u)|0 (0 c/u)|90 (30 c/u)|138 (46 c/u)|186 (62 c/u)|"
             "564 (188 c/u)|1|2|3||3|\n"
-            "Guardia|2|352 (176 c/u)|160 (80 c/u)|142 (71 c/u)|106 (53 c/u)|178 (89 c/u)|"
+            "Guardia|2|352 (176 c/u)|160 (80 c/u)|106 (53 c/u)|142 (71 c/u)|178 (89 c/u)|"
             "408 (204 c/u)|3|1|1|4|2|\n"
-            "Colmena|2|680 (340 c/u)|2000 (1000 c/u)|60 (30 c/u)|92 (46 c/u)|128 (64 c/u)|"
+            "Colmena|2|680 (340 c/u)|2000 (1000 c/u)|92 (46 c/u)|60 (30 c/u)|128 (64 c/u)|"
             "620 (310 c/u)|5|1|||1|\n"
             "Vacía|1|0|0|0|0|0|0|1|1|||∞|");
   // Only Colmena's hull stands above the starbase's hull tech, and says so.
@@ -668,35 +668,35 @@ TEST_F(BuildPlanWindowTest, TheTotalsShowTheTechStepsAndMarkWhatTheStockLacks) {
     rows << window->Totals->verticalHeaderItem(row)->text();
   EXPECT_EQ(rows, QStringList({"Naves", "Tec Casco", "Tec Motores", "Tec Cañones", "Tec Torpedos",
                                "Total", "Disponible", "Falta"}));
-  // Levels, MC, ordnance MC, dur, tri, mol, mass.
+  // Levels, MC, ordnance MC, tri, dur, mol, mass.
   EXPECT_EQ(Cells(*window->Totals),
-            "|1428|2160|340|288|492|1592\n"
+            "|1428|2160|288|340|492|1592\n"
             "3 → 5|700|||||\n"
             "2|0|||||\n"
             "3|0|||||\n"
             "4|0|||||\n"
-            "|2128|2160|340|288|492|1592\n"
-            "|3300||300|400|200|\n"
-            "|988||40|0|292|");
+            "|2128|2160|288|340|492|1592\n"
+            "|3300||400|300|200|\n"
+            "|988||0|40|292|");
   // Money, duranium and molybdenum fall short: marked in the stock and in what is missing.
   EXPECT_EQ(Cells(*window->Totals, Qt::ToolTipRole),
             "||||||\n||||||\n||||||\n||||||\n||||||\n||||||\n"
-            "|Falta||Falta||Falta|\n"
-            "|Falta||Falta||Falta|");
+            "|Falta|||Falta|Falta|\n"
+            "|Falta|||Falta|Falta|");
   EXPECT_TRUE(window->LeftOut->isHidden());
 
   window->Copy();
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
-            QStringLiteral("Diseño\tCantidad\tMC\tMC munición\tDuranium\tTritanium\tMolybdenum"
+            QStringLiteral("Diseño\tCantidad\tMC\tMC munición\tTritanium\tDuranium\tMolybdenum"
                            "\tMasa\n"
-                           "Lanza\t3\t396\t0\t138\t90\t186\t564\n"
-                           "Guardia\t2\t352\t160\t142\t106\t178\t408\n"
-                           "Colmena\t2\t680\t2000\t60\t92\t128\t620\n"
+                           "Lanza\t3\t396\t0\t90\t138\t186\t564\n"
+                           "Guardia\t2\t352\t160\t106\t142\t178\t408\n"
+                           "Colmena\t2\t680\t2000\t92\t60\t128\t620\n"
                            "Vacía\t1\t0\t0\t0\t0\t0\t0\n"
                            "Tecnología\t\t700\t\t\t\t\t\n"
-                           "Total\t\t2128\t2160\t340\t288\t492\t1592\n"
-                           "Disponible\t\t3300\t\t300\t400\t200\t\n"
-                           "Falta\t\t988\t\t40\t0\t292\t\n"));
+                           "Total\t\t2128\t2160\t288\t340\t492\t1592\n"
+                           "Disponible\t\t3300\t\t400\t300\t200\t\n"
+                           "Falta\t\t988\t\t0\t40\t292\t\n"));
   // A stock box writes its figure as the cells do, without grouping, whatever the locale.
   window->Stock.at(0)->setValue(14105);
   EXPECT_EQ(window->Stock.at(0)->text(), "14105");

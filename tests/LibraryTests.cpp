@@ -330,8 +330,8 @@ TEST_F(LibraryTest, CompareMarksWhatDiffersFromTheFirstAndCopiesAsText) {
                               "Carga\t0 Kt\t0 Kt\t0 Kt\n"
                               "MC\t26\t241 (+215)\t60 (+34)\n"
                               "MC munición\t0\t0\t0\n"
-                              "Duranium\t10 Kt\t78 Kt (+68)\t40 Kt (+30)\n"
                               "Tritanium\t14 Kt\t128 Kt (+114)\t64 Kt (+50)\n"
+                              "Duranium\t10 Kt\t78 Kt (+68)\t40 Kt (+30)\n"
                               "Molybdenium\t6 Kt\t61 Kt (+55)\t13 Kt (+7)\n"
                               "Masa\t31 Kt\t278 Kt (+247)\t122 Kt (+91)\n"
                               "Minfield size\t\t0 Minas\t\n"
@@ -718,7 +718,7 @@ TEST_F(LibraryTest, ThePlanWindowRecomputesAsItsBoxesAndQuantitiesChange) {
   QStringList names;
   for (const QSpinBox* box : plan->findChildren<QSpinBox*>()) names << box->accessibleName();
   EXPECT_EQ(names, QStringList({"Tec Casco", "Tec Motores", "Tec Cañones", "Tec Torpedos", "MC",
-                                "Suministros", "Duranium", "Tritanium", "Molybdenum"}));
+                                "Suministros", "Tritanium", "Duranium", "Molybdenum"}));
 
   dialogs.itemAnswers = {QStringLiteral("Beta"), QStringLiteral("Alfa")};
   plan->AddButton->click();
@@ -874,7 +874,7 @@ TEST_F(LibraryLanguageTest, InEnglishTheLibraryComparisonAndPlanShowNoSpanishCap
   EXPECT_EQ(library.windowTitle(), QStringLiteral("Design Library"));
   EXPECT_EQ(Headers(*library.Sorting, Qt::Horizontal),
             QStringList({"Name", "Race", "Hull", "Engines", "Beams", "Launchers or Fighter Bays",
-                         "Ordnance", "Fuel", "Cargo", "MC", "Ordnance MC", "Duranium", "Tritanium",
+                         "Ordnance", "Fuel", "Cargo", "MC", "Ordnance MC", "Tritanium", "Duranium",
                          "Molybdenum", "Mass", "Note", "Missing"}));
   QStringList buttons;
   QSet<QChar> keys;
@@ -898,7 +898,7 @@ TEST_F(LibraryLanguageTest, InEnglishTheLibraryComparisonAndPlanShowNoSpanishCap
   EXPECT_EQ(compare.windowTitle(), QStringLiteral("Compare Designs"));
   EXPECT_EQ(Headers(*compare.Table->model(), Qt::Vertical),
             QStringList({"Hull", "Engines", "Beams", "Launchers or Fighter Bays", "Ordnance",
-                         "Fuel", "Cargo", "MC", "Ordnance MC", "Duranium", "Tritanium",
+                         "Fuel", "Cargo", "MC", "Ordnance MC", "Tritanium", "Duranium",
                          "Molybdenum", "Mass", "Minefield Size", "Minefield radius"}));
   compare.Copy();
   EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
@@ -909,7 +909,7 @@ TEST_F(LibraryLanguageTest, InEnglishTheLibraryComparisonAndPlanShowNoSpanishCap
   TFBuildPlan& plan = PlanOf(library, {"Alfa", "Beta", "Lost"});
   EXPECT_EQ(plan.windowTitle(), QStringLiteral("Build Plan"));
   EXPECT_EQ(Headers(*plan.Lines->model(), Qt::Horizontal),
-            QStringList({"Design", "Quantity", "MC", "Ordnance MC", "Duranium", "Tritanium",
+            QStringList({"Design", "Quantity", "MC", "Ordnance MC", "Tritanium", "Duranium",
                          "Molybdenum", "Mass", "Hull Tech Level", "Engines Tech Level",
                          "Beams Tech Level", "Torpedoes Tech Level", "Affordable", "Missing"}));
   EXPECT_EQ(Headers(*plan.Totals->model(), Qt::Vertical),
@@ -918,12 +918,12 @@ TEST_F(LibraryLanguageTest, InEnglishTheLibraryComparisonAndPlanShowNoSpanishCap
   QStringList boxes;
   for (const QSpinBox* box : plan.findChildren<QSpinBox*>()) boxes << box->accessibleName();
   EXPECT_EQ(boxes, QStringList({"Hull Tech Level", "Engines Tech Level", "Beams Tech Level",
-                                "Torpedoes Tech Level", "MC", "Supplies", "Duranium", "Tritanium",
+                                "Torpedoes Tech Level", "MC", "Supplies", "Tritanium", "Duranium",
                                 "Molybdenum"}));
   EXPECT_EQ(plan.Lines->item(2, 13)->text(), QStringLiteral("missing beam Phantom Ray"));
   plan.Copy();
   EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral(
-      "Design\tQuantity\tMC\tOrdnance MC\tDuranium\tTritanium\tMolybdenum\tMass\n")));
+      "Design\tQuantity\tMC\tOrdnance MC\tTritanium\tDuranium\tMolybdenum\tMass\n")));
 
   for (const QWidget* shown : std::initializer_list<const QWidget*>{&library, &compare, &plan}) {
     SCOPED_TRACE(shown->objectName().toStdString());

@@ -271,7 +271,7 @@ TEST_F(CaptionAgreementTest, TheSheetItsCopyAndTheComparisonShareEachCaption) {
   for (const TCompareRow& row : CompareTable({DesignOfSheet(*sheet)})) captions << row.caption;
   EXPECT_EQ(captions,
             QStringList({"Hull", "Engines", "Beams", "Launchers or Fighter Bays", "Ordnance",
-                         "Fuel", "Cargo", "MC", "Ordnance MC", "Duranium", "Tritanium",
+                         "Fuel", "Cargo", "MC", "Ordnance MC", "Tritanium", "Duranium",
                          "Molybdenum", "Mass", "Minefield Size", "Minefield radius"}));
   for (const QString& caption : captions) {
     if (const std::optional<TCaption> format = CaptionOf(caption)) {
