@@ -22,8 +22,10 @@ TDesign DesignOfSheet(const TFFichaBase& sheet);
 // changes nothing and says why; empty on success.
 QString SetDesign(TFFichaBase& sheet, const TDesign& design);
 
-// Ctrl+V: a copied fit sets the sheet, after a box that names the first line it could not
-// use when it cannot; text that is no fit is pasted into the box with the focus.
+// Ctrl+V, in a box too: a text that reads as a fit sets the sheet whatever box has the
+// focus (a fit of another race onto the hull of the same name, saying whose it was), or a
+// box names the first line it could not use; a text that is no fit goes into the box with
+// the focus where the box takes it, and is refused with the reason otherwise.
 void PasteFit(TFFichaBase& sheet);
 
 // Ctrl+S: asks for a name (the hull's proposed) and saves the sheet's fit in the library;

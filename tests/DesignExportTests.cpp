@@ -146,7 +146,7 @@ TEST_F(DesignExportTest, APartTheDataSetLacksIsKeptOnlyWhereTheTextGivesItsPlace
       {"Casco Fantasma\nCasco: n.º 90\nLaunchers: 2 x Mina, n.º 1\nFighter Bays: 2\nFuel: 10 "
        "Kt\nCarga: 5 Kt",
        "repetida", 4},
-      {"Casco Fantasma\nCasco: n.º 90\nFuel: 10 Kt", "Carga", 0},
+      {"Casco Fantasma\nCasco: n.º 90\nFuel: diez Kt", "cantidad", 3},
   };
   for (const TCase& test : cases) {
     const QString text = race + QString::fromUtf8(test.text);
