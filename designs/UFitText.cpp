@@ -72,17 +72,23 @@ QString Blanked(const QString& line) {
   return blanked.trimmed();
 }
 
-// The race whose full name begins the line, followed by ": "; of names that begin alike,
-// the longest. -1 when none does.
-int RaceOfTitle(const QString& line, const QStringList& empires) {
+// The race whose full name, in either language, begins the line followed by ": ", and the
+// name's length; of names that begin alike, the longest. Race -1 when none does.
+struct TTitleRace {
   int race = -1;
-  for (int r = 0; r < empires.size(); ++r) {
-    if (line.startsWith(empires.at(r) + QStringLiteral(": ")) &&
-        (race < 0 || empires.at(r).size() > empires.at(race).size())) {
-      race = r;
+  qsizetype length = 0;
+};
+TTitleRace RaceOfTitle(const QString& line, const TEmpires& empires) {
+  TTitleRace found;
+  for (const QStringList* names : {&empires.names, &empires.otherNames}) {
+    for (int r = 0; r < names->size(); ++r) {
+      const QString& name = names->at(r);
+      if (line.startsWith(name + QStringLiteral(": ")) && name.size() > found.length) {
+        found = {r, name.size()};
+      }
     }
   }
-  return race;
+  return found;
 }
 
 // "3 x Name": a row's count and name.
@@ -120,7 +126,7 @@ class TReader {
   Q_DECLARE_TR_FUNCTIONS(TFitReader)
 
  public:
-  TReader(const QStringList& empires, int race, TMissingParts missing)
+  TReader(const TEmpires& empires, int race, TMissingParts missing)
       : empires_(empires), race_(race), keepMissing_(missing == TMissingParts::Kept) {}
   TFitReading Read(const QString& text, int firstLine);
 
@@ -144,7 +150,7 @@ class TReader {
   std::optional<TRowRead> RowOf(TCaption caption);
   const TLine* LineOf(TCaption caption) const;
 
-  const QStringList& empires_;
+  const TEmpires& empires_;
   int race_;
   bool keepMissing_;
   std::map<TCaption, const TLine*> rows_;  // the component grid's lines by caption
@@ -389,14 +395,15 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
   // The title: the race's full name and the hull's. A fit of another race than the one
   // asked for is read as that race's fit of the hull of the same name.
   const TLine& title = lines.front();
-  const int written = RaceOfTitle(title.text, empires_);
-  if (written < 0) {
+  const TTitleRace titled = RaceOfTitle(title.text, empires_);
+  const int written = titled.race;
+  if (written < 0 || written >= empires_.names.size()) {
     Fail(&title, tr("no empieza por el nombre de una raza"));
     return failed();
   }
   const int race = race_ >= 0 ? race_ : written;
   if (race != written) result.writtenRace = written;
-  const QString hullName = title.text.mid(empires_.at(written).size() + 2).trimmed();
+  const QString hullName = title.text.mid(titled.length + 2).trimmed();
   if (hullName.isEmpty()) {
     Fail(&title, tr("falta el nombre del casco"));
     return failed();
@@ -455,7 +462,7 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
         hullRow && hullRow->place
             ? QStringLiteral(" (%1 %2)").arg(Cap(TCaption::Place), QString::number(*hullRow->place))
             : QString();
-    Fail(&title, tr("%1 no tiene el casco «%2»%3").arg(empires_.at(race), hullName, number));
+    Fail(&title, tr("%1 no tiene el casco «%2»%3").arg(empires_.names.at(race), hullName, number));
     return failed();
   }
   const TSpecials specials = SpecialsOfHull(HullSpecs->Entry(entry).hullNumber);
@@ -726,14 +733,14 @@ QString TFitError::Message() const {
       .arg(QString::number(line), text, why);
 }
 
-bool IsFit(const QString& text, const QStringList& empires) {
+bool IsFit(const QString& text, const TEmpires& empires) {
   QStringList lines;
   for (const QString& line : text.split(QLatin1Char('\n'))) {
     if (const QString blanked = Blanked(line); !blanked.isEmpty()) lines << blanked;
   }
   if (lines.size() != 1) return lines.size() > 1;
   const QString& line = lines.front();
-  if (RaceOfTitle(line, empires) >= 0) return true;
+  if (RaceOfTitle(line, empires).race >= 0) return true;
   if (!CataloguesAlive()) return false;
   const QString named =
       line.contains(QStringLiteral(": ")) ? line.section(QStringLiteral(": "), 1) : line;
@@ -743,7 +750,7 @@ bool IsFit(const QString& text, const QStringList& empires) {
   return false;
 }
 
-TFitReading ReadFit(const QString& text, const QStringList& empires, int race, int firstLine,
+TFitReading ReadFit(const QString& text, const TEmpires& empires, int race, int firstLine,
                     TMissingParts missing) {
   return TReader(empires, race, missing).Read(text, firstLine);
 }

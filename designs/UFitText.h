@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 #include "UDesign.h"
 #include "UShipFit.h"
@@ -20,6 +21,16 @@ struct TFitError {
   QString Message() const;
 };
 
+// The races' full names (index: race): those texts are written and reasons given with, and
+// those of the other language, which readers take as well.
+struct TEmpires {
+  // Names of one language alone, or with the other's.
+  TEmpires(QStringList written, QStringList other = {})
+      : names(std::move(written)), otherNames(std::move(other)) {}
+  QStringList names;
+  QStringList otherNames;
+};
+
 struct TFitReading {
   std::optional<TDesign> design;  // the fit, with its parts' places in the data set
   TFitError error;                // when there is none
@@ -29,7 +40,7 @@ struct TFitReading {
 // Whether a text reads as a fit rather than as a box's value: two lines or more that are
 // not blank, or one that begins with a race's name (empires) or names a hull of the loaded
 // data set. A single number copied from a box is no fit.
-bool IsFit(const QString& text, const QStringList& empires);
+bool IsFit(const QString& text, const TEmpires& empires);
 
 // What becomes of a fit that names a hull or component the loaded data set lacks.
 enum class TMissingParts {
@@ -44,8 +55,8 @@ enum class TMissingParts {
 // the sheet recomputes) read as 0 or are ignored. On a paste (missing Refused) every level
 // and cost a line gives must be the data set's. Lines are numbered from firstLine. The
 // design has no name, note or dates.
-TFitReading ReadFit(const QString& text, const QStringList& empires, int race = -1,
-                    int firstLine = 1, TMissingParts missing = TMissingParts::Refused);
+TFitReading ReadFit(const QString& text, const TEmpires& empires, int race = -1, int firstLine = 1,
+                    TMissingParts missing = TMissingParts::Refused);
 
 // The text of a design. Where the loaded data set has all its parts, as the sheet would copy
 // it; otherwise without the figures only the data set gives (levels, costs, totals) and

@@ -45,10 +45,16 @@ void Refuse(const QString& why) {
 
 }  // namespace
 
-QStringList EmpireNames() {
+QStringList EmpireNames(TLanguage language) {
   QStringList empires;
-  for (const TRaceRow& row : kRaceTable) empires << QString::fromUtf8(row.empireName);
+  for (const TRaceRow& row : kRaceTable) empires << TextIn(language, "TRaceTable", row.empireName);
   return empires;
+}
+
+TEmpires Empires() {
+  const TLanguage language = TextLanguage();
+  return {EmpireNames(language),
+          EmpireNames(language == TLanguage::Spanish ? TLanguage::English : TLanguage::Spanish)};
 }
 
 TDesign DesignOfSheet(const TFFichaBase& sheet) {
@@ -77,7 +83,7 @@ QString SetDesign(TFFichaBase& sheet, const TDesign& design) {
 
 void PasteFit(TFFichaBase& sheet) {
   const QString text = QGuiApplication::clipboard()->text();
-  const QStringList empires = EmpireNames();
+  const TEmpires empires = Empires();
   if (!IsFit(text, empires)) {
     if (QLineEdit* box = FocusedEdit(sheet); box != nullptr && !box->isReadOnly()) {
       if (Takes(*box, text)) {
@@ -96,7 +102,7 @@ void PasteFit(TFFichaBase& sheet) {
     Refuse(why);
   } else if (read.writtenRace >= 0) {
     Dialogs().Notice(QCoreApplication::translate("SheetDesign", "La ficha pegada era de %1.")
-                         .arg(empires.at(read.writtenRace)));
+                         .arg(empires.names.at(read.writtenRace)));
   }
 }
 

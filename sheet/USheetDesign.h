@@ -7,11 +7,16 @@
 #include <QStringList>
 
 #include "designs/UDesign.h"
+#include "designs/UFitText.h"
+#include "designs/UTextLanguage.h"
 
 class TFFichaBase;
 
-// The races' full names as the sheets show them, in race order.
-QStringList EmpireNames();
+// The races' full names as the sheets show them in a language, in race order.
+QStringList EmpireNames(TLanguage language = TextLanguage());
+// The races' full names in the interface's language, which texts are written with, and in
+// the other, which readers take as well.
+TEmpires Empires();
 
 // The fit the sheet shows, without a name: the components its hull shows, the counts,
 // ordnance, fuel and cargo. Only while a data set is loaded.
