@@ -82,7 +82,7 @@ class TCopyKeyFilter : public QObject {
     auto* edit = qobject_cast<QLineEdit*>(box);
     if (edit == nullptr) return;
     for (QAction* item : menu->actions()) {
-      // Qt connects the item by its signature.
+      // Qt 6.4 connects the item by its signature; the member pointer serves others.
       if (!QObject::disconnect(item, &QAction::triggered, edit, &QLineEdit::paste) &&
           !QObject::disconnect(item, SIGNAL(triggered()), edit, SLOT(paste()))) {
         continue;
