@@ -104,7 +104,7 @@ QString ExportText(const std::vector<TDesign>& designs, const QStringList& empir
   return blocks.join(QLatin1Char('\n'));
 }
 
-TImport ReadImport(const QString& text, const QStringList& empires) {
+TImport ReadImport(const QString& text, const TEmpires& empires) {
   TImport result;
   const QStringList lines = text.split(QLatin1Char('\n'));
   qsizetype at = 0;
@@ -208,8 +208,7 @@ TImportOutcome PlanImport(const std::vector<TDesign>& designs,
   return outcome;
 }
 
-TImportOutcome ImportInto(TDesignStore& library, const QByteArray& bytes,
-                          const QStringList& empires) {
+TImportOutcome ImportInto(TDesignStore& library, const QByteArray& bytes, const TEmpires& empires) {
   std::vector<TDesign> designs;
   QStringList refused, problems;
   if (IsDesignsFile(bytes)) {

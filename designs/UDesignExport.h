@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "UDesign.h"
+#include "UFitText.h"
 
 // The file's text, every design in it: those whose parts the loaded data set lacks without
 // their figures, but with what brings them back whole.
@@ -24,7 +25,7 @@ struct TImport {
 
 // Reads such a file. A design without a name takes its hull's. A design whose parts the
 // loaded data set lacks is kept where its text gives their places, as an export writes it.
-TImport ReadImport(const QString& text, const QStringList& empires);
+TImport ReadImport(const QString& text, const TEmpires& empires);
 
 // Importing into the library: from a text export or from a designs file (one put aside,
 // say), read as far as it can be. A design the library has already is not added again;
@@ -48,8 +49,7 @@ TImportOutcome PlanImport(const std::vector<TDesign>& designs,
 
 // Reads bytes to import, a designs file or a text export, and adds to the library what it
 // lacks.
-TImportOutcome ImportInto(TDesignStore& library, const QByteArray& bytes,
-                          const QStringList& empires);
+TImportOutcome ImportInto(TDesignStore& library, const QByteArray& bytes, const TEmpires& empires);
 
 // The player's report of an import: in its summary the counts (and what is wrong with a
 // designs file), in its list the names changed and the designs refused, one a line, each

@@ -62,6 +62,35 @@ constexpr TPartWords kTorpedoWords = {
 
 constexpr std::int64_t kLargest = 1'000'000'000;
 
+// A line as the reader takes it: any Unicode blank (a no-break space from a forum, a tab)
+// is a plain blank, and the blanks before and after it are gone.
+QString Blanked(const QString& line) {
+  QString blanked = line;
+  for (QChar& character : blanked) {
+    if (character.isSpace()) character = QLatin1Char(' ');
+  }
+  return blanked.trimmed();
+}
+
+// The race whose full name, in either language, begins the line followed by ": ", and the
+// name's length; of names that begin alike, the longest. Race -1 when none does.
+struct TTitleRace {
+  int race = -1;
+  qsizetype length = 0;
+};
+TTitleRace RaceOfTitle(const QString& line, const TEmpires& empires) {
+  TTitleRace found;
+  for (const QStringList* names : {&empires.names, &empires.otherNames}) {
+    for (int r = 0; r < names->size(); ++r) {
+      const QString& name = names->at(r);
+      if (line.startsWith(name + QStringLiteral(": ")) && name.size() > found.length) {
+        found = {r, name.size()};
+      }
+    }
+  }
+  return found;
+}
+
 // "3 x Name": a row's count and name.
 const QRegularExpression& CountAndName() {
   static const QRegularExpression pattern(QStringLiteral("^(-?\\d+) x (.*)$"));
@@ -84,6 +113,7 @@ struct TRowRead {
   QString name;
   std::optional<std::int64_t> level;
   std::optional<std::int64_t> place;
+  std::optional<std::int64_t> cost;
 };
 
 // An amount of fuel or cargo and the line that gives it.
@@ -96,7 +126,7 @@ class TReader {
   Q_DECLARE_TR_FUNCTIONS(TFitReader)
 
  public:
-  TReader(const QStringList& empires, int race, TMissingParts missing)
+  TReader(const TEmpires& empires, int race, TMissingParts missing)
       : empires_(empires), race_(race), keepMissing_(missing == TMissingParts::Kept) {}
   TFitReading Read(const QString& text, int firstLine);
 
@@ -111,8 +141,8 @@ class TReader {
   TComponentPart Component(const TComponentSpecs& specs, const TRowRead& row, int lowest,
                            const TPartWords& words);
   int Hull(int race, const QString& name, const std::optional<TRowRead>& hullRow);
-  std::optional<TLoadRead> Load(const std::vector<const TLine*>& lines, TCaption caption,
-                                std::int64_t capacity);
+  std::optional<TLoadRead> Load(const std::vector<const TLine*>& lines, std::int64_t capacity);
+  void Priced(const TDesign& design);
   void Weighed(TDesign& design, const TShipFit& fit, const std::vector<const TLine*>& fuel,
                const std::vector<const TLine*>& cargo);
   void Unweighed(TDesign& design, const std::vector<const TLine*>& fuel,
@@ -120,7 +150,7 @@ class TReader {
   std::optional<TRowRead> RowOf(TCaption caption);
   const TLine* LineOf(TCaption caption) const;
 
-  const QStringList& empires_;
+  const TEmpires& empires_;
   int race_;
   bool keepMissing_;
   std::map<TCaption, const TLine*> rows_;  // the component grid's lines by caption
@@ -140,7 +170,8 @@ std::optional<TRowRead> TReader::Row(const TLine& line) {
   QStringList parts = line.value.split(QStringLiteral(", "));
   const QString costSuffix = QLatin1Char(' ') + Cap(TCaption::Cost);
   if (!parts.isEmpty() && parts.last().endsWith(costSuffix)) {
-    if (!Number(parts.last().chopped(costSuffix.size()))) {
+    row.cost = Number(parts.last().chopped(costSuffix.size()));
+    if (!row.cost) {
       Fail(&line, tr("no se puede leer el coste"));
       return std::nullopt;
     }
@@ -234,12 +265,9 @@ int TReader::Hull(int race, const QString& name, const std::optional<TRowRead>& 
 
 // Fuel or cargo loaded, and its line. A copy that also carries the hull's tank or hold
 // under the same caption has two such lines; the one that is not the capacity is the load.
-std::optional<TLoadRead> TReader::Load(const std::vector<const TLine*>& lines, TCaption caption,
+std::optional<TLoadRead> TReader::Load(const std::vector<const TLine*>& lines,
                                        std::int64_t capacity) {
-  if (lines.empty()) {
-    Fail(nullptr, tr("falta la línea «%1»").arg(Cap(caption)));
-    return std::nullopt;
-  }
+  if (lines.empty()) return TLoadRead{nullptr, 0};  // left out: nothing loaded
   if (lines.size() > 2) {
     Fail(lines[2], tr("línea repetida"));
     return std::nullopt;
@@ -304,12 +332,9 @@ void TReader::Unweighed(TDesign& design, const std::vector<const TLine*>& fuel,
     }
     return *read->count;
   };
-  auto amount = [this](const std::vector<const TLine*>& lines, TCaption caption,
+  auto amount = [this](const std::vector<const TLine*>& lines,
                        const QString& suffix) -> std::int64_t {
-    if (lines.empty()) {
-      Fail(nullptr, tr("falta la línea «%1»").arg(Cap(caption)));
-      return 0;
-    }
+    if (lines.empty()) return 0;  // left out: nothing loaded
     if (lines.size() > 1) Fail(lines[1], tr("línea repetida"));
     const std::optional<std::int64_t> value = Amount(*lines.front(), suffix);
     if (value && *value < 0) Fail(lines.front(), tr("no se puede leer la cantidad"));
@@ -331,19 +356,18 @@ void TReader::Unweighed(TDesign& design, const std::vector<const TLine*>& fuel,
     design.torpedo = part(launchers);
   }
   if (const std::optional<TCaption> ordnance = either(TCaption::Torpedoes, TCaption::Fighters)) {
-    design.ordnance = amount({LineOf(*ordnance)}, *ordnance, QString());
+    design.ordnance = amount({LineOf(*ordnance)}, QString());
   }
-  design.fuel = amount(fuel, TCaption::Fuel, QStringLiteral(" Kt"));
-  design.cargo = amount(cargo, TCaption::Cargo, QStringLiteral(" Kt"));
+  design.fuel = amount(fuel, QStringLiteral(" Kt"));
+  design.cargo = amount(cargo, QStringLiteral(" Kt"));
 }
 
 TFitReading TReader::Read(const QString& text, int firstLine) {
   std::vector<TLine> lines;
   const QStringList raw = text.split(QLatin1Char('\n'));
   for (qsizetype at = 0; at < raw.size(); ++at) {
-    QString line = raw.at(at);
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    if (line.trimmed().isEmpty()) continue;
+    const QString line = Blanked(raw.at(at));
+    if (line.isEmpty()) continue;
     TLine read{firstLine + static_cast<int>(at), line, {}, {}, {}};
     const qsizetype colon = line.indexOf(QStringLiteral(": "));
     if (colon > 0) {
@@ -363,30 +387,23 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
         });
     return result;
   };
-  if (lines.size() < 2) {
+  if (lines.empty()) {
     Fail(nullptr, tr("el texto no es una ficha"));
     return failed();
   }
 
-  // The title: the race's full name and the hull's.
+  // The title: the race's full name and the hull's. A fit of another race than the one
+  // asked for is read as that race's fit of the hull of the same name.
   const TLine& title = lines.front();
-  int race = -1;
-  for (int r = 0; r < empires_.size(); ++r) {
-    const QString prefix = empires_.at(r) + QStringLiteral(": ");
-    if (title.text.startsWith(prefix) &&
-        (race < 0 || empires_.at(r).size() > empires_.at(race).size())) {
-      race = r;
-    }
-  }
-  if (race < 0) {
+  const TTitleRace titled = RaceOfTitle(title.text, empires_);
+  const int written = titled.race;
+  if (written < 0 || written >= empires_.names.size()) {
     Fail(&title, tr("no empieza por el nombre de una raza"));
     return failed();
   }
-  if (race_ >= 0 && race != race_) {
-    Fail(&title, tr("es una ficha de %1, no de %2").arg(empires_.at(race), empires_.at(race_)));
-    return failed();
-  }
-  const QString hullName = title.text.mid(empires_.at(race).size() + 2).trimmed();
+  const int race = race_ >= 0 ? race_ : written;
+  if (race != written) result.writtenRace = written;
+  const QString hullName = title.text.mid(titled.length + 2).trimmed();
   if (hullName.isEmpty()) {
     Fail(&title, tr("falta el nombre del casco"));
     return failed();
@@ -445,7 +462,7 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
         hullRow && hullRow->place
             ? QStringLiteral(" (%1 %2)").arg(Cap(TCaption::Place), QString::number(*hullRow->place))
             : QString();
-    Fail(&title, tr("%1 no tiene el casco «%2»%3").arg(empires_.at(race), hullName, number));
+    Fail(&title, tr("%1 no tiene el casco «%2»%3").arg(empires_.names.at(race), hullName, number));
     return failed();
   }
   const TSpecials specials = SpecialsOfHull(HullSpecs->Entry(entry).hullNumber);
@@ -460,9 +477,72 @@ TFitReading TReader::Read(const QString& text, int firstLine) {
   design.hull = DataSetName(HullSpecs->EntryName(entry));
   design.hullNumber = HullSpecs->Entry(entry).hullNumber;
   Weighed(design, TShipFit(race, entry, {}), fuel, cargo);
+  if (errors_.empty() && !keepMissing_) Priced(design);
   if (!errors_.empty()) return failed();
   result.design = design;
   return result;
+}
+
+// The levels and costs the lines give, held to the parts the design has: a line that gives
+// another figure than the data set's is refused. Only for a fit to be fitted now: a design
+// kept across data sets takes the figures of the data set it meets.
+void TReader::Priced(const TDesign& design) {
+  const TResolvedDesign where = ResolveDesign(design);
+  if (!where.Ok()) return;
+  const TShipFit fit = FitOfDesign(design, where);
+  const TLoadoutTotals totals = fit.Figures().totals;
+  const THullFigures& hull = fit.Hull();
+  auto level = [](const TComponentSpecs& specs, int index,
+                  std::int64_t lowest) -> std::optional<std::int64_t> {
+    if (index < 0) return std::nullopt;
+    return TechLevelWithin(specs.FieldAt(index, kTechLevel), lowest);
+  };
+  struct TFigures {
+    TCaption caption;
+    QString name;
+    std::optional<std::int64_t> level;
+    std::int64_t cost;
+  };
+  const TFigures rows[] = {
+      {TCaption::Hull, design.hull, TechLevelWithin(hull.techLevel, kLeastTech), hull.part.mc},
+      {TCaption::Engines, design.engine.name, level(*EngSpecs, where.engine, kLeastTech),
+       totals.engineCost},
+      {TCaption::Beams, design.beam.name, level(*BeamSpecs, where.beam, 0), totals.beamCost},
+      {TCaption::Launchers, design.torpedo.name, level(*TorpSpecs, where.torpedo, kLeastTech),
+       totals.launcherCost},
+      {TCaption::Bays, {}, std::nullopt, totals.launcherCost},
+  };
+  const QString costSuffix = QLatin1Char(' ') + Cap(TCaption::Cost);
+  auto cost = [&](const TLine* line, std::int64_t stated, std::int64_t actual) {
+    if (stated != actual) {
+      Fail(line, tr("cuesta %1 %2, no %3")
+                     .arg(QString::number(actual), Cap(TCaption::Cost), QString::number(stated)));
+    }
+  };
+  for (const TFigures& part : rows) {
+    const std::optional<TRowRead> row = RowOf(part.caption);
+    if (!row) continue;
+    if (row->level && part.level && *row->level != *part.level) {
+      Fail(row->line,
+           tr("«%1» es de nivel %2, no %3")
+               .arg(part.name, QString::number(*part.level), QString::number(*row->level)));
+    } else if (row->cost) {
+      cost(row->line, *row->cost, part.cost);
+    }
+  }
+  // The ordnance's line may give its cost after the count: "Torpedoes: 7, 45 MC".
+  for (const TCaption caption : {TCaption::Torpedoes, TCaption::Fighters}) {
+    const TLine* line = LineOf(caption);
+    const QStringList parts =
+        line != nullptr ? line->value.split(QStringLiteral(", ")) : QStringList();
+    if (parts.size() < 2 || !parts.last().endsWith(costSuffix)) continue;
+    if (const std::optional<std::int64_t> stated =
+            Number(parts.last().chopped(costSuffix.size()))) {
+      cost(line, *stated, totals.ordnanceCost);
+    } else {
+      Fail(line, tr("no se puede leer el coste"));
+    }
+  }
 }
 
 // The rows and loads of a design whose hull the data set has: every count the text gives
@@ -536,11 +616,11 @@ void TReader::Weighed(TDesign& design, const TShipFit& fit, const std::vector<co
     }
   }
 
-  if (const std::optional<TLoadRead> load = Load(fuel, TCaption::Fuel, hull.tank)) {
+  if (const std::optional<TLoadRead> load = Load(fuel, hull.tank)) {
     design.fuel = load->amount;
     lineOf[TFitField::Fuel] = load->line;
   }
-  if (const std::optional<TLoadRead> load = Load(cargo, TCaption::Cargo, hull.hold)) {
+  if (const std::optional<TLoadRead> load = Load(cargo, hull.hold)) {
     design.cargo = load->amount;
     lineOf[TFitField::Cargo] = load->line;
   }
@@ -582,7 +662,7 @@ void TReader::Weighed(TDesign& design, const TShipFit& fit, const std::vector<co
                .arg(QString::number(excess->value), QString::number(excess->limit)));
       break;
     case TFitField::Hold:
-      Fail(ordnance != nullptr && cargoLine != nullptr && ordnance->number > cargoLine->number
+      Fail(ordnance != nullptr && (cargoLine == nullptr || ordnance->number > cargoLine->number)
                ? ordnance
                : cargoLine,
            tr("carga y munición suman %1 Kt: la bodega admite %2 Kt")
@@ -653,15 +733,24 @@ QString TFitError::Message() const {
       .arg(QString::number(line), text, why);
 }
 
-bool IsFit(const QString& text) {
-  int lines = 0;
+bool IsFit(const QString& text, const TEmpires& empires) {
+  QStringList lines;
   for (const QString& line : text.split(QLatin1Char('\n'))) {
-    if (!line.trimmed().isEmpty()) ++lines;
+    if (const QString blanked = Blanked(line); !blanked.isEmpty()) lines << blanked;
   }
-  return lines >= 2;
+  if (lines.size() != 1) return lines.size() > 1;
+  const QString& line = lines.front();
+  if (RaceOfTitle(line, empires).race >= 0) return true;
+  if (!CataloguesAlive()) return false;
+  const QString named =
+      line.contains(QStringLiteral(": ")) ? line.section(QStringLiteral(": "), 1) : line;
+  for (int entry = 0; entry < HullSpecs->Count(); ++entry) {
+    if (SameName(DataSetName(HullSpecs->EntryName(entry)), named)) return true;
+  }
+  return false;
 }
 
-TFitReading ReadFit(const QString& text, const QStringList& empires, int race, int firstLine,
+TFitReading ReadFit(const QString& text, const TEmpires& empires, int race, int firstLine,
                     TMissingParts missing) {
   return TReader(empires, race, missing).Read(text, firstLine);
 }

@@ -1,9 +1,6 @@
 #include "UTextCaptions.h"
 
 #include <QHash>
-#include <QTranslator>
-
-#include "translations/UTranslations.h"
 
 namespace {
 
@@ -57,13 +54,9 @@ constexpr TCaptionRow kCaptions[kCaptionCount] = {
     {TCaption::CountCargo, kOwn, QT_TRANSLATE_NOOP("TCaption", "carga")},
 };
 
-// The program's English translation, read once apart from the one the interface uses:
-// readers take English captions whatever language the interface speaks.
+// The caption's English, whatever language the interface speaks: readers take both.
 QString English(const TCaptionRow& row) {
-  static QTranslator translator;
-  static const bool loaded = translator.load(ProgramTranslationFile(QStringLiteral("en")));
-  const QString text = loaded ? translator.translate(row.context, row.spanish) : QString();
-  return text.isEmpty() ? QString::fromUtf8(row.spanish) : text;
+  return TextIn(TLanguage::English, row.context, row.spanish);
 }
 
 constexpr bool RowsInOrder() {

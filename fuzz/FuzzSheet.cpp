@@ -221,10 +221,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int at = in.Byte() * in.Byte() % std::max<qsizetype>(text.size(), 1);
         if (text.size() > at && text.at(at).isDigit()) text[at] = QChar('0' + in.Byte() % 10);
         QGuiApplication::clipboard()->setText(text);
-        // A box with selected text would take the paste itself.
-        for (QLineEdit* box : sheet->findChildren<QLineEdit*>()) box->deselect();
         const bool loaded = window->DataLoaded();
-        const TFitReading read = loaded ? ReadFit(text, EmpireNames(), sheet->Raza) : TFitReading{};
+        const TFitReading read = loaded ? ReadFit(text, Empires(), sheet->Raza) : TFitReading{};
         const TShipFit before = sheet->Fit();
         const qsizetype notices = dialogs.notices.size();
         sheet->findChild<QAction*>(QStringLiteral("PegarFicha"))->trigger();

@@ -691,7 +691,7 @@ void ImportDesigns() {
     Dialogs().Notice(Tr(QT_TRANSLATE_NOOP("TFDesignLibrary", "No se puede leer %1.")).arg(*path));
     return;
   }
-  const TImportOutcome outcome = ImportInto(DesignStore(), bytes, EmpireNames());
+  const TImportOutcome outcome = ImportInto(DesignStore(), bytes, Empires());
   const TImportReport report = ImportReport(outcome);
   Dialogs().Report(Tr(QT_TRANSLATE_NOOP("TFDesignLibrary", "Importar diseños")), report.summary,
                    report.list);

@@ -12,7 +12,7 @@ struct TRaceRow {
   const char* windowCaption;  // title given by the main window
   int left;
   int top;
-  const char* empireName;   // the sheet's LImperio text (UTF-8)
+  const char* empireName;   // the sheet's LImperio text: Spanish source (UTF-8), context TRaceTable
   const char* pictureFile;  // race picture and logo, appended to the bitmap directory
   const char* logoFile;
 };

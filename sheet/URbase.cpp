@@ -421,7 +421,7 @@ void TFFichaBase::CreateForRace(int race) {
   Raza = static_cast<std::uint8_t>(race);
   setObjectName(QString::fromLatin1(row.instanceName));
   setWindowTitle(QString::fromLatin1(row.instanceName));
-  LImperio->Caption(QString::fromUtf8(row.empireName));
+  ShowEmpire();
   FicheroRaza = DirBitmaps + QString::fromLatin1(row.pictureFile);
   FicheroLogo = DirBitmaps + QString::fromLatin1(row.logoFile);
   FormCreate();
@@ -545,7 +545,13 @@ void TFFichaBase::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+void TFFichaBase::ShowEmpire() {
+  LImperio->Caption(QCoreApplication::translate(
+      "TRaceTable", kRaceTable.at(static_cast<std::size_t>(Raza)).empireName));
+}
+
 void TFFichaBase::Retranslate() {
+  ShowEmpire();
   for (const TLabelRow& row : kLabels) {
     TLabel* label = this->*row.member;
     if ((row.style & kValue) == 0) label->Caption(Tr(row.text));

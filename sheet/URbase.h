@@ -51,6 +51,8 @@ class TFFichaBase : public QWidget {
   // accessible names, and the captions that follow the ship from what the sheet last
   // showed. Run at creation and at each change of language.
   void Retranslate();
+  // Shows the race's full name in the current language.
+  void ShowEmpire();
 
   // The label writers VerNave runs, from the fit and its totals.
   void VerEngines();    // engine cost and name

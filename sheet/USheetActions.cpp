@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <utility>
 #include <vector>
 
@@ -26,13 +27,12 @@ const QLineEdit* EditOf(const QObject* box) {
 }
 
 // Ctrl+C in a box copies the sheet, unless the player selected part of the box's text: a
-// whole box selected is what Tab and the arrow keys leave, not a choice. Ctrl+V: a box
-// pastes where it holds selected text or the clipboard holds no fit; otherwise the sheet's
-// action pastes the fit.
+// whole box selected is what Tab and the arrow keys leave, not a choice. A paste in a box,
+// by its keys or its menu's item, is the sheet's paste, which gives the box what it takes.
 class TCopyKeyFilter : public QObject {
  public:
   // Watches every box of the sheet; owned by the sheet.
-  explicit TCopyKeyFilter(QWidget* sheet) : QObject(sheet) {
+  explicit TCopyKeyFilter(TFFichaBase* sheet) : QObject(sheet), sheet_(sheet) {
     for (QWidget* box : sheet->findChildren<QWidget*>()) {
       if (qobject_cast<QLineEdit*>(box) != nullptr ||
           qobject_cast<QAbstractSpinBox*>(box) != nullptr) {
@@ -43,19 +43,57 @@ class TCopyKeyFilter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::ShortcutOverride) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool paste = key->matches(QKeySequence::Paste);
-    if (!key->matches(QKeySequence::Copy) && !paste) return false;
+    // A box's edit menu is made as a child of its edit line and shown once it is whole.
+    if (event->type() == QEvent::ChildAdded && qobject_cast<QLineEdit*>(watched) != nullptr) {
+      QObject* child = static_cast<QChildEvent*>(event)->child();
+      if (child->isWidgetType()) child->installEventFilter(this);
+      return false;
+    }
+    if (event->type() == QEvent::Show) {
+      if (auto* menu = qobject_cast<QMenu*>(watched)) RoutePaste(menu->parentWidget(), menu);
+      return false;
+    }
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) {
+      return false;
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Paste)) {
+      // The box is given the key rather than the shortcut, and the key pastes on the sheet.
+      if (event->type() == QEvent::KeyPress) PasteFit(*sheet_);
+      event->accept();
+      return true;
+    }
+    if (event->type() != QEvent::ShortcutOverride || !key->matches(QKeySequence::Copy)) {
+      return false;
+    }
     const QLineEdit* edit = EditOf(watched);
-    if (edit == nullptr) return false;
-    if (paste ? edit->hasSelectedText() || !IsFit(QGuiApplication::clipboard()->text())
-              : edit->hasSelectedText() && edit->selectedText() != edit->text()) {
+    if (edit == nullptr || (edit->hasSelectedText() && edit->selectedText() != edit->text())) {
       return false;
     }
     event->ignore();
     return true;
   }
+
+ private:
+  // The edit menu a box's edit line opens (a spin box's too): its paste item, the one
+  // that pastes into the edit, pastes on the sheet instead and is offered whenever the
+  // clipboard holds text. It is named "edit-paste".
+  void RoutePaste(QWidget* box, QMenu* menu) {
+    auto* edit = qobject_cast<QLineEdit*>(box);
+    if (edit == nullptr) return;
+    for (QAction* item : menu->actions()) {
+      // Qt 6.4 connects the item by its signature; the member pointer serves others.
+      if (!QObject::disconnect(item, &QAction::triggered, edit, &QLineEdit::paste) &&
+          !QObject::disconnect(item, SIGNAL(triggered()), edit, SLOT(paste()))) {
+        continue;
+      }
+      item->setObjectName(QStringLiteral("edit-paste"));
+      QObject::connect(item, &QAction::triggered, sheet_, [sheet = sheet_] { PasteFit(*sheet); });
+      item->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    }
+  }
+
+  TFFichaBase* sheet_;
 };
 
 // The sheet's commands in menu order: object name, text, shortcut and what they do.

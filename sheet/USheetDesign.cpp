@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QValidator>
 
 #include "URaceTable.h"
 #include "URbase.h"
@@ -24,12 +25,36 @@ QLineEdit* FocusedEdit(const TFFichaBase& sheet) {
   return nullptr;
 }
 
+// Whether the box takes the text pasted over its selection or at its cursor: a box that
+// can be typed into and whose validator and length admit the text that would result.
+bool Takes(const QLineEdit& box, const QString& text) {
+  if (box.isReadOnly()) return false;
+  QString after = box.text();
+  const bool selected = box.hasSelectedText();
+  int at = selected ? box.selectionStart() : box.cursorPosition();
+  after.replace(at, selected ? box.selectedText().size() : 0, text);
+  at += static_cast<int>(text.size());
+  if (after.size() > box.maxLength()) return false;
+  return box.validator() == nullptr || box.validator()->validate(after, at) != QValidator::Invalid;
+}
+
+void Refuse(const QString& why) {
+  Dialogs().Notice(
+      QCoreApplication::translate("SheetDesign", "No se puede pegar la ficha.\r\n%1").arg(why));
+}
+
 }  // namespace
 
-QStringList EmpireNames() {
+QStringList EmpireNames(TLanguage language) {
   QStringList empires;
-  for (const TRaceRow& row : kRaceTable) empires << QString::fromUtf8(row.empireName);
+  for (const TRaceRow& row : kRaceTable) empires << TextIn(language, "TRaceTable", row.empireName);
   return empires;
+}
+
+TEmpires Empires() {
+  const TLanguage language = TextLanguage();
+  return {EmpireNames(language),
+          EmpireNames(language == TLanguage::Spanish ? TLanguage::English : TLanguage::Spanish)};
 }
 
 TDesign DesignOfSheet(const TFFichaBase& sheet) {
@@ -58,17 +83,26 @@ QString SetDesign(TFFichaBase& sheet, const TDesign& design) {
 
 void PasteFit(TFFichaBase& sheet) {
   const QString text = QGuiApplication::clipboard()->text();
-  QLineEdit* box = FocusedEdit(sheet);
-  if (!IsFit(text) || (box != nullptr && box->hasSelectedText())) {
-    if (box != nullptr && !box->isReadOnly()) box->paste();
-    return;
+  const TEmpires empires = Empires();
+  if (!IsFit(text, empires)) {
+    if (QLineEdit* box = FocusedEdit(sheet); box != nullptr && !box->isReadOnly()) {
+      if (Takes(*box, text)) {
+        box->paste();
+      } else {
+        Refuse(QCoreApplication::translate("SheetDesign",
+                                           "el texto no es una ficha ni un valor para la casilla"));
+      }
+      return;
+    }
   }
   if (!CataloguesAlive()) return;
-  const TFitReading read = ReadFit(text, EmpireNames(), sheet.Raza);
-  QString why = read.design ? SetDesign(sheet, *read.design) : read.error.Message();
+  const TFitReading read = ReadFit(text, empires, sheet.Raza);
+  const QString why = read.design ? SetDesign(sheet, *read.design) : read.error.Message();
   if (!why.isEmpty()) {
-    Dialogs().Notice(
-        QCoreApplication::translate("SheetDesign", "No se puede pegar la ficha.\r\n%1").arg(why));
+    Refuse(why);
+  } else if (read.writtenRace >= 0) {
+    Dialogs().Notice(QCoreApplication::translate("SheetDesign", "La ficha pegada era de %1.")
+                         .arg(empires.names.at(read.writtenRace)));
   }
 }
 

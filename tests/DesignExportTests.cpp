@@ -124,6 +124,20 @@ TEST_F(DesignExportTest, EveryDesignIsWrittenAndComesBackWholeWhateverTheDataSet
   }
 }
 
+// An export written in either language reads back in the other, races' names and captions.
+TEST_F(DesignExportTest, AnExportInOneLanguageReadsInTheOther) {
+  for (const TLanguage written : {TLanguage::English, TLanguage::Spanish}) {
+    const TLanguage reading =
+        written == TLanguage::English ? TLanguage::Spanish : TLanguage::English;
+    SetTextLanguage(written);
+    const QString text = ExportText(designs, EmpireNames(written));
+    SetTextLanguage(reading);
+    const TImport read = ReadImport(text, {EmpireNames(reading), EmpireNames(written)});
+    EXPECT_TRUE(read.refused.isEmpty()) << read.refused.join('\n').toStdString();
+    EXPECT_EQ(read.designs, designs);
+  }
+}
+
 // Kept or refused: what an imported block without figures must give, and what a paste,
 // which fits the sheet now, refuses of it.
 TEST_F(DesignExportTest, APartTheDataSetLacksIsKeptOnlyWhereTheTextGivesItsPlace) {
@@ -146,7 +160,7 @@ TEST_F(DesignExportTest, APartTheDataSetLacksIsKeptOnlyWhereTheTextGivesItsPlace
       {"Casco Fantasma\nCasco: n.º 90\nLaunchers: 2 x Mina, n.º 1\nFighter Bays: 2\nFuel: 10 "
        "Kt\nCarga: 5 Kt",
        "repetida", 4},
-      {"Casco Fantasma\nCasco: n.º 90\nFuel: 10 Kt", "Carga", 0},
+      {"Casco Fantasma\nCasco: n.º 90\nFuel: diez Kt", "cantidad", 3},
   };
   for (const TCase& test : cases) {
     const QString text = race + QString::fromUtf8(test.text);

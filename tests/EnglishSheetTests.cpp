@@ -6,7 +6,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QTableView>
 #include <QToolButton>
@@ -24,6 +26,7 @@
 #include "info/UFight.h"
 #include "info/UInfoWindows.h"
 #include "sheet/UHullTable.h"
+#include "sheet/USheetActions.h"
 #include "sheet/USheetDesign.h"
 #include "shell/ULanguage.h"
 #include "widgets/UDisplayText.h"
@@ -54,6 +57,40 @@ class LanguageTest : public ::testing::Test {
  protected:
   void TearDown() override { ClearLanguageEverywhere(); }
 };
+
+// Every race's full name, on its sheet and in its copy: in Spanish as the sheets have always
+// shown it, in English the race window's title with "The " where the game's names have it.
+TEST_F(EnglishSheetTest, EveryRaceIsNamedInTheLanguageSpoken) {
+  const struct {
+    const char* spanish;
+    const char* english;
+  } names[kRaceCount] = {
+      {"The Solar Federation", "The Solar Federation"},
+      {"The Lizard Alliance", "The Lizard Alliance"},
+      {"The Empire Of The Birds", "The Empire Of The Birds"},
+      {"The Fascist Empire", "The Fascist Empire"},
+      {"The Privateers Bands", "The Privateers Bands"},
+      {"Unidad Cyborg", "The Borg Unity"},
+      {"La Confederación Cristalina", "The Crystal Confederation"},
+      {"El Imperio", "The Evil Empire"},
+      {"Robotic Imperium", "Robotic Imperium"},
+      {"La Alianza Rebelde", "The Rebel Alliance"},
+      {"Las Colonias Perdidas del Hombre", "The Colonies Of Man"},
+  };
+  for (const TLanguage language : {TLanguage::English, TLanguage::Spanish}) {
+    Speak(language);
+    for (int race = 0; race < kRaceCount; ++race) {
+      const QString name = QString::fromUtf8(language == TLanguage::English ? names[race].english
+                                                                            : names[race].spanish);
+      const TFFichaBase& sheet = Open(race);
+      EXPECT_EQ(sheet.LImperio->text(), name);
+      EXPECT_EQ(EmpireNames().at(race), name);
+      CopySheet(sheet);
+      EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(name + ": "))
+          << QGuiApplication::clipboard()->text().toStdString();
+    }
+  }
+}
 
 // The sheet's fixed captions and hints in English, whatever the hull.
 struct TEnglishCaption {

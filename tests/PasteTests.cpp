@@ -7,9 +7,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QSpinBox>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "FakeDialogs.h"
@@ -58,6 +62,27 @@ TSheetState State(const TFFichaBase& sheet) {
           value(sheet.SpinLevBeam),
           value(sheet.SpinLevTorp),
           value(sheet.SpinLevHul)};
+}
+
+// Whether the race has a hull of that name.
+bool HasHull(int race, const QString& name) {
+  for (int entry = 0; entry < HullSpecs->Count(); ++entry) {
+    if (HullSpecs->Entry(entry).race == race && DataSetName(HullSpecs->EntryName(entry)) == name) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The name of a hull race has has and race lacks lacks, or with shared one both have;
+// empty when there is none.
+QString HullOf(int has, int lacks, bool shared = false) {
+  for (int entry = 0; entry < HullSpecs->Count(); ++entry) {
+    if (HullSpecs->Entry(entry).race != has) continue;
+    const QString name = DataSetName(HullSpecs->EntryName(entry));
+    if (HasHull(lacks, name) == shared) return name;
+  }
+  return {};
 }
 
 void Trigger(TFFichaBase& sheet, const char* action) {
@@ -194,14 +219,25 @@ TEST_F(PasteTest, ATextThatCannotBeUsedChangesNothingAndNamesItsLine) {
   const int canones = lineOf("Cañones");
   const int fuel = lineOf("Fuel");
   const int launchers = lineOf("Launchers");
-  const QString otherEmpire = QString::fromUtf8(kRaceTable[3].empireName);
+  const QString otherEmpire = EmpireNames().at(3);
+  const QString otherHull = HullOf(3, 0);
+  ASSERT_FALSE(otherHull.isEmpty());
+  const int casco = lineOf("Casco");
+  const int torpedoes = lineOf("Torpedoes");
+  // A row's figures with one of them changed: "3 x Name, Tec Level 2, 45 MC".
+  auto figure = [&lines](int at, int part, const QString& with) {
+    QStringList parts = lines[at].split(", ");
+    parts[parts.size() + part] = with;
+    return parts.join(", ");
+  };
   struct {
     const char* what;
     QString text;
     int line;         // 1-based line the box names, 0 for the text as a whole
     const char* why;  // part of the reason
   } cases[] = {
-      {"another race", replaced(0, otherEmpire + ": " + lines[0].section(": ", 1)), 1, "no de"},
+      {"another race's hull the race lacks", replaced(0, otherEmpire + ": " + otherHull), 1,
+       "no tiene el casco"},
       {"a hull the race lacks", replaced(0, lines[0].section(": ", 0, 0) + ": Casco Fantasma"), 1,
        "Casco Fantasma"},
       {"an engine the data set lacks",
@@ -223,6 +259,18 @@ TEST_F(PasteTest, ATextThatCannotBeUsedChangesNothingAndNamesItsLine) {
       {"a count that is no number", replaced(canones, "Cañones: muchos x Laser, Tec Level 1, 3 MC"),
        canones + 1, "admite de 0 a"},
       {"a missing engine line", replaced(motores, QString()), 0, "Motores"},
+      {"an engine level the engine does not have",
+       replaced(motores, figure(motores, -2, "Tec Level 99")), motores + 1, "nivel"},
+      {"an engine cost the engines do not have", replaced(motores, figure(motores, -1, "1 MC")),
+       motores + 1, "cuesta"},
+      {"a hull level the hull does not have",
+       replaced(casco, figure(casco, -2, "Casco: Tec Level 99")), casco + 1, "nivel"},
+      {"a beam cost the beams do not have", replaced(canones, figure(canones, -1, "999 MC")),
+       canones + 1, "cuesta"},
+      {"a launcher level the torpedo does not have",
+       replaced(launchers, figure(launchers, -2, "Tec Level 99")), launchers + 1, "nivel"},
+      {"a torpedo cost the torpedoes do not have",
+       replaced(torpedoes, figure(torpedoes, -1, "99999 MC")), torpedoes + 1, "cuesta"},
   };
   for (const auto& bad : cases) {
     SCOPED_TRACE(bad.what);
@@ -285,31 +333,149 @@ TEST_F(PasteTest, DisplayLinesAndNamesInOtherCaseAreAccepted) {
   EXPECT_TRUE(dialogs.notices.isEmpty()) << dialogs.notices.join('\n').toStdString();
 }
 
-TEST_F(PasteTest, TextThatIsNoFitGoesToTheBoxWithTheFocus) {
+// Ctrl+V, Shift+Insert and a box's menu in a box Tab left wholly selected: a fit goes to
+// the sheet, a value the box takes goes into the box, and a text that is neither is
+// refused with the reason.
+TEST_F(PasteTest, AFitGoesToTheSheetWhateverBoxHasTheFocus) {
   TFFichaBase& shown = Open(0);
   shown.show();
   QApplication::setActiveWindow(&shown);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
   const QString fit = State(shown).text;
-  auto* fuel = shown.SpinEFuel->findChild<QLineEdit*>();
-  shown.SpinEFuel->setFocus();
-  fuel->clear();
-  QGuiApplication::clipboard()->setText(QStringLiteral("12"));
-  QTest::keyClick(fuel, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(fuel->text(), QStringLiteral("12"));
-  // A fit while the box holds selected text: the box pastes it (and keeps what it can).
+  const QString title = fit.section('\n', 0, 0);
   shown.SpeedButton1Click();
-  const QString other = State(shown).text;
-  fuel->selectAll();
-  QGuiApplication::clipboard()->setText(fit);
-  QTest::keyClick(fuel, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(State(shown).text, other);
-  // The same fit with nothing selected: the sheet takes it.
-  fuel->deselect();
-  QGuiApplication::clipboard()->setText(fit);
-  QTest::keyClick(fuel, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(State(shown).text, fit);
+  const int elsewhere = shown.Fit().HullEntry();
+  // The menu a box opens is a popup with a loop of its own: its paste item is chosen from
+  // within that loop, by a call queued before the menu opens.
+  auto menuPaste = [](QWidget* box) {
+    QMetaObject::invokeMethod(
+        box,
+        [edit = QPointer<QWidget>(box)] {
+          auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+          ASSERT_FALSE(edit.isNull());
+          ASSERT_NE(menu, nullptr);
+          auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+          EXPECT_NE(paste, nullptr);
+          if (paste != nullptr && paste->isEnabled()) paste->trigger();
+          menu->close();
+        },
+        Qt::QueuedConnection);
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                            box->mapToGlobal(QPoint(1, 1)));
+    QCoreApplication::sendEvent(box, &event);
+  };
+  struct Way {
+    const char* what;
+    std::function<void(QWidget* box)> paste;  // given the spin box
+  };
+  const Way ways[] = {
+      {"Ctrl+V", [](QWidget* box) { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); }},
+      {"Shift+Insert",
+       [](QWidget* box) { QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); }},
+      {"the box's menu", menuPaste},
+  };
+  struct Case {
+    QString clipboard;
+    bool sheet;       // the sheet shows the fit afterwards
+    QString box;      // what the fuel box holds afterwards, where the sheet stays
+    const char* why;  // part of the notice; none where nothing is said
+  };
+  const Case cases[] = {
+      {fit, true, {}, nullptr},
+      {QStringLiteral("12"), false, QStringLiteral("12"), nullptr},
+      {QStringLiteral("doce"), false, QString(), "ni un valor para la casilla"},
+      {title, false, QString(), "Motores"},
+  };
+  for (const Way& way : ways) {
+    for (const Case& paste : cases) {
+      SCOPED_TRACE(std::string(way.what) + ": " + paste.clipboard.toStdString());
+      dialogs.notices.clear();
+      shown.ChooseHull(elsewhere);
+      auto* fuel = shown.SpinEFuel->findChild<QLineEdit*>();
+      shown.SpinEFuel->setFocus();
+      fuel->selectAll();  // as Tab leaves it
+      const QString before = fuel->text();
+      QGuiApplication::clipboard()->setText(paste.clipboard);
+      way.paste(shown.SpinEFuel);
+      if (paste.sheet) {
+        EXPECT_EQ(State(shown).text, fit);
+      } else {
+        EXPECT_EQ(shown.Fit().HullEntry(), elsewhere);
+        EXPECT_EQ(fuel->text(), paste.box.isEmpty() ? before : paste.box);
+      }
+      if (paste.why == nullptr) {
+        EXPECT_TRUE(dialogs.notices.isEmpty()) << dialogs.notices.join('\n').toStdString();
+      } else {
+        ASSERT_EQ(dialogs.notices.size(), 1);
+        EXPECT_TRUE(dialogs.notices.front().contains(QString::fromUtf8(paste.why)))
+            << dialogs.notices.front().toStdString();
+      }
+    }
+  }
+}
+
+// A fit typed by hand gives the rows and leaves out what a player may: fuel, cargo,
+// ordnance, the specials and the totals read as nothing carried.
+TEST_F(PasteTest, AFitTypedByHandMayLeaveOutTheLoadAndTheTotals) {
+  TFFichaBase& shown = Open(0);
+  int entry = 0;
+  while (HullSpecs->Entry(entry).race != 0 || HullSpecs->EntryField(entry, kTorpLaunchers) <= 0) {
+    ASSERT_LT(++entry, HullSpecs->Count());
+  }
+  shown.ChooseHull(entry);
+  Fit(shown, 3);
+  QStringList kept;
+  for (const QString& line : State(shown).text.split('\n')) {
+    for (const char* row : {"Casco: ", "Motores: ", "Cañones: ", "Launchers: "}) {
+      if (line.startsWith(QString::fromUtf8(row))) kept << line.section(", ", 0, 0);
+    }
+  }
+  const QString text = State(shown).text.section('\n', 0, 0) + '\n' + kept.join('\n');
+  shown.SpeedButton1Click();
+  Paste(shown, text);
   EXPECT_TRUE(dialogs.notices.isEmpty()) << dialogs.notices.join('\n').toStdString();
+  EXPECT_EQ(shown.Fit().HullEntry(), entry) << text.toStdString();
+  EXPECT_EQ(shown.SpinEFuel->value(), 0);
+  EXPECT_EQ(shown.SpinECargo->value(), 0);
+}
+
+// A fit of another race pastes onto a hull of the same name the sheet's race has, saying
+// whose fit it was; a hull the sheet's race lacks is refused.
+TEST_F(PasteTest, AnotherRacesFitPastesOntoTheHullOfTheSameName) {
+  TFFichaBase& other = Open(1);
+  const QString shared = HullOf(1, 0, true);
+  ASSERT_FALSE(shared.isEmpty());
+  int entry = 0;
+  while (HullSpecs->Entry(entry).race != 1 || DataSetName(HullSpecs->EntryName(entry)) != shared) {
+    ++entry;
+  }
+  other.ChooseHull(entry);
+  Fit(other, 4);
+  const QString copied = State(other).text;
+  TFFichaBase& shown = Open(0);
+  shown.SpeedButton1Click();
+  Paste(shown, copied);
+  ASSERT_EQ(dialogs.notices.size(), 1);
+  EXPECT_EQ(dialogs.notices.front(), "La ficha pegada era de " + EmpireNames().at(1) + ".");
+  const QString pasted = State(shown).text;
+  EXPECT_TRUE(pasted.startsWith(EmpireNames().at(0) + ": " + shared + '\n'))
+      << pasted.toStdString();
+  EXPECT_EQ(pasted.section('\n', 1), copied.section('\n', 1));
+}
+
+// Fits copied from forums: no-break and other Unicode blanks, and indented lines.
+TEST_F(PasteTest, AnyUnicodeBlankReadsAsABlankAndIndentsArePassedOver) {
+  TFFichaBase& shown = Open(0);
+  Fit(shown, 3);
+  const TSheetState fitted = State(shown);
+  QStringList lines;
+  for (const QString& line : fitted.text.split('\n')) {
+    lines << QString::fromUtf8("\u00a0 \t\u2003") + QString(line).replace(": ", ":\u00a0");
+  }
+  shown.SpeedButton1Click();
+  Paste(shown, lines.join("\r\n").replace(" x ", "\u2009x\u202f"));
+  EXPECT_TRUE(dialogs.notices.isEmpty()) << dialogs.notices.join('\n').toStdString();
+  EXPECT_EQ(State(shown), fitted);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "FakeDialogs.h"
 #include "SheetFixture.h"
 #include "catalogues/UCatalogues.h"
+#include "designs/UFitText.h"
 #include "designs/UShipText.h"
 #include "sheet/Generica.h"
 #include "sheet/UHullTable.h"
@@ -257,6 +258,30 @@ TEST_F(ShipTextTest, WithoutADataSetTheCopySaysSo) {
   ReleaseDataSet();
   Action("CopySheet")->trigger();
   EXPECT_EQ(Clipboard(), NoDataText() + "\n");
+}
+
+// What reads as a fit rather than as a box's value: several lines, or one that names a race
+// (in either language) or a hull of the data set.
+TEST_F(ShipTextTest, ATextReadsAsAFitWhenItNamesARaceOrAHullOrHasSeveralLines) {
+  const TEmpires empires{{QStringLiteral("La Raza")}, {QStringLiteral("The Race")}};
+  const struct {
+    const char* text;
+    bool fit;
+  } cases[] = {
+      {"12", false},
+      {" 12\n\n", false},
+      {"doce", false},
+      {"", false},
+      {"12\n13", true},
+      {"La Raza: Lancet", true},
+      {"\u00a0The Race: Lancet", true},
+      {"lancet", true},
+      {"Casco: Lancet", true},
+      {"Lancet Mark II", false},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(IsFit(QString::fromUtf8(test.text), empires), test.fit) << test.text;
+  }
 }
 
 TEST(ShipText, NamesLoseTrailingBlanksAndFillBytes) {
