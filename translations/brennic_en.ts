@@ -138,6 +138,14 @@
         <source>Un diseño se guarda con un nombre: escríbalo.</source>
         <translation>A design is saved under a name: type one.</translation>
     </message>
+    <message>
+        <source>el texto no es una ficha ni un valor para la casilla</source>
+        <translation>the text is neither a fit nor a value for the box</translation>
+    </message>
+    <message>
+        <source>La ficha pegada era de %1.</source>
+        <translation>The pasted fit belonged to %1.</translation>
+    </message>
 </context>
 <context>
     <name>TCaption</name>
@@ -1470,10 +1478,6 @@ Designs: %4</translation>
         <translation>it does not start with a race&apos;s name</translation>
     </message>
     <message>
-        <source>es una ficha de %1, no de %2</source>
-        <translation>it is a sheet of %1, not of %2</translation>
-    </message>
-    <message>
         <source>falta el nombre del casco</source>
         <translation>the hull&apos;s name is missing</translation>
     </message>
@@ -1552,6 +1556,14 @@ Designs: %4</translation>
             <numerusform>the hull takes 0 to %n launcher</numerusform>
             <numerusform>the hull takes 0 to %n launchers</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>cuesta %1 %2, no %3</source>
+        <translation>costs %1 %2, not %3</translation>
+    </message>
+    <message>
+        <source>«%1» es de nivel %2, no %3</source>
+        <translation>«%1» is of tech level %2, not %3</translation>
     </message>
 </context>
 <context>
@@ -1863,6 +1875,53 @@ Designs: %4</translation>
     <message>
         <source>Los planes vuelven a estar a salvo en %1.</source>
         <translation>The plans are safe again in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TRaceTable</name>
+    <message>
+        <source>The Solar Federation</source>
+        <translation>The Solar Federation</translation>
+    </message>
+    <message>
+        <source>The Lizard Alliance</source>
+        <translation>The Lizard Alliance</translation>
+    </message>
+    <message>
+        <source>The Empire Of The Birds</source>
+        <translation>The Empire Of The Birds</translation>
+    </message>
+    <message>
+        <source>The Fascist Empire</source>
+        <translation>The Fascist Empire</translation>
+    </message>
+    <message>
+        <source>The Privateers Bands</source>
+        <translation>The Privateers Bands</translation>
+    </message>
+    <message>
+        <source>Unidad Cyborg</source>
+        <translation>The Borg Unity</translation>
+    </message>
+    <message>
+        <source>La Confederación Cristalina</source>
+        <translation>The Crystal Confederation</translation>
+    </message>
+    <message>
+        <source>El Imperio</source>
+        <translation>The Evil Empire</translation>
+    </message>
+    <message>
+        <source>Robotic Imperium</source>
+        <translation>Robotic Imperium</translation>
+    </message>
+    <message>
+        <source>La Alianza Rebelde</source>
+        <translation>The Rebel Alliance</translation>
+    </message>
+    <message>
+        <source>Las Colonias Perdidas del Hombre</source>
+        <translation>The Colonies Of Man</translation>
     </message>
 </context>
 </TS>
