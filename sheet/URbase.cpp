@@ -438,7 +438,7 @@ bool TFFichaBase::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-        key->modifiers() == Qt::NoModifier) {
+        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
       if (watched == SpinLevEng) {
         ShowPartInfo(TInfoKind::Engine);
       } else if (watched == SpinLevBeam) {
