@@ -4,10 +4,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWindow>
+#include <algorithm>
 
 #include "catalogues/UComponentSpecs.h"
 #include "widgets/UDisplayText.h"
 #include "widgets/UOnTop.h"
+#include "widgets/UWindowPlace.h"
 
 namespace {
 
@@ -64,8 +66,20 @@ TFInfoTec::TFInfoTec(QWidget* parent)
 void TFInfoTec::Frame(int left, int top, int width, int height, const char* caption) {
   move(left, top);  // the frame's outer corner, as the race windows are placed
   resize(width, height);
+  designWidth_ = width;
   caption_ = caption;
   setWindowTitle(Translated(caption_));
+  FitWidth();
+}
+
+void TFInfoTec::FitWidth() {
+  // The labels' right edges keep the margin the captions keep on the left.
+  constexpr int kMargin = 12;
+  int right = 0;
+  for (const TLabel* label : findChildren<TLabel*>(Qt::FindDirectChildrenOnly)) {
+    right = std::max(right, label->geometry().right() + 1 + kMargin);
+  }
+  resize(std::max({designWidth_, right, TitleWidth(windowTitle())}), height());
 }
 
 void TFInfoTec::Lay(std::initializer_list<TLabelPlace> places) {
@@ -85,11 +99,13 @@ void TFInfoTec::Lay(std::initializer_list<TLabelPlace> places) {
       label->Caption(QString::fromUtf8(place.text));
     }
   }
+  FitWidth();
 }
 
 void TFInfoTec::Retranslate() {
   for (const auto& [label, text] : captions_) label->Caption(Translated(text));
   if (!named_) setWindowTitle(Translated(caption_));
+  FitWidth();
 }
 
 void TFInfoTec::changeEvent(QEvent* event) {
@@ -101,6 +117,7 @@ void TFInfoTec::ShowFigures(std::initializer_list<TFigureLabel> figures) {
   for (const TFigureLabel& figure : figures) {
     figure.label->Caption(QString::number(figure.value) + QString::fromLatin1(figure.suffix));
   }
+  FitWidth();
 }
 
 void TFInfoTec::Ini(const TComponentSpecs& specs) {
@@ -109,6 +126,7 @@ void TFInfoTec::Ini(const TComponentSpecs& specs) {
   for (const TFieldLabel& field : FieldLabels()) {
     ShowFigures({{field.label, specs.GetField(field.code), field.suffix}});
   }
+  FitWidth();
 }
 
 void TFInfoTec::Show(bool activate) {

@@ -56,7 +56,7 @@ class TFInfoTec : public QWidget, public TInfoView {
     std::int64_t value;
     const char* suffix;
   };
-  static void ShowFigures(std::initializer_list<TFigureLabel> figures);
+  void ShowFigures(std::initializer_list<TFigureLabel> figures);
   void Lay(std::initializer_list<TLabelPlace> places);
   // Window place and size (client area) and design caption (a source text, null for none),
   // the title until the window is filled.
@@ -69,11 +69,15 @@ class TFInfoTec : public QWidget, public TInfoView {
  private:
   // Sets the captions and, until the window is filled, the title in the current language.
   void Retranslate();
+  // Widens the window beyond its design width where a text or its title would not show
+  // whole in it.
+  void FitWidth();
 
   bool pinned_ = false;
   // The caption labels with their source texts, and the design caption of the title.
   std::vector<std::pair<TLabel*, const char*>> captions_;
   const char* caption_ = nullptr;
+  int designWidth_ = 0;
   bool named_ = false;  // the title shows a component's name
   // The window that was active when this one was shown without activation, until this
   // one is activated or the pointer enters it.

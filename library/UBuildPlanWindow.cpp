@@ -7,25 +7,25 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <utility>
 
 #include "designs/UDesignStore.h"
 #include "designs/UKeptFile.h"
 #include "designs/UPlanStore.h"
 #include "sheet/URaceTable.h"
 #include "widgets/UDialogs.h"
+#include "widgets/UFlowLayout.h"
 #include "widgets/UWindowImage.h"
 #include "widgets/UWindowPlace.h"
 
@@ -143,34 +143,41 @@ TOpenFileRequest& PlansRequest() {
 TFBuildPlan::TFBuildPlan(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("PlanConstruccion"));
   setAttribute(Qt::WA_DeleteOnClose);
+  page_ = new QWidget(this);
   Raza = new QComboBox(this);
   Raza->setObjectName(QStringLiteral("Raza"));
   for (int race = 0; race < kRaceCount; ++race) {
     Raza->addItem(QString::fromUtf8(kRaceTable.at(static_cast<std::size_t>(race)).menuCaption),
                   race);
   }
-  auto* base = new QGridLayout;
+  // The tech levels on one row and the stock on another, each wrapping onto more rows
+  // where the window is narrow.
+  auto* techRow = new TFlowLayout;
+  auto* stockRow = new TFlowLayout;
   // A box named by its caption's source text, and its label.
-  auto box = [this, base](const char* caption, int row, int column, int least, int most,
-                          QLabel*& label) {
-    label = new QLabel(this);
-    auto* spin = new QSpinBox(this);
+  auto box = [this](TFlowLayout& row, const char* caption, int least, int most, QLabel*& label) {
+    auto* pair = new QWidget(this);
+    label = new QLabel(pair);
+    auto* spin = new QSpinBox(pair);
     spin->setRange(least, most);
     spin->setObjectName(QString::fromUtf8(caption));
     label->setBuddy(spin);
-    base->addWidget(label, row, 2 * column);
-    base->addWidget(spin, row, 2 * column + 1);
+    auto* layout = new QHBoxLayout(pair);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label);
+    layout->addWidget(spin);
+    row.addWidget(pair);
     connect(spin, &QSpinBox::valueChanged, this, [this] { Changed(); });
     return spin;
   };
   for (int area = 0; area < kTechAreas; ++area) {
     const auto at = static_cast<std::size_t>(area);
-    Tech.at(at) = box(kTechBox.at(at), 0, area, kLeastTech, kMostTech, techLabels_.at(at));
+    Tech.at(at) = box(*techRow, kTechBox.at(at), kLeastTech, kMostTech, techLabels_.at(at));
   }
   for (int field = 0; field < kStockBoxes; ++field) {
     const auto at = static_cast<std::size_t>(field);
     Stock.at(at) =
-        box(kStockBox.at(at), 1, field, 0, static_cast<int>(kMostStock), stockLabels_.at(at));
+        box(*stockRow, kStockBox.at(at), 0, static_cast<int>(kMostStock), stockLabels_.at(at));
   }
 
   auto table = [this](const char* name, int columns) {
@@ -210,7 +217,7 @@ TFBuildPlan::TFBuildPlan(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(RemoveButton, &QPushButton::clicked, this, [this] { Remove(); });
   connect(ImportButton, &QPushButton::clicked, this, [this] { Guarded([this] { Import(); }); });
   connect(CsvButton, &QPushButton::clicked, this, [this] { Guarded([this] { ExportCsv(); }); });
-  connect(ImageButton, &QPushButton::clicked, this, [this] { SaveWindowImage(*this); });
+  connect(ImageButton, &QPushButton::clicked, this, [this] { SaveImage(WholePicture()); });
 
   removeAction_ = new QAction(this);
   removeAction_->setShortcut(QKeySequence::Delete);
@@ -231,15 +238,21 @@ TFBuildPlan::TFBuildPlan(QWidget* parent) : QWidget(parent, Qt::Window) {
   buttons->addWidget(ImportButton);
   buttons->addWidget(CsvButton);
   buttons->addWidget(ImageButton);
+  auto* base = new QVBoxLayout;
+  base->addLayout(techRow);
+  base->addLayout(stockRow);
   auto* top = new QHBoxLayout;
-  top->addWidget(Raza);
+  top->addWidget(Raza, 0, Qt::AlignTop);
   top->addLayout(base, 1);
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(page_);
   layout->addLayout(top);
   layout->addWidget(Lines, 1);
   layout->addWidget(Totals);
   layout->addWidget(LeftOut);
   layout->addLayout(buttons);
+  auto* window = new QVBoxLayout(this);
+  window->setContentsMargins(0, 0, 0, 0);
+  window->addWidget(page_);
   connect(Raza, &QComboBox::currentIndexChanged, this, [this] { ShowRace(Race()); });
 
   ShowRace(0);
@@ -281,9 +294,7 @@ void TFBuildPlan::Retranslate() {
 void TFBuildPlan::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     Retranslate();
-    // The totals' captions and the lines' reasons and marks in the new words, the columns
-    // fitted to them again.
-    shownLines_ = -1;
+    // The totals' captions and the lines' reasons and marks in the new words.
     Recompute();
   }
   QWidget::changeEvent(event);
@@ -300,7 +311,6 @@ void TFBuildPlan::ShowRace(int race) {
     return;
   }
   plan_ = PlanStore().Plan(race);
-  shownLines_ = -1;
   ShowBase();
   Recompute();
 }
@@ -404,10 +414,8 @@ void TFBuildPlan::FillLines() {
       if (item->foreground() != foreground) item->setForeground(foreground);
     }
   }
-  // Widths follow the lines added or removed; an edit within a line keeps them.
-  if (std::exchange(shownLines_, Lines->rowCount()) != Lines->rowCount()) {
-    Lines->resizeColumnsToContents();
-  }
+  // Every figure whole: a quantity changed makes its cells wider.
+  Lines->resizeColumnsToContents();
 }
 
 void TFBuildPlan::FillTotals() {
@@ -557,6 +565,26 @@ void TFBuildPlan::ExportCsv() {
   if (fault != TWriteFault::None) {
     Dialogs().Notice(tr("No se puede escribir %1: %2.").arg(NativePath(*path), FaultText(fault)));
   }
+}
+
+QPixmap TFBuildPlan::WholePicture() {
+  // The page is drawn alone, made as large as its tables' contents for a moment: a child
+  // window's size is its owner's business, so no window manager sees the change.
+  const QRect shown = page_->geometry();
+  for (int pass = 0; pass < 2; ++pass) {  // a scroll bar gone leaves room that counts
+    QSize grow;
+    for (const QTableWidget* table : {Lines, Totals}) {
+      const QWidget& view = *table->viewport();
+      grow = grow.expandedTo(
+          QSize(table->horizontalHeader()->length() - view.width(),
+                table == Lines ? table->verticalHeader()->length() - view.height() : 0));
+    }
+    if (grow.width() <= 0 && grow.height() <= 0) break;
+    page_->resize(page_->size() + grow.expandedTo(QSize(0, 0)));
+  }
+  const QPixmap picture = page_->grab();
+  page_->setGeometry(shown);
+  return picture;
 }
 
 bool TFBuildPlan::event(QEvent* event) {

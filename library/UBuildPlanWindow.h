@@ -15,6 +15,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QPixmap;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
@@ -53,6 +54,9 @@ class TFBuildPlan : public QWidget {
   void Copy() const;  // Ctrl+C: the plan as tab-separated text
   void Import();      // "Importar...": a plans file's plans added to these
   void ExportCsv();   // "Exportar CSV..."
+  // The window's picture for "Guardar imagen...", with both tables whole however far they
+  // scroll on screen.
+  QPixmap WholePicture();
   const TPlan& Plan() const { return plan_; }
   const TPlanFigures& Figures() const { return figures_; }
 
@@ -86,7 +90,7 @@ class TFBuildPlan : public QWidget {
   TPlan plan_;
   TPlanFigures figures_;
   int libraryChanges_ = -1;  // the design library's count of changes at the last recompute
-  int shownLines_ = -1;      // the lines the columns were last fitted to
+  QWidget* page_ = nullptr;  // everything the window shows, drawn alone for its picture
   std::array<QLabel*, kTechAreas> techLabels_{};
   std::array<QLabel*, kStockBoxes> stockLabels_{};
   QAction* removeAction_ = nullptr;

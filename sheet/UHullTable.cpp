@@ -9,7 +9,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
+#include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -176,13 +178,18 @@ THullTableWindow::THullTableWindow(TFFichaBase* sheet)
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Table->setTabKeyNavigation(false);
   Table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Whole rows under the header wherever a row is scrolled into view.
+  Table->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   Table->verticalHeader()->hide();  // slot numbers say nothing the names do not
   // Slot order until a column header is clicked.
   Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   Table->setSortingEnabled(true);
-  // Columns as narrow as their figures: a header reserves no room for a sort arrow (a
-  // click still sorts; the rows show the order).
-  Table->horizontalHeader()->setSortIndicatorShown(false);
+  // Sorted again: the arrow gets its room, and the sheet's hull stays in sight.
+  connect(Table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this] {
+    FitColumns();
+    // Once the view has laid the rows out in their new order, with or without a scroll bar.
+    QTimer::singleShot(0, Table, [this] { Table->scrollTo(Table->currentIndex()); });
+  });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(Notice);
@@ -207,7 +214,19 @@ void THullTableWindow::Retranslate() {
   Notice->setText(NoDataText());
   Table->setAccessibleDescription(noData_ ? NoDataText() : QString());
   Model->Retranslate();
+  FitColumns();
+}
+
+void THullTableWindow::FitColumns() {
+  // A header showing sort arrows widens every column for one; only the sorted column shows
+  // it.
+  QHeaderView& header = *Table->horizontalHeader();
+  header.setSortIndicatorShown(false);
   Table->resizeColumnsToContents();
+  header.setSortIndicatorShown(true);
+  if (header.sortIndicatorSection() >= 0 && header.sortIndicatorSection() < header.count()) {
+    Table->resizeColumnToContents(header.sortIndicatorSection());
+  }
 }
 
 void THullTableWindow::changeEvent(QEvent* event) {
@@ -244,7 +263,7 @@ void THullTableWindow::Refresh() {
   noData_ = !CataloguesAlive();
   Notice->setVisible(noData_);
   Table->setAccessibleDescription(noData_ ? NoDataText() : QString());
-  Table->resizeColumnsToContents();
+  FitColumns();
   SelectSheetHull();
 }
 
@@ -275,6 +294,17 @@ constexpr int kLeastHeight = 120;
 // start clamped so that length fits from it within [low, high).
 int Fit(int start, int length, int low, int high) {
   return std::clamp(start, low, std::max(low, high - length));
+}
+
+// Makes a table that scrolls a whole number of rows high, taking the spare pixels off its
+// window: scrolled to its end, it would otherwise show its first row in sight cut in half
+// under the header.
+void WholeRowsInSight(QTableView& view) {
+  const int rows = view.model()->rowCount();
+  if (rows == 0 || view.verticalHeader()->length() <= view.viewport()->height()) return;
+  const int spare = view.viewport()->height() % view.rowHeight(0);
+  QWidget& window = *view.window();
+  window.resize(window.width(), window.height() - spare);
 }
 
 }  // namespace
@@ -317,7 +347,10 @@ THullTableWindow* ShowHullTable(TFFichaBase* sheet) {
   if (!table->isVisible()) {
     // Wide enough for every column, as high as the sheet, where it covers none of it.
     const QTableView& view = *table->Table;
-    const int width = view.horizontalHeader()->length() +
+    // Room for the sort arrow a click on a header shows, so that sorting never scrolls.
+    const int arrow = view.horizontalHeader()->sizeHint().height() +
+                      2 * view.style()->pixelMetric(QStyle::PM_HeaderMargin);
+    const int width = view.horizontalHeader()->length() + arrow +
                       view.verticalScrollBar()->sizeHint().width() + 2 * view.frameWidth() + 8;
     const QScreen* screen =
         sheet->screen() != nullptr ? sheet->screen() : QGuiApplication::primaryScreen();
@@ -329,7 +362,9 @@ THullTableWindow* ShowHullTable(TFFichaBase* sheet) {
     table->resize(place.size() - frame);
     table->move(place.topLeft());  // the frame's corner, as the sheets are placed
   }
+  const bool opening = !table->isVisible();
   table->show();
+  if (opening) WholeRowsInSight(*table->Table);
   table->raise();
   table->activateWindow();
   return table;

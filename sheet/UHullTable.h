@@ -99,6 +99,9 @@ class THullTableWindow : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  // Columns as narrow as their figures, the sorted one with room for its sort arrow.
+  void FitColumns();
+
   TFFichaBase* sheet_;
   bool noData_ = false;  // the last refresh found no data set loaded
   TFollowing planFollowing_;

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include "DesignPrint.h"
 #include "FakeDialogs.h"
 #include "Fixture.h"
+#include "ModalAnswer.h"
 #include "ShownTexts.h"
 #include "catalogues/UCatalogues.h"
 #include "designs/UDesignStore.h"
@@ -765,6 +767,69 @@ TEST_F(LibraryTest, ThePlanWindowRecomputesAsItsBoxesAndQuantitiesChange) {
   QTest::keyClick(plan->Lines, Qt::Key_Escape);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(BuildPlanWindow(window.get()), nullptr);
+}
+
+// The plan's picture and CSV boxes, the real ones, open in the player's documents the first
+// time and where the last file went after that, never in the program's directory; the
+// picture holds both tables whole in a window too small to show them.
+TEST_F(LibraryTest, ThePlansFileBoxesStartInTheDocumentsAndItsPictureHoldsTheWholeTables) {
+  TTempDir home;
+  const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", home.Path().c_str());
+  qputenv("XDG_CONFIG_HOME", home.File(".config").c_str());
+  const QString documents = Q(home.File("Documents"));
+  ASSERT_TRUE(QDir().mkpath(documents));
+  SaveThree();
+  TFBuildPlan* plan = ShowBuildPlan(window.get(), 0);
+  ASSERT_NE(plan, nullptr);
+  plan->AddDesigns(0, {QStringLiteral("Alfa"), QStringLiteral("Beta")});
+  plan->resize(320, 240);  // as small as its boxes let it be
+  QCoreApplication::processEvents();
+  const QSize small = plan->size();
+  ASSERT_LT(plan->Lines->viewport()->width(), plan->Lines->horizontalHeader()->length());
+
+  SetDialogs(nullptr);
+  // Answers the next file box: where it opened, then the file chosen there.
+  auto save = [](const QString& file, QString& openedIn) {
+    return AnswerNextModal(
+        [&openedIn, file](QDialog& dialog) {
+          auto* files = qobject_cast<QFileDialog*>(&dialog);
+          ASSERT_NE(files, nullptr);
+          openedIn = files->directory().absolutePath();
+          files->selectFile(file);
+        },
+        TModalReply::Accept);
+  };
+  const QString png = Q(store.File("plan.png")), csv = Q(store.File("plan.csv"));
+  QString opened;
+  {
+    const auto answer = save(png, opened);
+    plan->ImageButton->click();
+  }
+  EXPECT_EQ(opened, documents);
+  {
+    const auto answer = save(csv, opened);
+    plan->CsvButton->click();
+  }
+  EXPECT_EQ(opened, documents);
+  {
+    const auto answer = save(Q(store.File("otra.png")), opened);
+    plan->ImageButton->click();
+  }
+  EXPECT_EQ(opened, Q(store.Path()));
+  SetDialogs(&dialogs);
+  qputenv("HOME", oldHome);
+  qputenv("XDG_CONFIG_HOME", oldConfig);
+  if (oldConfig.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+
+  const QImage picture(png);
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_GE(picture.width(), plan->Lines->horizontalHeader()->length());
+  EXPECT_GE(picture.width(), plan->Totals->horizontalHeader()->length());
+  EXPECT_GE(picture.height(),
+            plan->Lines->verticalHeader()->length() + plan->Totals->verticalHeader()->length());
+  EXPECT_EQ(plan->size(), small);  // the window as it was
+  EXPECT_TRUE(QFile::exists(csv));
 }
 
 // Nueva Lista with a data set that lacks the plan's hulls, then with none: the line under

@@ -12,7 +12,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -20,6 +23,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -43,8 +49,10 @@
 #include "sheet/USheetDesign.h"
 #include "shell/UBrennic20.h"
 #include "shell/ULanguage.h"
+#include "widgets/UControls.h"
 #include "widgets/UDialogs.h"
 #include "widgets/UOnTop.h"
+#include "widgets/UWindowPlace.h"
 
 namespace {
 
@@ -137,7 +145,7 @@ class StackingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!UnderWindowManager()) GTEST_SKIP() << "needs an X server with a window manager";
-    WriteOneOfEachKind(program);
+    WriteDataSet();
     window = std::make_unique<TFBrennic20>(QString::fromStdString(program.Path()));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -153,6 +161,7 @@ class StackingTest : public ::testing::Test {
     window.reset();
     SetAlwaysOnTop(true);
   }
+  virtual void WriteDataSet() { WriteOneOfEachKind(program); }
 
   TTempDir program;
   std::unique_ptr<TFBrennic20> window;
@@ -612,5 +621,204 @@ TEST_F(EnglishScreenTest, NoSpanishCaptionOnAnEnglishDesktopAndEveryWindowFollow
   window->LanguageEnglish1->trigger();
   EXPECT_EQ(SpanishOnScreen().join('\n').toStdString(), "");
 }
+
+// The texts of a window that its widgets cut: a label or a button narrower than its text,
+// a table cell or header narrower than its contents, a label of its own reaching past the
+// window's edge; each as "object: text".
+QStringList ClippedTexts(const QWidget& window) {
+  QStringList clipped;
+  auto plain = [](QString text) { return text.remove(QRegularExpression("&(?!&)")); };
+  auto note = [&](const QObject& widget, const QString& text) {
+    clipped << widget.objectName() + QStringLiteral(": ") + text;
+  };
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(&window) || widget->window() != &window) continue;
+    const QFontMetrics metrics = widget->fontMetrics();
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+      if (label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText ||
+          label->pixmap().isNull() == false) {
+        continue;
+      }
+      for (const QString& line : plain(label->text()).split('\n')) {
+        if (metrics.horizontalAdvance(line) > label->contentsRect().width()) note(*label, line);
+      }
+    } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+      QStyleOptionButton option;
+      option.initFrom(button);
+      const int room =
+          button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+      if (metrics.horizontalAdvance(plain(button->text())) > room) note(*button, button->text());
+    } else if (const auto* label = qobject_cast<const TLabel*>(widget)) {
+      QRect text = label->TextRect();  // in its parent's terms
+      text.moveTopLeft(label->parentWidget()->mapTo(&window, text.topLeft()));
+      if (!window.rect().contains(text)) note(*label, label->text());
+    } else if (const auto* table = qobject_cast<const QTableView*>(widget)) {
+      const QAbstractItemModel& model = *table->model();
+      // The first row in sight stands whole under the header; the current row is in sight.
+      if (model.rowCount() > 0 && table->rowViewportPosition(table->rowAt(0)) < 0) {
+        note(*table, QStringLiteral("top row half hidden (row %1 at %2, scroll %3 of %4, mode %5)")
+                         .arg(table->rowAt(0))
+                         .arg(table->rowViewportPosition(table->rowAt(0)))
+                         .arg(table->verticalScrollBar()->value())
+                         .arg(table->verticalScrollBar()->maximum())
+                         .arg(table->verticalScrollMode()));
+      }
+      if (table->currentIndex().isValid() &&
+          !table->viewport()->rect().contains(table->visualRect(table->currentIndex()))) {
+        const QRect cell = table->visualRect(table->currentIndex());
+        note(*table, QStringLiteral("current row out of sight (%1,%2 %3x%4 in %5x%6)")
+                         .arg(cell.x())
+                         .arg(cell.y())
+                         .arg(cell.width())
+                         .arg(cell.height())
+                         .arg(table->viewport()->width())
+                         .arg(table->viewport()->height()));
+      }
+      const QHeaderView& header = *table->horizontalHeader();
+      const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin);
+      for (int column = 0; column < model.columnCount(); ++column) {
+        if (table->isColumnHidden(column)) continue;
+        const QString title = model.headerData(column, Qt::Horizontal).toString();
+        const int arrow = header.isSortIndicatorShown() && header.sortIndicatorSection() == column
+                              ? header.style()->pixelMetric(QStyle::PM_HeaderMarkSize)
+                              : 0;
+        if (header.fontMetrics().horizontalAdvance(title) + margins + arrow >
+            table->columnWidth(column)) {
+          note(*table, title);
+        }
+        for (int row = 0; row < std::min(model.rowCount(), 200); ++row) {
+          const QModelIndex index = model.index(row, column);
+          if (table->sizeHintForIndex(index).width() > table->columnWidth(column)) {
+            note(*table, title + QStringLiteral(" / ") + index.data().toString());
+          }
+        }
+      }
+    }
+  }
+  return clipped;
+}
+
+// Every window the program adds, opened over the eleven sheets in the language of the
+// parameter on the screen the suite runs on: its frame inside the available screen as the
+// window manager placed it, wide enough for its title, no text cut.
+class ScreenFitTest : public LibraryScreenTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    LibraryScreenTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    (GetParam() ? window->LanguageEnglish1 : window->LanguageSpanish1)->trigger();
+  }
+  void TearDown() override {
+    LibraryScreenTest::TearDown();
+    ClearLanguage();
+  }
+  // The sample data set: hull tables as long as a game's, names as long.
+  void WriteDataSet() override {
+    for (const char* name :
+         {"HULLSPEC.DAT", "TRUEHULL.DAT", "ENGSPEC.DAT", "BEAMSPEC.DAT", "TORPSPEC.DAT"}) {
+      ASSERT_TRUE(QFile::copy(QStringLiteral(BRENNIC_SAMPLE_DIR "/") + name,
+                              QString::fromStdString(program.File(name))));
+    }
+  }
+  // What is wrong with a window of the program as it stands on the screen now; empty when
+  // nothing is.
+  static std::string Faults(const QWidget& shown) {
+    QCoreApplication::processEvents();  // the views' delayed layout done
+    QStringList faults;
+    const QRect screen = shown.screen()->availableGeometry();
+    if (!QTest::qWaitFor([&] { return screen.contains(Frame(shown.winId())); }, 3000)) {
+      const QRect frame = Frame(shown.winId());
+      faults << QStringLiteral("frame %1x%2%3%4 outside the screen")
+                    .arg(frame.width())
+                    .arg(frame.height())
+                    .arg(frame.x() >= 0 ? "+" : "")
+                    .arg(QString::number(frame.x()) + (frame.y() >= 0 ? "+" : "") +
+                         QString::number(frame.y()));
+    }
+    if (shown.width() < std::min(TitleWidth(shown.windowTitle()), screen.width() / 2)) {
+      faults << QStringLiteral("title cut");
+    }
+    faults << ClippedTexts(shown);
+    return (shown.windowTitle() + QStringLiteral(": ") + faults.join(QStringLiteral("; ")))
+        .toStdString();
+  }
+  static std::string Fine(const QWidget& shown) {
+    return (shown.windowTitle() + QStringLiteral(": ")).toStdString();
+  }
+};
+
+TEST_P(ScreenFitTest, EveryWindowTheProgramAddsOpensInsideTheScreenWithNoTextCut) {
+  for (QAction* pin : {window->Engines1, window->Beams1, window->Torpedoes1, window->Fighters1}) {
+    pin->trigger();
+  }
+  for (const TInfoKind kind :
+       {TInfoKind::Engine, TInfoKind::Beam, TInfoKind::Torpedo, TInfoKind::Fighter}) {
+    window->InfoWindow(kind)->show();
+  }
+  sheet->Cambio();  // the pinned windows filled with the sheet's parts
+  for (const TInfoKind kind :
+       {TInfoKind::Engine, TInfoKind::Beam, TInfoKind::Torpedo, TInfoKind::Fighter}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    EXPECT_EQ(Faults(*window->InfoWindow(kind)), Fine(*window->InfoWindow(kind)));
+  }
+  for (int race = 0; race < kRaceCount; ++race) {
+    THullTableWindow* hulls = ShowHullTable(window->RaceWindow(race));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hulls));
+    EXPECT_EQ(Faults(*hulls), Fine(*hulls));
+    // Sorted by a column: its arrow shows, and no text is cut for it.
+    hulls->Table->sortByColumn(1, Qt::DescendingOrder);
+    EXPECT_EQ(hulls->Table->horizontalHeader()->sortIndicatorSection(), 1);
+    EXPECT_TRUE(hulls->Table->horizontalHeader()->isSortIndicatorShown());
+    EXPECT_EQ(Faults(*hulls), Fine(*hulls));
+    if (race > 0) hulls->close();
+  }
+
+  TFDesignLibrary* library = OpenLibrary();
+  ASSERT_NE(library, nullptr);
+  EXPECT_EQ(Faults(*library), Fine(*library));
+  library->Table->selectAll();
+  QTest::keyClick(library->Table, Qt::Key_K, Qt::ControlModifier);
+  ASSERT_NE(library->CompareWindow(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(library->CompareWindow()));
+  EXPECT_EQ(Faults(*library->CompareWindow()), Fine(*library->CompareWindow()));
+
+  library->PlanButton->click();
+  TFBuildPlan* plan = BuildPlanWindow(window.get());
+  ASSERT_NE(plan, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(plan));
+  plan->Lines->item(0, 1)->setData(Qt::EditRole, 2);
+  EXPECT_EQ(Faults(*plan), Fine(*plan));
+  // Every box shows whole, the stock's too: none stands beyond the window's edge.
+  for (const QSpinBox* box : plan->findChildren<QSpinBox*>()) {
+    const QRect place(box->mapTo(plan, QPoint()), box->size());
+    EXPECT_TRUE(plan->rect().contains(place)) << box->objectName().toStdString();
+  }
+
+  // The rename box and the sheet's save box: their titles and the names they propose whole.
+  auto look = [](QDialog& box) {
+    EXPECT_EQ(Faults(box), Fine(box));
+    const auto* line = box.findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width() - 4)
+        << line->text().toStdString();
+  };
+  library->Table->selectRow(0);
+  {
+    const auto answer = AnswerNextModal(look);
+    library->Rename();
+  }
+  TFFichaBase* last = window->RaceWindow(kRaceCount - 1);
+  last->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(last));
+  {
+    const auto answer = AnswerNextModal(look);
+    QTest::keyClick(last, Qt::Key_S, Qt::ControlModifier);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ScreenFitTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "English" : "Spanish");
+                         });
 
 }  // namespace

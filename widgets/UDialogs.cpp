@@ -3,21 +3,25 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <algorithm>
 #include <vector>
 
 #include "UOnTop.h"
+#include "UWindowPlace.h"
 
 namespace {
 
@@ -42,6 +46,22 @@ void Prepare(QMessageBox& box, QMessageBox::Icon icon, const QString& caption,
   box.setIcon(icon);
   box.setWindowTitle(caption);
   box.setText(ForDisplay(text));
+}
+
+// A text box wide enough to show its title and the text it proposes whole, within half the
+// screen.
+void FitTextBox(QInputDialog& dialog) {
+  const QScreen* screen = dialog.screen();
+  const int most = screen != nullptr ? screen->availableGeometry().width() / 2 : 640;
+  // The frame, margins and cursor round a line's text.
+  constexpr int kTextRoom = 24;
+  const int title = TitleWidth(dialog.windowTitle());
+  if (auto* line = dialog.findChild<QLineEdit*>()) {
+    const int text = line->fontMetrics().horizontalAdvance(dialog.textValue()) + kTextRoom;
+    line->setMinimumWidth(std::min(most, std::max(text, title)));
+  } else if (auto* label = dialog.findChild<QLabel*>()) {
+    label->setMinimumWidth(std::min(most, title));
+  }
 }
 
 // Room the window manager's frame takes around a box, which is not known before it is shown.
@@ -107,13 +127,22 @@ void BuildReport(QDialog& box, const QString& title, const QString& summary, con
            area.y() + (area.height() - size.height() - kFrameRoom) / 2);
 }
 
+// The directory a file box opens in: the one chosen last while it is there, else the
+// user's documents directory, else the home directory.
+QString ProposedDirectory(const QString& chosenLast) {
+  if (!chosenLast.isEmpty() && QDir(chosenLast).exists()) return chosenLast;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 // The toolkit's own file dialog on every desktop: a desktop's native one can be kept
 // neither above the program's windows nor in the program's language. The request keeps
-// the directory and the name chosen for the next time.
+// the directory and the name chosen for the next time; until one is chosen the dialog
+// opens in the user's documents, never in the program's own directory.
 std::optional<QString> RunFileDialog(TOpenFileRequest& request, QFileDialog::FileMode mode,
                                      QFileDialog::AcceptMode accept) {
-  QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir,
-                     request.filter);
+  QFileDialog dialog(QApplication::activeWindow(), request.title,
+                     ProposedDirectory(request.initialDir), request.filter);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(mode);
   dialog.setAcceptMode(accept);
@@ -183,6 +212,7 @@ class TModalDialogs final : public TDialogs {
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(proposed);
+    FitTextBox(dialog);
     if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();
   }
@@ -192,6 +222,7 @@ class TModalDialogs final : public TDialogs {
     TNameDialog dialog(QApplication::activeWindow(), prompt, ForDisplay(blankWhy));
     dialog.setWindowTitle(title);
     dialog.setTextValue(proposed);
+    FitTextBox(dialog);
     if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();
   }
@@ -228,6 +259,7 @@ class TModalDialogs final : public TDialogs {
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setComboBoxItems(items);
+    FitTextBox(dialog);
     dialog.setComboBoxEditable(false);
     if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();

@@ -9,6 +9,11 @@
 #include "UDialogs.h"
 
 bool SaveWindowImage(QWidget& window) {
+  // Drawn before the box opens, so that the box is not in the picture.
+  return SaveImage(window.grab());
+}
+
+bool SaveImage(const QPixmap& picture) {
   // The directory and the file chosen last, for the next time; until one is chosen the
   // dialog proposes a name in the language of the moment, as it gives all its texts.
   static QString chosenDir;
@@ -18,8 +23,6 @@ bool SaveWindowImage(QWidget& window) {
       QCoreApplication::translate("SaveWindowImage", "Imágenes PNG (*.png)"), chosenDir,
       chosenName.isEmpty() ? QCoreApplication::translate("SaveWindowImage", "imagen.png")
                            : chosenName};
-  // Drawn before the box opens, so that the box is not in the picture.
-  const QPixmap picture = window.grab();
   const std::optional<QString> path = Dialogs().SaveFile(request);
   if (!path) return false;
   chosenDir = QFileInfo(*path).absolutePath();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
@@ -79,4 +80,12 @@ void BringToFront(QWidget& window) {
   window.show();
   window.raise();
   window.activateWindow();
+}
+
+int TitleWidth(const QString& title) {
+  // A bar's icon, its iconify, maximise and close buttons and the gaps between them.
+  constexpr int kButtonsRoom = 110;
+  QFont font = QApplication::font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(title) + kButtonsRoom;
 }

@@ -4,6 +4,7 @@
 // windows, so these windows stay on top too, or they would open under them.
 
 class QSize;
+class QString;
 class QWidget;
 
 // Makes the window stay on top and gives it a place inside the available area of the
@@ -13,3 +14,7 @@ void PlaceAboveSheets(QWidget& window, const QSize& wanted);
 
 // Shows the window, restores it when minimised, raises and activates it.
 void BringToFront(QWidget& window);
+
+// The least width of a window whose title bar shows title whole: the title in the toolkit's
+// default font made bold, as window managers draw titles, and room for the bar's buttons.
+int TitleWidth(const QString& title);
