@@ -746,8 +746,11 @@ TEST_F(LibraryTest, ThePlanWindowRecomputesAsItsBoxesAndQuantitiesChange) {
   QApplication::setActiveWindow(plan);
   ASSERT_TRUE(QTest::qWaitForWindowActive(plan));
   QTest::keyClick(plan->Lines, Qt::Key_C, Qt::ControlModifier);
+  const QString race =
+      QString::fromUtf8(kRaceTable.at(static_cast<std::size_t>(plan->Race())).menuCaption);
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
-            TabText(PlanTable(plan->Plan(), plan->Figures())));
+            TabText(PlanTable(plan->Plan(), plan->Figures(), race)));
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Raza\t") + race));
   const QString csv = Q(store.File("plan.csv"));
   const QString png = Q(store.File("plan.png"));
   dialogs.saveAnswers = {csv, png};
@@ -755,7 +758,7 @@ TEST_F(LibraryTest, ThePlanWindowRecomputesAsItsBoxesAndQuantitiesChange) {
   plan->ImageButton->click();
   QFile written(csv);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-  EXPECT_EQ(written.readAll(), CsvText(PlanTable(plan->Plan(), plan->Figures())));
+  EXPECT_EQ(written.readAll(), CsvText(PlanTable(plan->Plan(), plan->Figures(), race)));
   EXPECT_FALSE(QImage(png).isNull());
 
   plan->Lines->setFocus();
@@ -922,7 +925,11 @@ TEST_F(LibraryLanguageTest, InEnglishTheLibraryComparisonAndPlanShowNoSpanishCap
                                 "Molybdenum"}));
   EXPECT_EQ(plan.Lines->item(2, 13)->text(), QStringLiteral("missing beam Phantom Ray"));
   plan.Copy();
-  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral(
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
+      QStringLiteral("Race\tFederation\t\t\t\t\t\t\nHull Tech Level\t1\t")));
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral(
+      "\nSupplies\t0\t\t\t\t\t\t\nTritanium\t0\t\t\t\t\t\t\nDuranium\t0\t\t\t\t\t\t\n"
+      "Molybdenum\t0\t\t\t\t\t\t\n"
       "Design\tQuantity\tMC\tOrdnance MC\tTritanium\tDuranium\tMolybdenum\tMass\n")));
 
   for (const QWidget* shown : std::initializer_list<const QWidget*>{&library, &compare, &plan}) {
