@@ -589,9 +589,30 @@ void TFDesignLibrary::Remove() {
   const QString text = names.size() == 1 ? tr("¿Borrar el diseño «%1»?").arg(names.front())
                                          : tr("¿Borrar los %n diseños seleccionados?", "",
                                               static_cast<int>(names.size()));
-  if (!Dialogs().Question(tr("Borrar diseños"), text)) return;
+  // The plans that use them are named: their lines stay, counted no more.
+  QStringList plans;
+  for (const TPlanUse& use : PlanStore().Uses(names)) {
+    QStringList designs;
+    for (const QString& name : use.designs) designs << QStringLiteral("«%1»").arg(name);
+    plans << tr("Plan de %1: %2")
+                 .arg(QString::fromUtf8(
+                          kRaceTable.at(static_cast<std::size_t>(use.race)).menuCaption),
+                      designs.join(QStringLiteral(", ")));
+  }
+  const QString used =
+      plans.isEmpty()
+          ? QString()
+          : QStringLiteral("\n\n") +
+                (names.size() == 1 ? tr("Planes de construcción que lo usan (sus líneas "
+                                        "seguirán en ellos, sin contar en los totales):")
+                                   : tr("Planes de construcción que los usan (sus líneas "
+                                        "seguirán en ellos, sin contar en los totales):")) +
+                QLatin1Char('\n') + plans.join(QLatin1Char('\n'));
+  if (!Dialogs().Question(tr("Borrar diseños"), text + used)) return;
   DesignStore().Remove(names);
   Reload();
+  // An open plan says at once which of its lines count no more, and why.
+  if (TFBuildPlan* plan = BuildPlanWindow(PlanOwner())) plan->Recompute();
 }
 
 void TFDesignLibrary::Duplicate() {

@@ -501,6 +501,50 @@ TEST_F(LibraryTest, ADesignTheDataSetCannotPriceShowsWhatItStoresAsAPricedOneDoe
   EXPECT_EQ(cell("Dotación", 2), QStringLiteral("?"));
 }
 
+// Deleting designs that plans use names those plans in its question; the lines stay, and
+// an open plan says at once why they count no more.
+TEST_F(LibraryTest, DeletingADesignAPlanUsesNamesThePlanFirst) {
+  SaveThree();
+  TFDesignLibrary& library = Library();
+  Select(library, {QStringLiteral("Alfa"), QStringLiteral("Gamma")});
+  library.PlanButton->click();
+  TFBuildPlan* plan = BuildPlanWindow(window.get());
+  ASSERT_NE(plan, nullptr);
+  ASSERT_EQ(plan->Race(), 0);
+  ASSERT_TRUE(plan->Figures().lines.at(0).reason.isEmpty());
+
+  // Beta is in no plan: nothing said of plans.
+  Select(library, {QStringLiteral("Beta")});
+  QTest::keyClick(library.Table, Qt::Key_Delete);
+  ASSERT_EQ(dialogs.questions.size(), 1);
+  EXPECT_EQ(dialogs.questions.last(), QStringLiteral("Borrar diseños | ¿Borrar el diseño «Beta»?"));
+
+  Select(library, {QStringLiteral("Alfa")});
+  QTest::keyClick(library.Table, Qt::Key_Delete);
+  ASSERT_EQ(dialogs.questions.size(), 2);
+  EXPECT_EQ(dialogs.questions.last(),
+            QStringLiteral("Borrar diseños | ¿Borrar el diseño «Alfa»?\n\nPlanes de construcción "
+                           "que lo usan (sus líneas seguirán en ellos, sin contar en los "
+                           "totales):\nPlan de Federation: «Alfa»"));
+  EXPECT_NE(DesignStore().Find(QStringLiteral("Alfa")), nullptr);  // answered No
+
+  Select(library, {QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gamma")});
+  dialogs.replies = {true};
+  QTest::keyClick(library.Table, Qt::Key_Delete);
+  ASSERT_EQ(dialogs.questions.size(), 3);
+  EXPECT_TRUE(dialogs.questions.last().endsWith(
+      QStringLiteral("Planes de construcción que los usan (sus líneas seguirán en ellos, sin "
+                     "contar en los totales):\nPlan de Federation: «Alfa»\nPlan de Crystals: "
+                     "«Gamma»")))
+      << dialogs.questions.last().toStdString();
+  EXPECT_EQ(DesignStore().Find(QStringLiteral("Alfa")), nullptr);
+  EXPECT_EQ(PlanStore().Plan(0).lines, std::vector<TPlanLine>({{QStringLiteral("Alfa"), 1}}));
+  // The open plan, without being activated again.
+  EXPECT_EQ(plan->Figures().lines.at(0).leftOut, TLeftOut::NotInLibrary);
+  EXPECT_EQ(plan->Lines->item(0, kPlanLineColumns - 1)->text(),
+            QStringLiteral("no está en la biblioteca"));
+}
+
 TEST_F(LibraryTest, ExportThenImportGivesBackEveryField) {
   SaveThree();
   TDesign lost = Design(QStringLiteral("Perdido"), 0, 0, 0);
