@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "DesignPrint.h"
 #include "FakeDialogs.h"
@@ -307,16 +308,17 @@ TEST_F(LibraryTest, CompareMarksWhatDiffersFromTheFirstAndCopiesAsText) {
   ASSERT_NE(mc, rows.end());
   EXPECT_EQ(mc->cells[1].text, "241 (+215)");  // Beta against Alfa, worked out below
   // Something where the first shows nothing is marked, without a number; nothing is never.
-  const auto row = [&rows](const char* caption) {
-    return *std::find_if(rows.begin(), rows.end(), [caption](const TCompareRow& r) {
-      return r.caption == QString::fromUtf8(caption);
-    });
+  const auto marked = [&rows](const char* caption, std::size_t column) -> std::optional<bool> {
+    for (const TCompareRow& row : rows) {
+      if (row.caption == QString::fromUtf8(caption)) return row.cells.at(column).marked;
+    }
+    return std::nullopt;
   };
-  EXPECT_TRUE(row("Lanzadores o hangares").cells[1].marked);
-  EXPECT_FALSE(row("Lanzadores o hangares").cells[2].marked);
-  EXPECT_FALSE(row("Cañones").cells[2].marked);
-  EXPECT_FALSE(row("Tec Motores").cells[1].marked);
-  EXPECT_TRUE(row("Tec Torpedos").cells[1].marked);
+  EXPECT_EQ(marked("Lanzadores o hangares", 1), true);
+  EXPECT_EQ(marked("Lanzadores o hangares", 2), false);
+  EXPECT_EQ(marked("Cañones", 2), false);
+  EXPECT_EQ(marked("Tec Motores", 1), false);
+  EXPECT_EQ(marked("Tec Torpedos", 1), true);
   QApplication::setActiveWindow(compare);
   ASSERT_TRUE(QTest::qWaitForWindowActive(compare));
   compare->Table->setFocus();
