@@ -215,10 +215,43 @@ QStringList StockRow(const QString& name, const TPlanCost& cost) {
           {}};
 }
 
+// The starbase's captions: its tech areas in TTechArea's order, its stock as the plan's
+// boxes list it. They are the plan window's own entries, so that the copy names each
+// figure as the window does, in either language.
+constexpr const char* kWindow = "TFBuildPlan";
+constexpr std::array<const char*, kTechAreas> kTechCaption = {
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Tec Casco"), QT_TRANSLATE_NOOP("TFBuildPlan", "Tec Motores"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Tec Cañones"),
+    QT_TRANSLATE_NOOP("TFBuildPlan", "Tec Torpedos")};
+constexpr std::pair<const char*, std::int64_t TStock::*> kStockCaption[] = {
+    {QT_TRANSLATE_NOOP("TFBuildPlan", "MC"), &TStock::mc},
+    {QT_TRANSLATE_NOOP("TFBuildPlan", "Suministros"), &TStock::supplies},
+    {QT_TRANSLATE_NOOP("TFBuildPlan", "Tritanium"), &TStock::tritanium},
+    {QT_TRANSLATE_NOOP("TFBuildPlan", "Duranium"), &TStock::duranium},
+    {QT_TRANSLATE_NOOP("TFBuildPlan", "Molybdenum"), &TStock::molybdenum}};
+
+QString WindowCaption(const char* caption) {
+  return QCoreApplication::translate(kWindow, caption);
+}
+
+// A row of a caption and a value, as wide as the table.
+QStringList CaptionRow(const QString& caption, const QString& value) {
+  return CostRow(caption, value, nullptr);
+}
+
 }  // namespace
 
-std::vector<QStringList> PlanTable(const TPlan& plan, const TPlanFigures& figures) {
+std::vector<QStringList> PlanTable(const TPlan& plan, const TPlanFigures& figures,
+                                   const QString& race) {
   std::vector<QStringList> table;
+  table.push_back(CaptionRow(WindowCaption(QT_TRANSLATE_NOOP("TFBuildPlan", "Raza")), race));
+  for (std::size_t area = 0; area < kTechAreas; ++area) {
+    table.push_back(
+        CaptionRow(WindowCaption(kTechCaption.at(area)), Number(plan.base.tech.at(area))));
+  }
+  for (const auto& [caption, field] : kStockCaption) {
+    table.push_back(CaptionRow(WindowCaption(caption), Number(plan.base.stock.*field)));
+  }
   static const char* const kHeader[] = {
       QT_TRANSLATE_NOOP("TPlan", "Diseño"),     QT_TRANSLATE_NOOP("TPlan", "Cantidad"),
       QT_TRANSLATE_NOOP("TPlan", "MC"),         QT_TRANSLATE_NOOP("TPlan", "MC munición"),
@@ -231,6 +264,16 @@ std::vector<QStringList> PlanTable(const TPlan& plan, const TPlanFigures& figure
     const bool counted = at < figures.lines.size() && figures.lines[at].reason.isEmpty();
     table.push_back(
         CostRow(line.design, Number(line.quantity), counted ? &figures.lines[at].line : nullptr));
+  }
+  // Each area raised, from the starbase's level to the highest a line needs, and its MC.
+  for (std::size_t area = 0; area < kTechAreas; ++area) {
+    const TTechStep& step = figures.tech.at(area);
+    if (step.to <= step.from) continue;
+    QStringList raised =
+        CaptionRow(WindowCaption(kTechCaption.at(area)),
+                   QStringLiteral("%1 → %2").arg(Number(step.from), Number(step.to)));
+    raised[2] = Number(step.mc);
+    table.push_back(raised);
   }
   QStringList tech = CostRow(Tr(QT_TRANSLATE_NOOP("TPlan", "Tecnología")), {}, nullptr);
   tech[2] = Number(figures.techMc);

@@ -117,12 +117,16 @@ TPlanFigures PlanFigures(const TPlan& plan,
 // What the totals leave out and why, in one sentence; empty when every line counts.
 QString LeftOutText(const TPlanFigures& figures);
 
-// The plan as a table: a header row ("Diseño", "Cantidad", "MC", "MC munición", "Tritanium",
-// "Duranium", "Molybdenum", "Masa"), one row per line with its line figures (empty figures
-// where it counts nothing), then the rows "Tecnología", "Total", "Disponible" and "Falta";
-// then, where lines count nothing, a row with LeftOutText alone; its captions in the language
-// the interface speaks, as the plan's copy and CSV are written.
-std::vector<QStringList> PlanTable(const TPlan& plan, const TPlanFigures& figures);
+// The plan as a table: the race, then the starbase's four tech levels and five stock
+// figures, each a row of a caption and a value; a header row ("Diseño", "Cantidad", "MC",
+// "MC munición", "Tritanium", "Duranium", "Molybdenum", "Masa"), one row per line with its
+// line figures (empty figures where it counts nothing), a row per tech area raised (its
+// levels "from → to" and its MC), then the rows "Tecnología", "Total", "Disponible" and
+// "Falta"; then, where lines count nothing, a row with LeftOutText alone. Every row has the
+// header's eight fields; its captions in the language the interface speaks, as the plan's
+// copy and CSV are written. race is the race's name as the plan shows it.
+std::vector<QStringList> PlanTable(const TPlan& plan, const TPlanFigures& figures,
+                                   const QString& race);
 // Tab-separated, one row per line ending in a line feed.
 QString TabText(const std::vector<QStringList>& table);
 // UTF-8 CSV as RFC 4180 has it: fields holding a comma, a quote or a line break quoted, the

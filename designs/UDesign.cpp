@@ -246,3 +246,30 @@ TFitFigures DesignFigures(const TDesign& design, const TResolvedDesign& where) {
   if (!CataloguesAlive() || where.hullEntry < 0) return {};
   return FitOfDesign(design, where).Figures();
 }
+
+TFitCounts CountsOf(const TFitFigures& figures) {
+  return {figures.engines,   figures.beams,    figures.launchers, figures.bays,
+          figures.torpedoes, figures.fighters, figures.fuel,      figures.cargo};
+}
+
+TFitCounts StoredCounts(const TDesign& design, int hullEntry) {
+  // The hull as the data set has it, with no parts: which rows it shows is asked of it.
+  const bool known = hullEntry >= 0 && CataloguesAlive() && hullEntry < HullSpecs->Count();
+  const TShipFit hull = known ? TShipFit(design.race, hullEntry, {}) : TShipFit();
+  TFitCounts counts;
+  if (known) counts.engines = hull.Hull().engines;
+  if (hull.HasBeams() || design.beams != 0 || !design.beam.name.isEmpty()) {
+    counts.beams = design.beams;
+  }
+  const bool bays = known ? hull.IsCarrier() : design.torpedo.name.isEmpty();
+  if (hull.IsCarrier() || hull.IsTorpedoShip() || design.launchers != 0 ||
+      !design.torpedo.name.isEmpty()) {
+    (bays ? counts.bays : counts.launchers) = design.launchers;
+  }
+  if (hull.IsCarrier() || design.launchers > 0 || design.ordnance != 0) {
+    (bays ? counts.fighters : counts.torpedoes) = design.ordnance;
+  }
+  counts.fuel = design.fuel;
+  counts.cargo = design.cargo;
+  return counts;
+}

@@ -105,3 +105,24 @@ TDesign DesignOfFit(const TShipFit& fit);
 // The figures of a resolved design, as the sheet would show them for it; none without a
 // data set or a hull.
 TFitFigures DesignFigures(const TDesign& design, const TResolvedDesign& where);
+
+// What a fit carries as its views write it (the library's row, the comparison's column):
+// the engines, each mount or bay count and the ordnance in the rows its hull shows them.
+struct TFitCounts {
+  std::optional<std::int64_t> engines;  // none where no hull of the data set gives the count
+  std::optional<std::int64_t> beams;
+  std::optional<std::int64_t> launchers;
+  std::optional<std::int64_t> bays;
+  std::optional<std::int64_t> torpedoes;
+  std::optional<std::int64_t> fighters;
+  std::int64_t fuel = 0;
+  std::int64_t cargo = 0;
+  friend bool operator==(const TFitCounts&, const TFitCounts&) = default;
+};
+// The counts of a fit's figures.
+TFitCounts CountsOf(const TFitFigures& figures);
+// The counts a design stores, for one the data set cannot price, as a priced one shows
+// them: its rows are its hull's where the data set has the hull (hullEntry >= 0), else
+// what its parts say (a torpedo named means launchers, none a carrier's bays, as its text
+// says); a row the design stores something in is never left out.
+TFitCounts StoredCounts(const TDesign& design, int hullEntry);

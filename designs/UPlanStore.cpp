@@ -301,6 +301,23 @@ void TPlanStore::RenameDesign(const QString& from, const QString& to) {
   if (renamed) Write();
 }
 
+std::vector<TPlanUse> TPlanStore::Uses(const QStringList& designs) {
+  Read();
+  std::vector<TPlanUse> uses;
+  for (int race = 0; race < kPlanRaces; ++race) {
+    const std::vector<TPlanLine>& lines = plans_.at(static_cast<std::size_t>(race)).lines;
+    TPlanUse use{race, {}};
+    for (const QString& design : designs) {
+      const bool used = std::any_of(lines.begin(), lines.end(), [&design](const TPlanLine& line) {
+        return line.design == design;
+      });
+      if (used) use.designs << design;
+    }
+    if (!use.designs.isEmpty()) uses.push_back(use);
+  }
+  return uses;
+}
+
 TPlansImport TPlanStore::Import(const QByteArray& bytes) {
   Read();
   const TPlansFile file = ReadPlansFile(bytes);

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "UBuildPlan.h"
 #include "UFollowers.h"
@@ -51,6 +52,13 @@ struct TPlansImport {
   QStringList problems;
 };
 
+// A race's plan that has lines of some designs: the race and those designs.
+struct TPlanUse {
+  int race = 0;
+  QStringList designs;
+  friend bool operator==(const TPlanUse&, const TPlanUse&) = default;
+};
+
 class TPlanStore {
   Q_DECLARE_TR_FUNCTIONS(TPlanStore)
 
@@ -66,6 +74,9 @@ class TPlanStore {
   void SetPlan(int race, const TPlan& plan);
   // A design renamed in the library: every plan's lines follow it.
   void RenameDesign(const QString& from, const QString& to);
+  // The plans with lines of these designs, by race, each with the designs it uses in the
+  // order given; none when no plan uses them.
+  std::vector<TPlanUse> Uses(const QStringList& designs);
   // Adds a plans file's plans to these: a starbase never set here takes the file's, one set
   // on both sides the newer; lines of the file missing here are added.
   TPlansImport Import(const QByteArray& bytes);

@@ -168,6 +168,10 @@ TFitFigures TShipFit::Figures() const {
   }
   figures.fuel = load_.fuel;
   figures.cargo = load_.cargo;
+  figures.crew = figures_.hull.crew;
+  figures.tank = Tank();
+  figures.hold = Hold();
+  figures.tech = TechNeeds();
   figures.totals = Totals();
   return figures;
 }

@@ -64,6 +64,10 @@ struct TFitFigures {
   std::optional<std::int64_t> fighters;   // a carrier's
   std::int64_t fuel = 0;                  // kt
   std::int64_t cargo = 0;                 // kt
+  std::int64_t crew = 0;                  // the hull's
+  std::int64_t tank = 0;                  // kt of fuel the hull holds
+  std::int64_t hold = 0;                  // kt of cargo and ordnance together
+  TFitTech tech;                          // the level each part fitted needs
   TLoadoutTotals totals;                  // each part's cost, the whole and the ordnance's cost
   std::optional<TMinefield> minefield;    // the torpedoes' minefield, while launchers are mounted
 };

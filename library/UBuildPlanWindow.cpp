@@ -525,8 +525,13 @@ void TFBuildPlan::Remove() {
   });
 }
 
+std::vector<QStringList> TFBuildPlan::Table() const {
+  return PlanTable(plan_, figures_,
+                   QString::fromUtf8(kRaceTable.at(static_cast<std::size_t>(Race())).menuCaption));
+}
+
 void TFBuildPlan::Copy() const {
-  QGuiApplication::clipboard()->setText(TabText(PlanTable(plan_, figures_)));
+  QGuiApplication::clipboard()->setText(TabText(Table()));
 }
 
 void TFBuildPlan::Import() {
@@ -561,7 +566,7 @@ void TFBuildPlan::Import() {
 void TFBuildPlan::ExportCsv() {
   const std::optional<QString> path = Dialogs().SaveFile(CsvRequest());
   if (!path) return;
-  const TWriteFault fault = WriteKeptFile(*path, CsvText(PlanTable(plan_, figures_)));
+  const TWriteFault fault = WriteKeptFile(*path, CsvText(Table()));
   if (fault != TWriteFault::None) {
     Dialogs().Notice(tr("No se puede escribir %1: %2.").arg(NativePath(*path), FaultText(fault)));
   }

@@ -84,6 +84,8 @@ class TFBuildPlan : public QWidget {
   void Edit(const std::function<void(TPlan&)>& change);
   void QuantityEdited(QTableWidgetItem* item);
   void ShowBase();
+  // The plan as its copy and CSV write it.
+  std::vector<QStringList> Table() const;
   void FillLines();
   void FillTotals();
 

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "UBuildPlanWindow.h"
 #include "catalogues/UCatalogues.h"
 #include "designs/UTextCaptions.h"
 #include "widgets/UWindowPlace.h"
@@ -23,44 +24,67 @@ QString Tr(const char* text) {
 }
 
 // A row's caption: a text format's from the captions' table, the entry the copy and the
-// sheet take theirs from; any other in the window's context.
+// sheet take theirs from; a tech level as the plan's boxes name it; any other in the
+// window's context.
 QString FigureCaption(const char* caption) {
   const std::optional<TCaption> shared = CaptionOf(QString::fromUtf8(caption));
-  return shared ? CaptionText(*shared) : Tr(caption);
+  if (shared) return CaptionText(*shared);
+  for (const char* tech : kTechBox) {
+    if (qstrcmp(tech, caption) == 0) return QCoreApplication::translate("TFBuildPlan", caption);
+  }
+  return Tr(caption);
 }
 
-// A figure of one design: its text, and its number where it is one.
+// A figure of one design: its text; its number where it is one, and what the number
+// counts (a part by its name, torpedoes, fighters, bays; empty for a plain figure), since
+// only figures of the same kind differ by a number; "?" where the data set cannot give it.
 struct TValue {
   QString text;
   std::optional<std::int64_t> number;
+  QString kind;
+  bool unknown = false;
 };
 
 TValue Number(std::int64_t value, const char* suffix = "") {
-  return {QString::number(value) + QString::fromUtf8(suffix), value};
+  return {QString::number(value) + QString::fromUtf8(suffix), value, {}};
 }
 
 // A number in words ("%1 Minas"): a source text of the window's context.
 TValue Counted(std::int64_t value, const char* words) {
-  return {Tr(words).arg(value), value};
+  return {Tr(words).arg(value), value, {}};
 }
 
-// A count in words with its plural form ("%n cazas"): a source text of the window's context.
-// Counts of mounts and ordnance come from 16-bit figures, so they fit an int.
+// A count in words with its plural form ("%n cazas"): a source text of the window's context,
+// which is what the count counts. Counts of mounts and ordnance come from 16-bit figures, so
+// they fit an int.
 TValue Plural(std::int64_t count, const char* words) {
   return {QCoreApplication::translate("TFDesignCompare", words, nullptr, static_cast<int>(count)),
-          count};
+          count, QString::fromUtf8(words)};
 }
 
-TValue Part(std::int64_t count, const QString& name) {
-  return {name.isEmpty() ? QString::number(count)
-                         : QStringLiteral("%1 x %2").arg(QString::number(count), name),
-          count};
+// A part and how many of it; the part's name alone where no count is known.
+TValue Part(std::optional<std::int64_t> count, const QString& name) {
+  if (!count) return {name, std::nullopt, name};
+  return {name.isEmpty() ? QString::number(*count)
+                         : QStringLiteral("%1 x %2").arg(QString::number(*count), name),
+          count, name};
+}
+
+// A figure that is a name, as a hull's: of a kind of its own.
+TValue Named(const QString& name) {
+  return {name, std::nullopt, name};
+}
+
+// A tech level a part needs; nothing where the fit uses none of that part.
+TValue Level(const std::optional<std::int64_t>& level) {
+  return level ? Number(*level) : TValue{};
 }
 
 struct TColumn {
   bool ok = false;  // the loaded data set has every part of the design
   TDesign design;
   TFitFigures figures;
+  TFitCounts counts;  // the figures' where ok, else what the design stores
 };
 
 // A figure of one column. Figures the design stores (its hull, parts, counts, ordnance,
@@ -69,59 +93,47 @@ struct TColumn {
 using TReadResult = TValue (*)(const TColumn&);
 
 struct TFigure {
-  const char* caption;  // a text format's caption (the Spanish of UTextCaptions), or a source
-                        // text of the window's context
+  const char* caption;  // a text format's caption (the Spanish of UTextCaptions), a tech box's
+                        // of the plan (kTechBox), or a source text of the window's context
   TReadResult read;
   bool stored;     // the design holds it: read whether or not the data set has its parts
   bool minefield;  // only where a design carries torpedoes
 };
 
-// Counts as the design stores them: a part's name and count where either is given.
-TValue StoredPart(std::int64_t count, const QString& name) {
-  return count > 0 || !name.isEmpty() ? Part(count, name) : TValue{};
-}
-
 const TFigure kFigures[] = {
-    {"Casco",
-     [](const TColumn& c) {
-       return TValue{c.design.hull, std::nullopt};
-     },
-     true, false},
-    {"Motores",
-     [](const TColumn& c) {
-       return c.ok ? Part(c.figures.engines, c.design.engine.name)
-                   : TValue{c.design.engine.name, std::nullopt};
-     },
-     true, false},
+    {"Casco", [](const TColumn& c) { return Named(c.design.hull); }, true, false},
+    {"Dotación", [](const TColumn& c) { return Number(c.figures.crew); }, false, false},
+    {"Fuel casco", [](const TColumn& c) { return Number(c.figures.tank, " Kt"); }, false, false},
+    {"Carga casco", [](const TColumn& c) { return Number(c.figures.hold, " Kt"); }, false, false},
+    {"Motores", [](const TColumn& c) { return Part(c.counts.engines, c.design.engine.name); }, true,
+     false},
     {"Cañones",
      [](const TColumn& c) {
-       if (!c.ok) return StoredPart(c.design.beams, c.design.beam.name);
-       return c.figures.beams ? Part(*c.figures.beams, c.design.beam.name) : TValue{};
+       return c.counts.beams ? Part(c.counts.beams, c.design.beam.name) : TValue{};
      },
      true, false},
     {QT_TRANSLATE_NOOP("TFDesignCompare", "Lanzadores o hangares"),
      [](const TColumn& c) {
-       if (!c.ok) return StoredPart(c.design.launchers, c.design.torpedo.name);
-       if (c.figures.bays)
-         return Plural(*c.figures.bays, QT_TRANSLATE_N_NOOP("TFDesignCompare", "%n hangares"));
-       return c.figures.launchers ? Part(*c.figures.launchers, c.design.torpedo.name) : TValue{};
+       if (c.counts.bays)
+         return Plural(*c.counts.bays, QT_TRANSLATE_N_NOOP("TFDesignCompare", "%n hangares"));
+       return c.counts.launchers ? Part(c.counts.launchers, c.design.torpedo.name) : TValue{};
      },
      true, false},
     {QT_TRANSLATE_NOOP("TFDesignCompare", "Munición"),
      [](const TColumn& c) {
-       if (!c.ok) return c.design.ordnance > 0 ? Number(c.design.ordnance) : TValue{};
-       if (c.figures.fighters)
-         return Plural(*c.figures.fighters, QT_TRANSLATE_N_NOOP("TFDesignCompare", "%n cazas"));
-       return c.figures.torpedoes ? Plural(*c.figures.torpedoes,
-                                           QT_TRANSLATE_N_NOOP("TFDesignCompare", "%n torpedos"))
-                                  : TValue{};
+       if (c.counts.fighters)
+         return Plural(*c.counts.fighters, QT_TRANSLATE_N_NOOP("TFDesignCompare", "%n cazas"));
+       return c.counts.torpedoes ? Plural(*c.counts.torpedoes,
+                                          QT_TRANSLATE_N_NOOP("TFDesignCompare", "%n torpedos"))
+                                 : TValue{};
      },
      true, false},
-    {"Fuel", [](const TColumn& c) { return Number(c.ok ? c.figures.fuel : c.design.fuel, " Kt"); },
-     true, false},
-    {"Carga",
-     [](const TColumn& c) { return Number(c.ok ? c.figures.cargo : c.design.cargo, " Kt"); }, true,
-     false},
+    {"Fuel", [](const TColumn& c) { return Number(c.counts.fuel, " Kt"); }, true, false},
+    {"Carga", [](const TColumn& c) { return Number(c.counts.cargo, " Kt"); }, true, false},
+    {"Tec Casco", [](const TColumn& c) { return Number(c.figures.tech.hull); }, false, false},
+    {"Tec Motores", [](const TColumn& c) { return Level(c.figures.tech.engine); }, false, false},
+    {"Tec Cañones", [](const TColumn& c) { return Level(c.figures.tech.beam); }, false, false},
+    {"Tec Torpedos", [](const TColumn& c) { return Level(c.figures.tech.torpedo); }, false, false},
     {"MC", [](const TColumn& c) { return Number(c.figures.totals.total.mc); }, false, false},
     {QT_TRANSLATE_NOOP("TFDesignCompare", "MC munición"),
      [](const TColumn& c) { return Number(c.figures.totals.ordnanceCost); }, false, false},
@@ -148,6 +160,29 @@ const TFigure kFigures[] = {
      false, true},
 };
 
+// A cell against the first design's: marked where it shows something the first does not,
+// with the signed difference where both count the same kind. An empty cell, one the data
+// set cannot give and any against such a first are never marked.
+TCompareCell Against(const TValue& value, const TValue& first) {
+  TCompareCell cell{value.text, false};
+  if (value.text.isEmpty() || value.unknown || first.unknown) return cell;
+  if (first.text.isEmpty() || !SameName(value.kind, first.kind)) {
+    cell.marked = true;
+    return cell;
+  }
+  if (value.number && first.number) {
+    const std::int64_t difference = *value.number - *first.number;
+    if (difference != 0) {
+      cell.marked = true;
+      cell.text += QStringLiteral(" (%1%2)").arg(difference > 0 ? QStringLiteral("+") : QString(),
+                                                 QString::number(difference));
+    }
+    return cell;
+  }
+  cell.marked = value.text != first.text;
+  return cell;
+}
+
 }  // namespace
 
 std::vector<TCompareRow> CompareTable(const std::vector<TDesign>& designs) {
@@ -158,7 +193,12 @@ std::vector<TCompareRow> CompareTable(const std::vector<TDesign>& designs) {
     column.design = design;
     const TResolvedDesign where = ResolveDesign(design);
     column.ok = where.Ok();
-    if (column.ok) column.figures = DesignFigures(design, where);
+    if (column.ok) {
+      column.figures = DesignFigures(design, where);
+      column.counts = CountsOf(column.figures);
+    } else {
+      column.counts = StoredCounts(design, where.hullEntry);
+    }
     torpedoes = torpedoes || (column.ok && column.figures.minefield);
     columns.push_back(column);
   }
@@ -168,20 +208,10 @@ std::vector<TCompareRow> CompareTable(const std::vector<TDesign>& designs) {
     TCompareRow row{FigureCaption(figure.caption), {}};
     std::optional<TValue> first;
     for (const TColumn& column : columns) {
-      const TValue value =
-          column.ok || figure.stored ? figure.read(column) : TValue{QStringLiteral("?"), {}};
-      TCompareCell cell{value.text, false};
-      if (!first) {
-        first = value;
-      } else if (value.text != first->text) {
-        cell.marked = true;
-        if (value.number && first->number) {
-          const std::int64_t difference = *value.number - *first->number;
-          cell.text += QStringLiteral(" (%1%2)").arg(
-              difference > 0 ? QStringLiteral("+") : QString(), QString::number(difference));
-        }
-      }
-      row.cells.push_back(cell);
+      TValue value = {QStringLiteral("?"), std::nullopt, {}, true};
+      if (column.ok || figure.stored) value = figure.read(column);
+      if (!first) first = value;
+      row.cells.push_back(Against(value, *first));
     }
     rows.push_back(row);
   }

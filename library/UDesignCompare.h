@@ -1,8 +1,10 @@
 #pragma once
 // The comparison of two to five designs: one column per design, one row per figure;
 // figures the data set must give read "?" for a design whose parts it lacks.
-// Cells that differ from the first design's are marked, with the signed difference where
-// the figure is a number. Ctrl+C copies the table as tab-separated text, in the language the
+// Cells that differ from the first design's are marked: with the signed difference where
+// both count the same kind (the same part, torpedoes, fighters), else without a number; an
+// empty cell never is. A design the data set cannot price shows what it stores in the form
+// of one it can. Ctrl+C copies the table as tab-separated text, in the language the
 // interface speaks, as the table shows it.
 
 #include <QString>
@@ -25,7 +27,8 @@ struct TCompareRow {
   std::vector<TCompareCell> cells;  // one per design
 };
 
-// The rows for these designs on the loaded data set, in the interface's language; the
+// The rows for these designs on the loaded data set, in the interface's language: the
+// hull's figures, the parts, the loads, the tech levels the parts need, the costs; the
 // minefield rows only where a design carries torpedoes.
 std::vector<TCompareRow> CompareTable(const std::vector<TDesign>& designs);
 // The table as text: a line of names, then a line per row, cells separated by tabs.

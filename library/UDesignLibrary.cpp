@@ -210,23 +210,27 @@ std::vector<TDesignRow> DesignRows(const std::vector<TDesign>& designs) {
     row.reason = where.Ok() ? DesignExcess(design, where.hullEntry) : where.missing;
     row.race = races.at(static_cast<std::size_t>(std::clamp(design.race, 0, kRaceCount - 1)));
     row.shown = kOwnFields;
+    // What the design carries, in one form whether the data set can price it or not.
+    TFitFigures figures;
+    if (where.Ok()) figures = DesignFigures(design, where);
+    const TFitCounts counts =
+        where.Ok() ? CountsOf(figures) : StoredCounts(design, where.hullEntry);
+    SetText(row, &TDesignRow::engines, column::kEngines,
+            counts.engines ? Count(*counts.engines, design.engine.name) : design.engine.name);
+    SetText(row, &TDesignRow::beams, column::kBeams,
+            counts.beams ? Count(*counts.beams, design.beam.name) : QString());
+    if (counts.bays) {
+      const int bays = static_cast<int>(*counts.bays);  // a 16-bit figure
+      SetText(row, &TDesignRow::launchers, column::kLaunchers,
+              QCoreApplication::translate("TFDesignLibrary", "%n hangares", "", bays));
+    } else if (counts.launchers) {
+      SetText(row, &TDesignRow::launchers, column::kLaunchers,
+              Count(*counts.launchers, design.torpedo.name));
+    }
+    SetFigure(row, column::kOrdnance, counts.torpedoes.value_or(counts.fighters.value_or(0)));
+    SetFigure(row, column::kFuel, counts.fuel);
+    SetFigure(row, column::kCargo, counts.cargo);
     if (where.Ok()) {
-      const TFitFigures figures = DesignFigures(design, where);
-      SetText(row, &TDesignRow::engines, column::kEngines,
-              Count(figures.engines, design.engine.name));
-      SetText(row, &TDesignRow::beams, column::kBeams,
-              figures.beams ? Count(*figures.beams, design.beam.name) : QString());
-      if (figures.bays) {
-        const int bays = static_cast<int>(*figures.bays);  // a 16-bit figure
-        SetText(row, &TDesignRow::launchers, column::kLaunchers,
-                QCoreApplication::translate("TFDesignLibrary", "%n hangares", "", bays));
-      } else if (figures.launchers) {
-        SetText(row, &TDesignRow::launchers, column::kLaunchers,
-                Count(*figures.launchers, design.torpedo.name));
-      }
-      SetFigure(row, column::kOrdnance, figures.torpedoes.value_or(figures.fighters.value_or(0)));
-      SetFigure(row, column::kFuel, figures.fuel);
-      SetFigure(row, column::kCargo, figures.cargo);
       const TResources& total = figures.totals.total;
       SetFigure(row, column::kMc, total.mc);
       SetFigure(row, column::kOrdnanceMc, figures.totals.ordnanceCost);
@@ -234,14 +238,6 @@ std::vector<TDesignRow> DesignRows(const std::vector<TDesign>& designs) {
       SetFigure(row, column::kTritanium, total.tritanium);
       SetFigure(row, column::kMolybdenum, total.molybdenum);
       SetFigure(row, column::kMass, total.mass);
-    } else {
-      SetText(row, &TDesignRow::engines, column::kEngines, design.engine.name);
-      SetText(row, &TDesignRow::beams, column::kBeams, Count(design.beams, design.beam.name));
-      SetText(row, &TDesignRow::launchers, column::kLaunchers,
-              Count(design.launchers, design.torpedo.name));
-      SetFigure(row, column::kOrdnance, design.ordnance);
-      SetFigure(row, column::kFuel, design.fuel);
-      SetFigure(row, column::kCargo, design.cargo);
     }
     rows.push_back(std::move(row));
   }
@@ -593,9 +589,30 @@ void TFDesignLibrary::Remove() {
   const QString text = names.size() == 1 ? tr("¿Borrar el diseño «%1»?").arg(names.front())
                                          : tr("¿Borrar los %n diseños seleccionados?", "",
                                               static_cast<int>(names.size()));
-  if (!Dialogs().Question(tr("Borrar diseños"), text)) return;
+  // The plans that use them are named: their lines stay, counted no more.
+  QStringList plans;
+  for (const TPlanUse& use : PlanStore().Uses(names)) {
+    QStringList designs;
+    for (const QString& name : use.designs) designs << QStringLiteral("«%1»").arg(name);
+    plans << tr("Plan de %1: %2")
+                 .arg(QString::fromUtf8(
+                          kRaceTable.at(static_cast<std::size_t>(use.race)).menuCaption),
+                      designs.join(QStringLiteral(", ")));
+  }
+  const QString used =
+      plans.isEmpty()
+          ? QString()
+          : QStringLiteral("\n\n") +
+                (names.size() == 1 ? tr("Planes de construcción que lo usan (sus líneas "
+                                        "seguirán en ellos, sin contar en los totales):")
+                                   : tr("Planes de construcción que los usan (sus líneas "
+                                        "seguirán en ellos, sin contar en los totales):")) +
+                QLatin1Char('\n') + plans.join(QLatin1Char('\n'));
+  if (!Dialogs().Question(tr("Borrar diseños"), text + used)) return;
   DesignStore().Remove(names);
   Reload();
+  // An open plan says at once which of its lines count no more, and why.
+  if (TFBuildPlan* plan = BuildPlanWindow(PlanOwner())) plan->Recompute();
 }
 
 void TFDesignLibrary::Duplicate() {

@@ -236,33 +236,90 @@ TEST_F(BuildPlanTest, ALineThatCannotBeFiguredCountsNothing) {
   EXPECT_EQ(Figures().total, TPlanCost{});
 }
 
+// The copy and the CSV begin with the race and the starbase, a row each, before the
+// header; each tech area raised comes before "Tecnología", as the window shows it.
 TEST_F(BuildPlanTest, CopiedTextAndCsvOfThreeLines) {
-  const std::vector<QStringList> table = PlanTable(plan, Figures());
+  const std::vector<QStringList> table = PlanTable(plan, Figures(), QStringLiteral("Federation"));
   EXPECT_EQ(TabText(table),
-            QStringLiteral("Diseño\tCantidad\tMC\tMC munición\tTritanium\tDuranium\tMolybdenum"
+            QStringLiteral("Raza\tFederation\t\t\t\t\t\t\n"
+                           "Tec Casco\t3\t\t\t\t\t\t\n"
+                           "Tec Motores\t2\t\t\t\t\t\t\n"
+                           "Tec Cañones\t3\t\t\t\t\t\t\n"
+                           "Tec Torpedos\t4\t\t\t\t\t\t\n"
+                           "MC\t2800\t\t\t\t\t\t\n"
+                           "Suministros\t500\t\t\t\t\t\t\n"
+                           "Tritanium\t400\t\t\t\t\t\t\n"
+                           "Duranium\t300\t\t\t\t\t\t\n"
+                           "Molybdenum\t200\t\t\t\t\t\t\n"
+                           "Diseño\tCantidad\tMC\tMC munición\tTritanium\tDuranium\tMolybdenum"
                            "\tMasa\n"
                            "Lanza\t3\t396\t0\t90\t138\t186\t564\n"
                            "Guardia\t2\t352\t160\t106\t142\t178\t408\n"
                            "Colmena\t2\t680\t2000\t92\t60\t128\t620\n"
+                           "Tec Casco\t3 → 5\t700\t\t\t\t\t\n"
                            "Tecnología\t\t700\t\t\t\t\t\n"
                            "Total\t\t2128\t2160\t288\t340\t492\t1592\n"
                            "Disponible\t\t3300\t\t400\t300\t200\t\n"
                            "Falta\t\t988\t\t0\t40\t292\t\n"));
-  EXPECT_EQ(CsvText(table), QByteArray("Diseño,Cantidad,MC,MC munición,Tritanium,Duranium,"
+  EXPECT_EQ(CsvText(table), QByteArray("Raza,Federation,,,,,,\r\n"
+                                       "Tec Casco,3,,,,,,\r\n"
+                                       "Tec Motores,2,,,,,,\r\n"
+                                       "Tec Cañones,3,,,,,,\r\n"
+                                       "Tec Torpedos,4,,,,,,\r\n"
+                                       "MC,2800,,,,,,\r\n"
+                                       "Suministros,500,,,,,,\r\n"
+                                       "Tritanium,400,,,,,,\r\n"
+                                       "Duranium,300,,,,,,\r\n"
+                                       "Molybdenum,200,,,,,,\r\n"
+                                       "Diseño,Cantidad,MC,MC munición,Tritanium,Duranium,"
                                        "Molybdenum,Masa\r\n"
                                        "Lanza,3,396,0,90,138,186,564\r\n"
                                        "Guardia,2,352,160,106,142,178,408\r\n"
                                        "Colmena,2,680,2000,92,60,128,620\r\n"
+                                       "Tec Casco,3 → 5,700,,,,,\r\n"
                                        "Tecnología,,700,,,,,\r\n"
                                        "Total,,2128,2160,288,340,492,1592\r\n"
                                        "Disponible,,3300,,400,300,200,\r\n"
                                        "Falta,,988,,0,40,292,\r\n"));
 }
 
+// Each area raised has its row, in the areas' order, with its MC; an area left at the
+// starbase's level has none.
+TEST_F(BuildPlanTest, EveryTechAreaRaisedHasARowBeforeTheTechTotal) {
+  plan.base.tech = {1, 1, 2, 1};
+  const std::vector<QStringList> table = PlanTable(plan, Figures(), QStringLiteral("Federation"));
+  QStringList between;
+  bool afterLines = false;
+  for (const QStringList& row : table) {
+    if (row.front() == QStringLiteral("Colmena"))
+      afterLines = true;
+    else if (row.front() == QStringLiteral("Tecnología"))
+      break;
+    else if (afterLines)
+      between << row.mid(0, 3).join(QLatin1Char('|'));
+  }
+  // Hulls 1 → 5: 100 + 200 + 300 + 400; engines 1 → 2: 100; beams 2 → 3: 200; torpedoes
+  // 1 → 4: 100 + 200 + 300.
+  EXPECT_EQ(between, QStringList({"Tec Casco|1 → 5|1000", "Tec Motores|1 → 2|100",
+                                  "Tec Cañones|2 → 3|200", "Tec Torpedos|1 → 4|600"}));
+  EXPECT_EQ(Figures().techMc, 1900);
+}
+
 TEST_F(BuildPlanTest, CsvQuotesANameWithACommaAndAQuote) {
   const TPlan odd{{}, {{QStringLiteral("Ala \"Sur\", 2"), 4}}};
-  EXPECT_EQ(CsvText(PlanTable(odd, PlanFigures(odd, [](const QString&) { return nullptr; }))),
-            QByteArray("Diseño,Cantidad,MC,MC munición,Tritanium,Duranium,Molybdenum,Masa\r\n"
+  EXPECT_EQ(CsvText(PlanTable(odd, PlanFigures(odd, [](const QString&) { return nullptr; }),
+                              QStringLiteral("Bird Men"))),
+            QByteArray("Raza,Bird Men,,,,,,\r\n"
+                       "Tec Casco,1,,,,,,\r\n"
+                       "Tec Motores,1,,,,,,\r\n"
+                       "Tec Cañones,1,,,,,,\r\n"
+                       "Tec Torpedos,1,,,,,,\r\n"
+                       "MC,0,,,,,,\r\n"
+                       "Suministros,0,,,,,,\r\n"
+                       "Tritanium,0,,,,,,\r\n"
+                       "Duranium,0,,,,,,\r\n"
+                       "Molybdenum,0,,,,,,\r\n"
+                       "Diseño,Cantidad,MC,MC munición,Tritanium,Duranium,Molybdenum,Masa\r\n"
                        "\"Ala \"\"Sur\"\", 2\",4,,,,,,\r\n"
                        "Tecnología,,0,,,,,\r\n"
                        "Total,,0,0,0,0,0,0\r\n"
@@ -317,7 +374,7 @@ TEST_F(BuildPlanTest, TheTotalsSayWhichLinesTheyLeaveOutAndWhy) {
       "Líneas que los totales no cuentan: 3 (no están en la biblioteca: 2; con piezas que "
       "faltan en los datos cargados: 1).");
   EXPECT_EQ(LeftOutText(figures), said);
-  const std::vector<QStringList> table = PlanTable(plan, figures);
+  const std::vector<QStringList> table = PlanTable(plan, figures, QStringLiteral("Federation"));
   EXPECT_EQ(table.back(), QStringList({said, {}, {}, {}, {}, {}, {}, {}}));
   EXPECT_TRUE(TabText(table).endsWith(said + QStringLiteral("\t\t\t\t\t\t\t\n")));
 
@@ -343,26 +400,41 @@ class BuildPlanLanguageTest : public BuildPlanTest {
 
 TEST_F(BuildPlanLanguageTest, CopiedTextCsvReasonsAndNoticesAreInEnglishInEnglish) {
   ASSERT_TRUE(ApplyLanguage(TLanguage::English));
-  const std::vector<QStringList> table = PlanTable(plan, Figures());
+  const std::vector<QStringList> table = PlanTable(plan, Figures(), QStringLiteral("Federation"));
   EXPECT_EQ(TabText(table),
-            QStringLiteral("Design\tQuantity\tMC\tOrdnance MC\tTritanium\tDuranium\tMolybdenum"
+            QStringLiteral("Race\tFederation\t\t\t\t\t\t\n"
+                           "Hull Tech Level\t3\t\t\t\t\t\t\n"
+                           "Engines Tech Level\t2\t\t\t\t\t\t\n"
+                           "Beams Tech Level\t3\t\t\t\t\t\t\n"
+                           "Torpedoes Tech Level\t4\t\t\t\t\t\t\n"
+                           "MC\t2800\t\t\t\t\t\t\n"
+                           "Supplies\t500\t\t\t\t\t\t\n"
+                           "Tritanium\t400\t\t\t\t\t\t\n"
+                           "Duranium\t300\t\t\t\t\t\t\n"
+                           "Molybdenum\t200\t\t\t\t\t\t\n"
+                           "Design\tQuantity\tMC\tOrdnance MC\tTritanium\tDuranium\tMolybdenum"
                            "\tMass\n"
                            "Lanza\t3\t396\t0\t90\t138\t186\t564\n"
                            "Guardia\t2\t352\t160\t106\t142\t178\t408\n"
                            "Colmena\t2\t680\t2000\t92\t60\t128\t620\n"
+                           "Hull Tech Level\t3 → 5\t700\t\t\t\t\t\n"
                            "Tech\t\t700\t\t\t\t\t\n"
                            "Total\t\t2128\t2160\t288\t340\t492\t1592\n"
                            "Available\t\t3300\t\t400\t300\t200\t\n"
                            "Missing\t\t988\t\t0\t40\t292\t\n"));
-  EXPECT_EQ(CsvText(table), QByteArray("Design,Quantity,MC,Ordnance MC,Tritanium,Duranium,"
-                                       "Molybdenum,Mass\r\n"
-                                       "Lanza,3,396,0,90,138,186,564\r\n"
-                                       "Guardia,2,352,160,106,142,178,408\r\n"
-                                       "Colmena,2,680,2000,92,60,128,620\r\n"
-                                       "Tech,,700,,,,,\r\n"
-                                       "Total,,2128,2160,288,340,492,1592\r\n"
-                                       "Available,,3300,,400,300,200,\r\n"
-                                       "Missing,,988,,0,40,292,\r\n"));
+  EXPECT_TRUE(
+      CsvText(table).startsWith(QByteArray("Race,Federation,,,,,,\r\n"
+                                           "Hull Tech Level,3,,,,,,\r\n")));
+  EXPECT_TRUE(
+      CsvText(table).contains(QByteArray("\r\nDesign,Quantity,MC,Ordnance MC,Tritanium,"
+                                         "Duranium,Molybdenum,Mass\r\n")));
+  EXPECT_TRUE(
+      CsvText(table).endsWith(QByteArray("Colmena,2,680,2000,92,60,128,620\r\n"
+                                         "Hull Tech Level,3 → 5,700,,,,,\r\n"
+                                         "Tech,,700,,,,,\r\n"
+                                         "Total,,2128,2160,288,340,492,1592\r\n"
+                                         "Available,,3300,,400,300,200,\r\n"
+                                         "Missing,,988,,0,40,292,\r\n")));
   designs["Lanza"].beam = {"Beam 99", -1};
   plan.lines.push_back({"Perdida", 7});
   const TPlanFigures figures = Figures();
@@ -389,7 +461,8 @@ TEST_F(BuildPlanLanguageTest, CopiedTextCsvReasonsAndNoticesAreInEnglishInEnglis
                                       .arg(Q(dir.File("plans.json")))}));
 
   ClearLanguage();
-  EXPECT_TRUE(TabText(PlanTable(plan, Figures())).startsWith(QStringLiteral("Diseño\tCantidad\t")));
+  EXPECT_TRUE(TabText(PlanTable(plan, Figures(), QStringLiteral("Federation")))
+                  .startsWith(QStringLiteral("Raza\tFederation\t")));
   EXPECT_EQ(Figures().lines[3].reason, QStringLiteral("no está en la biblioteca"));
 }
 
@@ -685,14 +758,26 @@ TEST_F(BuildPlanWindowTest, TheTotalsShowTheTechStepsAndMarkWhatTheStockLacks) {
             "|Falta|||Falta|Falta|");
   EXPECT_TRUE(window->LeftOut->isHidden());
 
+  // The copy: the race and the starbase as the boxes show them, the lines, the tech raised.
   window->Copy();
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
-            QStringLiteral("Diseño\tCantidad\tMC\tMC munición\tTritanium\tDuranium\tMolybdenum"
+            QStringLiteral("Raza\tFederation\t\t\t\t\t\t\n"
+                           "Tec Casco\t3\t\t\t\t\t\t\n"
+                           "Tec Motores\t2\t\t\t\t\t\t\n"
+                           "Tec Cañones\t3\t\t\t\t\t\t\n"
+                           "Tec Torpedos\t4\t\t\t\t\t\t\n"
+                           "MC\t2800\t\t\t\t\t\t\n"
+                           "Suministros\t500\t\t\t\t\t\t\n"
+                           "Tritanium\t400\t\t\t\t\t\t\n"
+                           "Duranium\t300\t\t\t\t\t\t\n"
+                           "Molybdenum\t200\t\t\t\t\t\t\n"
+                           "Diseño\tCantidad\tMC\tMC munición\tTritanium\tDuranium\tMolybdenum"
                            "\tMasa\n"
                            "Lanza\t3\t396\t0\t90\t138\t186\t564\n"
                            "Guardia\t2\t352\t160\t106\t142\t178\t408\n"
                            "Colmena\t2\t680\t2000\t92\t60\t128\t620\n"
                            "Vacía\t1\t0\t0\t0\t0\t0\t0\n"
+                           "Tec Casco\t3 → 5\t700\t\t\t\t\t\n"
                            "Tecnología\t\t700\t\t\t\t\t\n"
                            "Total\t\t2128\t2160\t288\t340\t492\t1592\n"
                            "Disponible\t\t3300\t\t400\t300\t200\t\n"

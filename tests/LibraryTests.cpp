@@ -25,7 +25,10 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "DesignPrint.h"
 #include "FakeDialogs.h"
@@ -306,6 +309,18 @@ TEST_F(LibraryTest, CompareMarksWhatDiffersFromTheFirstAndCopiesAsText) {
                                [](const TCompareRow& row) { return row.caption == "MC"; });
   ASSERT_NE(mc, rows.end());
   EXPECT_EQ(mc->cells[1].text, "241 (+215)");  // Beta against Alfa, worked out below
+  // Something where the first shows nothing is marked, without a number; nothing is never.
+  const auto marked = [&rows](const char* caption, std::size_t column) -> std::optional<bool> {
+    for (const TCompareRow& row : rows) {
+      if (row.caption == QString::fromUtf8(caption)) return row.cells.at(column).marked;
+    }
+    return std::nullopt;
+  };
+  EXPECT_EQ(marked("Lanzadores o hangares", 1), true);
+  EXPECT_EQ(marked("Lanzadores o hangares", 2), false);
+  EXPECT_EQ(marked("Cañones", 2), false);
+  EXPECT_EQ(marked("Tec Motores", 1), false);
+  EXPECT_EQ(marked("Tec Torpedos", 1), true);
   QApplication::setActiveWindow(compare);
   ASSERT_TRUE(QTest::qWaitForWindowActive(compare));
   compare->Table->setFocus();
@@ -324,12 +339,19 @@ TEST_F(LibraryTest, CompareMarksWhatDiffersFromTheFirstAndCopiesAsText) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             QString::fromUtf8("\tAlfa\tBeta\tGamma\n"
                               "Casco\tTessaly Skiff\tBrisk Wren Destroyer\tKavrel Heatwell Ship\n"
+                              "Dotación\t11\t561 (+550)\t298 (+287)\n"
+                              "Fuel casco\t58 Kt\t387 Kt (+329)\t194 Kt (+136)\n"
+                              "Carga casco\t0 Kt\t97 Kt (+97)\t381 Kt (+381)\n"
                               "Motores\t1 x Drift Coil\t3 x Drift Coil (+2)\t3 x Drift Coil (+2)\n"
                               "Cañones\t1 x Glint Ray\t4 x Glint Ray (+3)\t\n"
                               "Lanzadores o hangares\t\t4 x Pebble Dart\t\n"
                               "Munición\t\t0 torpedos\t\n"
                               "Fuel\t10 Kt\t0 Kt (-10)\t3 Kt (-7)\n"
                               "Carga\t0 Kt\t0 Kt\t0 Kt\n"
+                              "Tec Casco\t1\t4 (+3)\t3 (+2)\n"
+                              "Tec Motores\t1\t1\t1\n"
+                              "Tec Cañones\t1\t1\t\n"
+                              "Tec Torpedos\t\t1\t\n"
                               "MC\t26\t241 (+215)\t60 (+34)\n"
                               "MC munición\t0\t0\t0\n"
                               "Tritanium\t14 Kt\t128 Kt (+114)\t64 Kt (+50)\n"
@@ -364,6 +386,167 @@ TEST_F(LibraryTest, ACompareShowsOrdnanceAndMinesOnlyWhereTheFitCarriesThem) {
   EXPECT_FALSE(DesignFigures(unarmed, where).minefield);
   EXPECT_FALSE(FitText(FitOfDesign(unarmed, where), QStringLiteral("Imperio"))
                    .contains(QStringLiteral("Minfield")));
+}
+
+// Race 3's Iskarel Drone Tender (hull 39: 4 engines, 2 beam mounts, 6 bays) and Gristle
+// Harrier (hull 92: 3 engines, 3 beam mounts, 3 launchers) of the sample data set.
+TDesign FascistDesign(const char* name, bool carrier, const TComponentPart& engine,
+                      std::int64_t ordnance) {
+  TDesign design;
+  design.name = QString::fromUtf8(name);
+  design.race = 3;
+  design.hull =
+      carrier ? QStringLiteral("Iskarel Drone Tender") : QStringLiteral("Gristle Harrier");
+  design.hullNumber = carrier ? 39 : 92;
+  design.engine = engine;
+  design.beam = {QStringLiteral("Glint Ray"), 0};
+  design.beams = carrier ? 2 : 3;
+  if (!carrier) design.torpedo = {QStringLiteral("Pebble Dart"), 0};
+  design.launchers = carrier ? 6 : 3;
+  design.ordnance = ordnance;
+  return design;
+}
+
+// A difference is a number only between figures of the same kind: another engine, launchers
+// against bays, torpedoes against fighters are marked different without one.
+TEST_F(LibraryTest, TheComparisonComparesLikeWithLike) {
+  const TComponentPart drift{QStringLiteral("Drift Coil"), 0};
+  const std::vector<TDesign> designs = {
+      FascistDesign("Portador", true, drift, 65),
+      FascistDesign("Otro motor", true, {QStringLiteral("Ember Vane"), 1}, 70),
+      FascistDesign("Torpedero", false, drift, 20)};
+  const std::vector<TCompareRow> rows = CompareTable(designs);
+  const struct {
+    const char* caption;
+    std::array<const char*, 3> texts;
+    std::array<bool, 3> marked;
+  } cases[] = {
+      {"Motores", {"4 x Drift Coil", "4 x Ember Vane", "3 x Drift Coil (-1)"}, {false, true, true}},
+      {"Lanzadores o hangares",
+       {"6 hangares", "6 hangares", "3 x Pebble Dart"},
+       {false, false, true}},
+      {"Munición", {"65 cazas", "70 cazas (+5)", "20 torpedos"}, {false, true, true}},
+      {"Tec Motores", {"1", "2 (+1)", "1"}, {false, true, false}},
+      {"Tec Torpedos", {"", "", "1"}, {false, false, true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    const auto row = std::find_if(rows.begin(), rows.end(), [&c](const TCompareRow& r) {
+      return r.caption == QString::fromUtf8(c.caption);
+    });
+    ASSERT_NE(row, rows.end());
+    for (std::size_t at = 0; at < 3; ++at) {
+      EXPECT_EQ(row->cells[at].text, QString::fromUtf8(c.texts[at])) << at;
+      EXPECT_EQ(row->cells[at].marked, c.marked[at]) << at;
+    }
+  }
+}
+
+// A design whose parts the data set lacks shows what it stores as one it can price does:
+// where the data set has its hull, in the hull's rows with the hull's count of engines.
+TEST_F(LibraryTest, ADesignTheDataSetCannotPriceShowsWhatItStoresAsAPricedOneDoes) {
+  const TDesign priced = FascistDesign("Portador", true, {QStringLiteral("Drift Coil"), 0}, 20);
+  TDesign engineless = priced;
+  engineless.name = QStringLiteral("Sin motor");
+  engineless.engine = {QStringLiteral("Motor Ausente"), 40};
+  // Without its hull: the engines are not counted, the bays are bays since no torpedo is
+  // named, and no beam row where the design stores none.
+  TDesign hullless = priced;
+  hullless.name = QStringLiteral("Sin casco");
+  hullless.hullNumber = 999;
+  hullless.beam = {};
+  hullless.beams = 0;
+  const std::vector<TDesignRow> library = DesignRows({priced, engineless, hullless});
+  ASSERT_TRUE(library[0].reason.isEmpty());
+  ASSERT_FALSE(library[1].reason.isEmpty());
+  ASSERT_FALSE(library[2].reason.isEmpty());
+  const std::vector<TCompareRow> compared = CompareTable({priced, engineless, hullless});
+  const auto cell = [&compared](const char* caption, std::size_t column) {
+    for (const TCompareRow& row : compared) {
+      if (row.caption == QString::fromUtf8(caption)) return row.cells.at(column).text;
+    }
+    return QStringLiteral("(no row)");
+  };
+  // Library column, comparison row, and each design's text.
+  const struct {
+    int column;
+    const char* caption;
+    std::array<const char*, 3> library;
+    std::array<const char*, 3> compared;
+  } cases[] = {
+      {3,
+       "Motores",
+       {"4 x Drift Coil", "4 x Motor Ausente", "Drift Coil"},
+       {"4 x Drift Coil", "4 x Motor Ausente", "Drift Coil"}},
+      {4,
+       "Cañones",
+       {"2 x Glint Ray", "2 x Glint Ray", ""},
+       {"2 x Glint Ray", "2 x Glint Ray", ""}},
+      {5,
+       "Lanzadores o hangares",
+       {"6 hangares", "6 hangares", "6 hangares"},
+       {"6 hangares", "6 hangares", "6 hangares"}},
+      {6, "Munición", {"20", "20", "20"}, {"20 cazas", "20 cazas", "20 cazas"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    for (std::size_t at = 0; at < 3; ++at) {
+      EXPECT_EQ(library[at].Cell(c.column).toString(), QString::fromUtf8(c.library[at])) << at;
+      EXPECT_EQ(cell(c.caption, at), QString::fromUtf8(c.compared[at])) << at;
+    }
+  }
+  // What only the data set gives reads "?", and is never marked as a difference.
+  for (const TCompareRow& row : compared) {
+    if (row.cells[1].text == QStringLiteral("?")) {
+      EXPECT_FALSE(row.cells[1].marked) << row.caption.toStdString();
+    }
+  }
+  EXPECT_EQ(cell("MC", 1), QStringLiteral("?"));
+  EXPECT_EQ(cell("Dotación", 2), QStringLiteral("?"));
+}
+
+// Deleting designs that plans use names those plans in its question; the lines stay, and
+// an open plan says at once why they count no more.
+TEST_F(LibraryTest, DeletingADesignAPlanUsesNamesThePlanFirst) {
+  SaveThree();
+  TFDesignLibrary& library = Library();
+  Select(library, {QStringLiteral("Alfa"), QStringLiteral("Gamma")});
+  library.PlanButton->click();
+  TFBuildPlan* plan = BuildPlanWindow(window.get());
+  ASSERT_NE(plan, nullptr);
+  ASSERT_EQ(plan->Race(), 0);
+  ASSERT_TRUE(plan->Figures().lines.at(0).reason.isEmpty());
+
+  // Beta is in no plan: nothing said of plans.
+  Select(library, {QStringLiteral("Beta")});
+  QTest::keyClick(library.Table, Qt::Key_Delete);
+  ASSERT_EQ(dialogs.questions.size(), 1);
+  EXPECT_EQ(dialogs.questions.last(), QStringLiteral("Borrar diseños | ¿Borrar el diseño «Beta»?"));
+
+  Select(library, {QStringLiteral("Alfa")});
+  QTest::keyClick(library.Table, Qt::Key_Delete);
+  ASSERT_EQ(dialogs.questions.size(), 2);
+  EXPECT_EQ(dialogs.questions.last(),
+            QStringLiteral("Borrar diseños | ¿Borrar el diseño «Alfa»?\n\nPlanes de construcción "
+                           "que lo usan (sus líneas seguirán en ellos, sin contar en los "
+                           "totales):\nPlan de Federation: «Alfa»"));
+  EXPECT_NE(DesignStore().Find(QStringLiteral("Alfa")), nullptr);  // answered No
+
+  Select(library, {QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gamma")});
+  dialogs.replies = {true};
+  QTest::keyClick(library.Table, Qt::Key_Delete);
+  ASSERT_EQ(dialogs.questions.size(), 3);
+  EXPECT_TRUE(dialogs.questions.last().endsWith(
+      QStringLiteral("Planes de construcción que los usan (sus líneas seguirán en ellos, sin "
+                     "contar en los totales):\nPlan de Federation: «Alfa»\nPlan de Crystals: "
+                     "«Gamma»")))
+      << dialogs.questions.last().toStdString();
+  EXPECT_EQ(DesignStore().Find(QStringLiteral("Alfa")), nullptr);
+  EXPECT_EQ(PlanStore().Plan(0).lines, std::vector<TPlanLine>({{QStringLiteral("Alfa"), 1}}));
+  // The open plan, without being activated again.
+  EXPECT_EQ(plan->Figures().lines.at(0).leftOut, TLeftOut::NotInLibrary);
+  EXPECT_EQ(plan->Lines->item(0, kPlanLineColumns - 1)->text(),
+            QStringLiteral("no está en la biblioteca"));
 }
 
 TEST_F(LibraryTest, ExportThenImportGivesBackEveryField) {
@@ -477,7 +660,7 @@ TEST_F(LibraryTest, TheComparisonShowsWhatADesignStoresAndWhatItsOrdnanceCosts) 
       {"Casco", "Tessaly Skiff", "Brisk Wren Destroyer"},
       {"Motores", "Drift Coil", "3 x Drift Coil (+2)"},
       {"Cañones", "1 x Glint Ray", "4 x Glint Ray (+3)"},
-      {"Munición", "3", "5 torpedos"},
+      {"Munición", "3 cazas", "5 torpedos"},
       {"Fuel", "7 Kt (-3)", "0 Kt (-10)"},
       {"Carga", "2 Kt (+2)", "0 Kt"},
       {"MC", "?", "241 (+215)"},
@@ -748,8 +931,11 @@ TEST_F(LibraryTest, ThePlanWindowRecomputesAsItsBoxesAndQuantitiesChange) {
   QApplication::setActiveWindow(plan);
   ASSERT_TRUE(QTest::qWaitForWindowActive(plan));
   QTest::keyClick(plan->Lines, Qt::Key_C, Qt::ControlModifier);
+  const QString race =
+      QString::fromUtf8(kRaceTable.at(static_cast<std::size_t>(plan->Race())).menuCaption);
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
-            TabText(PlanTable(plan->Plan(), plan->Figures())));
+            TabText(PlanTable(plan->Plan(), plan->Figures(), race)));
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Raza\t") + race));
   const QString csv = Q(store.File("plan.csv"));
   const QString png = Q(store.File("plan.png"));
   dialogs.saveAnswers = {csv, png};
@@ -757,7 +943,7 @@ TEST_F(LibraryTest, ThePlanWindowRecomputesAsItsBoxesAndQuantitiesChange) {
   plan->ImageButton->click();
   QFile written(csv);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-  EXPECT_EQ(written.readAll(), CsvText(PlanTable(plan->Plan(), plan->Figures())));
+  EXPECT_EQ(written.readAll(), CsvText(PlanTable(plan->Plan(), plan->Figures(), race)));
   EXPECT_FALSE(QImage(png).isNull());
 
   plan->Lines->setFocus();
@@ -962,9 +1148,28 @@ TEST_F(LibraryLanguageTest, InEnglishTheLibraryComparisonAndPlanShowNoSpanishCap
   TFDesignCompare& compare = CompareOf(library, {"Alfa", "Beta", "Gamma"});
   EXPECT_EQ(compare.windowTitle(), QStringLiteral("Compare Designs"));
   EXPECT_EQ(Headers(*compare.Table->model(), Qt::Vertical),
-            QStringList({"Hull", "Engines", "Beams", "Launchers or Fighter Bays", "Ordnance",
-                         "Fuel", "Cargo", "MC", "Ordnance MC", "Tritanium", "Duranium",
-                         "Molybdenum", "Mass", "Minefield Size", "Minefield radius"}));
+            QStringList({"Hull",
+                         "Crew",
+                         "Hull Fuel",
+                         "Hold",
+                         "Engines",
+                         "Beams",
+                         "Launchers or Fighter Bays",
+                         "Ordnance",
+                         "Fuel",
+                         "Cargo",
+                         "Hull Tech Level",
+                         "Engines Tech Level",
+                         "Beams Tech Level",
+                         "Torpedoes Tech Level",
+                         "MC",
+                         "Ordnance MC",
+                         "Tritanium",
+                         "Duranium",
+                         "Molybdenum",
+                         "Mass",
+                         "Minefield Size",
+                         "Minefield radius"}));
   compare.Copy();
   EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
       QStringLiteral("\tAlfa\tBeta\tGamma\nHull\tTessaly Skiff\t")));
@@ -987,7 +1192,11 @@ TEST_F(LibraryLanguageTest, InEnglishTheLibraryComparisonAndPlanShowNoSpanishCap
                                 "Molybdenum"}));
   EXPECT_EQ(plan.Lines->item(2, 13)->text(), QStringLiteral("missing beam Phantom Ray"));
   plan.Copy();
-  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral(
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
+      QStringLiteral("Race\tFederation\t\t\t\t\t\t\nHull Tech Level\t1\t")));
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral(
+      "\nSupplies\t0\t\t\t\t\t\t\nTritanium\t0\t\t\t\t\t\t\nDuranium\t0\t\t\t\t\t\t\n"
+      "Molybdenum\t0\t\t\t\t\t\t\n"
       "Design\tQuantity\tMC\tOrdnance MC\tTritanium\tDuranium\tMolybdenum\tMass\n")));
 
   for (const QWidget* shown : std::initializer_list<const QWidget*>{&library, &compare, &plan}) {

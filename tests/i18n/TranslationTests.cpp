@@ -269,10 +269,28 @@ TEST_F(CaptionAgreementTest, TheSheetItsCopyAndTheComparisonShareEachCaption) {
       << QGuiApplication::clipboard()->text().toStdString();
   QStringList captions;
   for (const TCompareRow& row : CompareTable({DesignOfSheet(*sheet)})) captions << row.caption;
-  EXPECT_EQ(captions,
-            QStringList({"Hull", "Engines", "Beams", "Launchers or Fighter Bays", "Ordnance",
-                         "Fuel", "Cargo", "MC", "Ordnance MC", "Tritanium", "Duranium",
-                         "Molybdenum", "Mass", "Minefield Size", "Minefield radius"}));
+  EXPECT_EQ(captions, QStringList({"Hull",
+                                   "Crew",
+                                   "Hull Fuel",
+                                   "Hold",
+                                   "Engines",
+                                   "Beams",
+                                   "Launchers or Fighter Bays",
+                                   "Ordnance",
+                                   "Fuel",
+                                   "Cargo",
+                                   "Hull Tech Level",
+                                   "Engines Tech Level",
+                                   "Beams Tech Level",
+                                   "Torpedoes Tech Level",
+                                   "MC",
+                                   "Ordnance MC",
+                                   "Tritanium",
+                                   "Duranium",
+                                   "Molybdenum",
+                                   "Mass",
+                                   "Minefield Size",
+                                   "Minefield radius"}));
   for (const QString& caption : captions) {
     if (const std::optional<TCaption> format = CaptionOf(caption)) {
       EXPECT_EQ(caption, CaptionText(*format, TLanguage::English));
