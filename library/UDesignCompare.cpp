@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "catalogues/UCatalogues.h"
+#include "designs/UFitReach.h"
 #include "designs/UTextCaptions.h"
 #include "widgets/UWindowPlace.h"
 
@@ -61,7 +62,25 @@ struct TColumn {
   bool ok = false;  // the loaded data set has every part of the design
   TDesign design;
   TFitFigures figures;
+  TReachInput reach;  // what its range and weapons figures need
 };
+
+// Light years on a full tank at warp 9, or "sin límite".
+TValue FullTankReach(const TReachInput& reach) {
+  const TRange range = FullTankRange(reach, kWarps);
+  if (range.unlimited) return {Tr(QT_TRANSLATE_NOOP("TFDesignCompare", "sin límite")), {}};
+  return Number(range.lightYears, " LY");
+}
+
+// Kill and damage of one volley or salvo of a kind of weapon, where the hull has it.
+TValue Volley(const TReachInput& reach, TWeaponKind kind) {
+  for (const TWeaponRow& row : WeaponRows(reach)) {
+    if (row.kind == kind && row.kill && row.damage) {
+      return {QStringLiteral("%1/%2").arg(*row.kill).arg(*row.damage), std::nullopt};
+    }
+  }
+  return {};
+}
 
 // A figure of one column. Figures the design stores (its hull, parts, counts, ordnance,
 // fuel and cargo) read from it when the data set cannot show it; the rest need the data
@@ -125,6 +144,11 @@ const TFigure kFigures[] = {
     {"MC", [](const TColumn& c) { return Number(c.figures.totals.total.mc); }, false, false},
     {QT_TRANSLATE_NOOP("TFDesignCompare", "MC munición"),
      [](const TColumn& c) { return Number(c.figures.totals.ordnanceCost); }, false, false},
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "MC con munición"),
+     [](const TColumn& c) {
+       return Number(c.figures.totals.total.mc + c.figures.totals.ordnanceCost);
+     },
+     false, false},
     {"Tritanium", [](const TColumn& c) { return Number(c.figures.totals.total.tritanium, " Kt"); },
      false, false},
     {"Duranium", [](const TColumn& c) { return Number(c.figures.totals.total.duranium, " Kt"); },
@@ -134,6 +158,18 @@ const TFigure kFigures[] = {
      false},
     {"Masa", [](const TColumn& c) { return Number(c.figures.totals.total.mass, " Kt"); }, false,
      false},
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "Alcance a warp 9 (depósito lleno)"),
+     [](const TColumn& c) { return FullTankReach(c.reach); }, false, false},
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "Warp económica"),
+     [](const TColumn& c) {
+       const std::optional<int> warp = EconomicWarp(c.reach.factors);
+       return warp ? Number(*warp) : TValue{QStringLiteral("—"), std::nullopt};
+     },
+     false, false},
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "Rayos (muerte/daño)"),
+     [](const TColumn& c) { return Volley(c.reach, TWeaponKind::Beams); }, false, false},
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "Torpedos (muerte/daño)"),
+     [](const TColumn& c) { return Volley(c.reach, TWeaponKind::Torpedoes); }, false, false},
     {"Minfield size",
      [](const TColumn& c) {
        return c.figures.minefield ? Counted(c.figures.minefield->mines,
@@ -159,6 +195,7 @@ std::vector<TCompareRow> CompareTable(const std::vector<TDesign>& designs) {
     const TResolvedDesign where = ResolveDesign(design);
     column.ok = where.Ok();
     if (column.ok) column.figures = DesignFigures(design, where);
+    if (column.ok) column.reach = ReachOf(FitOfDesign(design, where));
     torpedoes = torpedoes || (column.ok && column.figures.minefield);
     columns.push_back(column);
   }
