@@ -38,7 +38,9 @@ std::int64_t RelativeUse(std::int64_t factor, int warp) {
 
 TRange RangeOnFuel(std::int64_t factor, int warp, std::int64_t fuel, std::int64_t mass) {
   TRange range;
-  // Each turn flown burns at least 1 kt, so the turns are at most the fuel loaded.
+  factor = AtLeastZero(factor);
+  // The turns of one burn are flown at once: the burn stays the same while the mass is at
+  // least the least mass that burns as much, so a loop runs once per burn, not per turn.
   while (fuel > 0) {
     const std::int64_t burn = FuelPerTurn(factor, mass);
     if (burn == 0) {
@@ -46,10 +48,12 @@ TRange RangeOnFuel(std::int64_t factor, int warp, std::int64_t fuel, std::int64_
       range.turns = 0;
       break;
     }
-    if (burn > fuel) break;
-    fuel -= burn;
-    mass -= burn;
-    ++range.turns;
+    const std::int64_t leastMass = 10 * ((burn * 10000 + factor - 1) / factor);
+    const std::int64_t turns = std::min((mass - leastMass) / burn + 1, fuel / burn);
+    if (turns == 0) break;  // the fuel left does not cover the burn
+    fuel -= turns * burn;
+    mass -= turns * burn;
+    range.turns += turns;
   }
   range.lightYears = range.turns * LightYearsPerTurn(warp);
   return range;
