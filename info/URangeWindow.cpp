@@ -267,6 +267,9 @@ void TRangeWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void TRangeWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) Write();
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) {
+    Write();
+    emit LanguageChanged();
+  }
 }

@@ -54,6 +54,10 @@ class TRangeWindow : public QWidget {
   QLabel *RangeCaption, *WeaponsCaption;
   QTableWidget *Range, *Weapons;
 
+ signals:
+  // The interface speaks another language: the fit's race reads in it now.
+  void LanguageChanged();
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;

@@ -46,6 +46,8 @@ TRangeWindow* ShowRangeWindow(TFFichaBase* sheet) {
       if (window->isVisible()) ShowSheetFit(*window, *sheet);
     });
     QObject::connect(sheet, &TFFichaBase::Closing, window, &QWidget::close);
+    QObject::connect(window, &TRangeWindow::LanguageChanged, window,
+                     [window, sheet] { ShowSheetFit(*window, *sheet); });
   }
   ShowSheetFit(*window, *sheet);
   if (!window->isVisible()) {

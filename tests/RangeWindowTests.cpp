@@ -25,6 +25,7 @@
 #include "sheet/USheetRange.h"
 #include "shell/UBrennic20.h"
 #include "shell/UDataSet.h"
+#include "shell/ULanguage.h"
 
 namespace {
 
@@ -39,9 +40,13 @@ TBytes NominalEngines() {
   return engines;
 }
 
+// The hulls of every kind for race 0, and the same for race 6, whose full name is another in
+// English.
 void WriteRangeData(const TTempDir& data) {
   WriteHullKinds(data);
   data.Write("ENGSPEC.DAT", NominalEngines());
+  const std::vector<int> kinds = {1, 2, 3, 4, 5};
+  data.Write("TRUEHULL.DAT", TrueHull({kinds, {}, {}, {}, {}, {}, kinds}));
 }
 
 QString Cell(const QTableWidget* table, int row, int column) {
@@ -165,6 +170,26 @@ TEST_F(RangeWindowTest, WithoutADataSetItShowsNoFigures) {
   EXPECT_EQ(window->Range->rowCount(), 0);
   EXPECT_EQ(window->Weapons->rowCount(), 0);
   EXPECT_EQ(window->windowTitle(), "Alcance y armas");
+}
+
+// Another language: the copy's first line names the race as the sheet's copy names it now.
+TEST_F(RangeWindowTest, TheCopyNamesTheRaceInTheLanguageSpokenNow) {
+  TFFichaBase& ficha = Open(6);
+  TRangeWindow* window = ShowRangeWindow(&ficha);
+  auto firstLine = [] { return QGuiApplication::clipboard()->text().section('\n', 0, 0); };
+  window->Copy();
+  const QString spanish = firstLine();
+  ASSERT_TRUE(ApplyLanguage(TLanguage::English));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  window->Copy();
+  const QString english = firstLine();
+  ficha.findChild<QAction*>("CopySheet")->trigger();
+  const QString sheetLine = firstLine();
+  ClearLanguage();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  EXPECT_EQ(spanish, QString::fromUtf8("La Confederación Cristalina: Lancet"));
+  EXPECT_EQ(english, sheetLine);
+  EXPECT_NE(english, spanish);
 }
 
 // On a real screen of 1024x768 under a window manager (openbox on Xvfb).
