@@ -3,7 +3,8 @@
 // with as many controls, the main window's start-up against a bare maximised window
 // (and, for reference, one that also loads the data set, and one that also has the
 // program's menus),
-// and one sheet event end to end with the number of recomputations it runs.
+// and one sheet event end to end with the number of recomputations it runs; a fuel change
+// with the range and weapons window following the sheet.
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +29,7 @@
 #include "sheet/URaceTable.h"
 #include "sheet/URaceWindows.h"
 #include "sheet/URbase.h"
+#include "sheet/USheetRange.h"
 #include "shell/UBrennic20.h"
 #include "shell/UDataSet.h"
 
@@ -174,6 +176,35 @@ void BM_SheetEvent_StepEveryHullOfEveryRace(benchmark::State& state) {
       static_cast<double>(recomputations) / static_cast<double>(steps);
 }
 BENCHMARK(BM_SheetEvent_StepEveryHullOfEveryRace)->Unit(benchmark::kMillisecond);
+
+// A fuel change on a warship's sheet with its range and weapons window open: the sheet's
+// recomputation and the window's tables computed and written again (goal: within 1 ms).
+void BM_RangeWindow_FuelChange(benchmark::State& state) {
+  TFBrennic20& main = MainWindow();
+  main.RaceItems[3]->trigger();
+  TFFichaBase& sheet = *main.RaceWindow(3);
+  // The race's warship with beams, launchers and the largest tank: the most turns to fly.
+  int best = -1;
+  std::int64_t tank = -1;
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    sheet.SpeedButton1Click();
+    const TShipFit& fit = sheet.Fit();
+    if (fit.HasBeams() && fit.IsTorpedoShip() && fit.Tank() > tank) {
+      tank = fit.Tank();
+      best = fit.HullEntry();
+    }
+  }
+  if (best >= 0) sheet.ChooseHull(best);
+  ShowRangeWindow(&sheet);
+  std::int64_t changes = 0;
+  while (state.KeepRunning()) {
+    sheet.SpinEFuel->setValue(static_cast<int>(changes % 2 == 0 ? tank : tank / 3));
+    ++changes;
+  }
+  state.SetItemsProcessed(changes);
+  state.counters["tank_kt"] = static_cast<double>(tank);
+}
+BENCHMARK(BM_RangeWindow_FuelChange)->Unit(benchmark::kMicrosecond);
 
 const std::string& ProgramDirWithoutPictures() {
   static const std::string dir = MakeProgramDir("brennic-bench-no-pictures", false);

@@ -41,9 +41,12 @@ class TComponentSpecs : public TSpecs {
   std::int16_t FieldAt(int index, int code) const;
   std::string NameAt(int index) const;
 
- private:
+ protected:
+  // The record at index, its bytes as the file holds them (zeros past a short file's end),
+  // or null outside the records.
   const std::uint8_t* RecordAt(int index) const;
 
+ private:
   const TComponentLayout& layout_;
   std::vector<std::uint8_t> records_;  // Count() records of layout_.recordSize bytes
 };

@@ -13,6 +13,7 @@
 
 #include "UBuildPlanWindow.h"
 #include "catalogues/UCatalogues.h"
+#include "designs/UFitReach.h"
 #include "designs/UTextCaptions.h"
 #include "widgets/UWindowPlace.h"
 
@@ -85,7 +86,25 @@ struct TColumn {
   TDesign design;
   TFitFigures figures;
   TFitCounts counts;  // the figures' where ok, else what the design stores
+  TReachInput reach;  // what its range and weapons figures need
 };
+
+// Light years on a full tank at warp 9, or "sin límite".
+TValue FullTankReach(const TReachInput& reach) {
+  const TRange range = FullTankRange(reach, kWarps);
+  if (range.unlimited) return {Tr(QT_TRANSLATE_NOOP("TFDesignCompare", "sin límite")), {}};
+  return Number(range.lightYears, " LY");
+}
+
+// Kill and damage of one volley or salvo of a kind of weapon, where the hull has it.
+TValue Volley(const TReachInput& reach, TWeaponKind kind) {
+  for (const TWeaponRow& row : WeaponRows(reach)) {
+    if (row.kind == kind && row.kill && row.damage) {
+      return {QStringLiteral("%1/%2").arg(*row.kill).arg(*row.damage), std::nullopt};
+    }
+  }
+  return {};
+}
 
 // A figure of one column. Figures the design stores (its hull, parts, counts, ordnance,
 // fuel and cargo) read from it when the data set cannot show it; the rest need the data
@@ -137,6 +156,11 @@ const TFigure kFigures[] = {
     {"MC", [](const TColumn& c) { return Number(c.figures.totals.total.mc); }, false, false},
     {QT_TRANSLATE_NOOP("TFDesignCompare", "MC munición"),
      [](const TColumn& c) { return Number(c.figures.totals.ordnanceCost); }, false, false},
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "MC con munición"),
+     [](const TColumn& c) {
+       return Number(c.figures.totals.total.mc + c.figures.totals.ordnanceCost);
+     },
+     false, false},
     {"Tritanium", [](const TColumn& c) { return Number(c.figures.totals.total.tritanium, " Kt"); },
      false, false},
     {"Duranium", [](const TColumn& c) { return Number(c.figures.totals.total.duranium, " Kt"); },
@@ -146,6 +170,18 @@ const TFigure kFigures[] = {
      false},
     {"Masa", [](const TColumn& c) { return Number(c.figures.totals.total.mass, " Kt"); }, false,
      false},
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "Alcance a warp 9 (depósito lleno)"),
+     [](const TColumn& c) { return FullTankReach(c.reach); }, false, false},
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "Warp económica"),
+     [](const TColumn& c) {
+       const std::optional<int> warp = EconomicWarp(c.reach.factors);
+       return warp ? Number(*warp) : TValue{QStringLiteral("—"), std::nullopt};
+     },
+     false, false},
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "Rayos (muerte/daño)"),
+     [](const TColumn& c) { return Volley(c.reach, TWeaponKind::Beams); }, false, false},
+    {QT_TRANSLATE_NOOP("TFDesignCompare", "Torpedos (muerte/daño)"),
+     [](const TColumn& c) { return Volley(c.reach, TWeaponKind::Torpedoes); }, false, false},
     {"Minfield size",
      [](const TColumn& c) {
        return c.figures.minefield ? Counted(c.figures.minefield->mines,
@@ -196,6 +232,7 @@ std::vector<TCompareRow> CompareTable(const std::vector<TDesign>& designs) {
     if (column.ok) {
       column.figures = DesignFigures(design, where);
       column.counts = CountsOf(column.figures);
+      column.reach = ReachOf(FitOfDesign(design, where));
     } else {
       column.counts = StoredCounts(design, where.hullEntry);
     }

@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "UBuildPlanWindow.h"
@@ -24,6 +25,7 @@
 #include "designs/UBuildPlan.h"
 #include "designs/UDesignExport.h"
 #include "designs/UDesignStore.h"
+#include "designs/UFitReach.h"
 #include "designs/UKeptFile.h"
 #include "designs/UPlanStore.h"
 #include "sheet/URaceTable.h"
@@ -44,10 +46,12 @@ const std::array<const char*, kDesignColumns> kDesignColumn = {
     QT_TRANSLATE_NOOP("TFDesignLibrary", "Carga"),
     QT_TRANSLATE_NOOP("TFDesignLibrary", "MC"),
     QT_TRANSLATE_NOOP("TFDesignLibrary", "MC munición"),
+    QT_TRANSLATE_NOOP("TFDesignLibrary", "MC con munición"),
     QT_TRANSLATE_NOOP("TFDesignLibrary", "Tritanium"),
     QT_TRANSLATE_NOOP("TFDesignLibrary", "Duranium"),
     QT_TRANSLATE_NOOP("TFDesignLibrary", "Molybdenium"),
     QT_TRANSLATE_NOOP("TFDesignLibrary", "Masa"),
+    QT_TRANSLATE_NOOP("TFDesignLibrary", "Alcance W9"),
     QT_TRANSLATE_NOOP("TFDesignLibrary", "Nota"),
     QT_TRANSLATE_NOOP("TFDesignLibrary", "Falta")};
 
@@ -72,10 +76,12 @@ enum : std::uint8_t {
   kCargo,
   kMc,
   kOrdnanceMc,
+  kWithOrdnanceMc,
   kTritanium,
   kDuranium,
   kMolybdenum,
   kMass,
+  kRangeW9,
   kNote,
   kMissing,
 };
@@ -90,6 +96,9 @@ QString Count(std::int64_t count, const QString& name) {
 QVariant Figure(std::int64_t value) {
   return static_cast<qlonglong>(value);
 }
+
+// The role the table sorts by: each cell's figure or text, a range without limit above all.
+constexpr int kSortRole = Qt::UserRole;
 
 // The import's and export's file box: the folder and name last chosen kept, its texts in
 // the language spoken now, and the name proposed too until a file is chosen.
@@ -186,9 +195,19 @@ QVariant TDesignRow::Cell(int column) const {
       return design.note;
     case column::kMissing:
       return reason;
+    case column::kRangeW9:
+      if (unlimitedRange) return Tr(QT_TRANSLATE_NOOP("TFDesignLibrary", "sin límite"));
+      return Figure(figures.at(static_cast<std::size_t>(column)));
     default:
       return Figure(figures.at(static_cast<std::size_t>(column)));
   }
+}
+
+QVariant TDesignRow::SortKey(int column) const {
+  if (column == column::kRangeW9 && unlimitedRange && (shown & (1U << column)) != 0) {
+    return Figure(std::numeric_limits<std::int64_t>::max());
+  }
+  return Cell(column);
 }
 
 std::vector<TDesignRow> DesignRows(const std::vector<TDesign>& designs) {
@@ -211,8 +230,12 @@ std::vector<TDesignRow> DesignRows(const std::vector<TDesign>& designs) {
     row.race = races.at(static_cast<std::size_t>(std::clamp(design.race, 0, kRaceCount - 1)));
     row.shown = kOwnFields;
     // What the design carries, in one form whether the data set can price it or not.
+    std::optional<TShipFit> fit;
     TFitFigures figures;
-    if (where.Ok()) figures = DesignFigures(design, where);
+    if (where.Ok()) {
+      fit = FitOfDesign(design, where);
+      figures = fit->Figures();
+    }
     const TFitCounts counts =
         where.Ok() ? CountsOf(figures) : StoredCounts(design, where.hullEntry);
     SetText(row, &TDesignRow::engines, column::kEngines,
@@ -234,10 +257,14 @@ std::vector<TDesignRow> DesignRows(const std::vector<TDesign>& designs) {
       const TResources& total = figures.totals.total;
       SetFigure(row, column::kMc, total.mc);
       SetFigure(row, column::kOrdnanceMc, figures.totals.ordnanceCost);
+      SetFigure(row, column::kWithOrdnanceMc, total.mc + figures.totals.ordnanceCost);
       SetFigure(row, column::kDuranium, total.duranium);
       SetFigure(row, column::kTritanium, total.tritanium);
       SetFigure(row, column::kMolybdenum, total.molybdenum);
       SetFigure(row, column::kMass, total.mass);
+      const TRange range = FullTankRange(ReachOf(*fit), kWarps);
+      row.unlimitedRange = range.unlimited;
+      SetFigure(row, column::kRangeW9, range.lightYears);
     }
     rows.push_back(std::move(row));
   }
@@ -269,6 +296,8 @@ QVariant TDesignsModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
       return row.Cell(index.column());
+    case kSortRole:
+      return row.SortKey(index.column());
     case Qt::ForegroundRole:
       if (!row.reason.isEmpty())
         return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
@@ -336,7 +365,7 @@ TFDesignLibrary::TFDesignLibrary(TOpenRace openRace, QWidget* parent)
   Model = new TDesignsModel(this);
   Sorting = new TDesignFilter(this);
   Sorting->setSourceModel(Model);
-  Sorting->setSortRole(Qt::DisplayRole);
+  Sorting->setSortRole(kSortRole);
   Table = new QTableView(this);
   Table->setObjectName(QStringLiteral("Tabla"));
   Table->setModel(Sorting);

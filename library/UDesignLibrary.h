@@ -22,7 +22,7 @@ class QPushButton;
 class QTableView;
 class TFFichaBase;
 
-inline constexpr int kDesignColumns = 17;
+inline constexpr int kDesignColumns = 19;
 // Column captions, in order, as source texts of the context TFDesignLibrary; the last holds
 // why a design cannot be shown.
 extern const std::array<const char*, kDesignColumns> kDesignColumn;
@@ -36,9 +36,12 @@ struct TDesignRow {
   QString race;
   QString engines, beams, launchers;
   std::array<std::int64_t, kDesignColumns> figures{};  // of the columns of figures
-  std::uint32_t shown = 0;  // the columns with a value, a bit each; the others are empty
+  std::uint32_t shown = 0;      // the columns with a value, a bit each; the others are empty
+  bool unlimitedRange = false;  // flies without limit at warp 9 on a full tank
   // The cell of a column: a text, a figure, or nothing.
   QVariant Cell(int column) const;
+  // What the column sorts by: the cell, but a range without limit above every number.
+  QVariant SortKey(int column) const;
   // Every cell's text, lower case, for the search field; made when first searched.
   mutable QString search;
 };

@@ -538,6 +538,7 @@ void TFFichaBase::ShowNoDataSet() {
   TotalMC = TotalDur = TotalTri = TotalMol = TotalMasa = 0;
   ImageNave->SetPicture(QImage());
   VerImagen();  // no hull: the picture's captions
+  emit FitShown();
 }
 
 void TFFichaBase::changeEvent(QEvent* event) {
@@ -700,6 +701,7 @@ void TFFichaBase::VerNave() {
   VerEngines();
   VerMinerales();
   VerCoste();
+  emit FitShown();
 }
 
 namespace {

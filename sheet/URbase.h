@@ -128,6 +128,9 @@ class TFFichaBase : public QWidget {
   void HullChanged();
   // The sheet closes; it is destroyed once the close completes.
   void Closing();
+  // The sheet showed its fit again (each recomputation), or shows none since the data set
+  // was released: the windows that follow the fit read it again.
+  void FitShown();
 
  protected:
   // A race window's creation: race index, title and picture files, then FormCreate.

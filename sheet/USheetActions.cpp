@@ -14,6 +14,7 @@
 #include "UHullTable.h"
 #include "URbase.h"
 #include "USheetDesign.h"
+#include "USheetRange.h"
 #include "catalogues/UCatalogues.h"
 #include "designs/UFitText.h"
 #include "widgets/UWindowImage.h"
@@ -108,6 +109,8 @@ const TSheetCommand kCommands[] = {
      [](TFFichaBase& sheet) { CopySheet(sheet); }},
     {"TablaCascos", QT_TRANSLATE_NOOP("SheetActions", "Tabla de cascos"), Qt::CTRL | Qt::Key_T,
      [](TFFichaBase& sheet) { ShowHullTable(&sheet); }},
+    {"AlcanceArmas", QT_TRANSLATE_NOOP("SheetActions", "Alcance y armas"), Qt::CTRL | Qt::Key_R,
+     [](TFFichaBase& sheet) { ShowRangeWindow(&sheet); }},
     {"PegarFicha", QT_TRANSLATE_NOOP("SheetActions", "Pegar ficha"), Qt::CTRL | Qt::Key_V,
      [](TFFichaBase& sheet) { PasteFit(sheet); }},
     {"GuardarDiseno", QT_TRANSLATE_NOOP("SheetActions", "Guardar diseño"), Qt::CTRL | Qt::Key_S,

@@ -140,6 +140,28 @@ TEST_F(CatalogueTest, FixedCountsIgnoreExtraBytesAndZeroFillMissingOnes) {
   EXPECT_EQ(ten.GetName(), std::string(20, '\0'));
 }
 
+// The nine fuel figures after an engine's tech level: little-endian signed 32-bit, read 0
+// where a record is cut short and for a record the file lacks.
+TEST_F(CatalogueTest, EngineFuelFiguresReadZeroWhereTheRecordIsCutShort) {
+  const std::int32_t figures[] = {100, 755, 70000, -2, 0x12345678, 6, 7, 8, 77970};
+  TBytes engines = Record("Full", 20, {1, 2, 3, 4, 5}, 30);
+  for (std::int32_t figure : figures) AppendInt32(engines, figure);
+  TBytes second = Record("Cut", 20, {1, 2, 3, 4, 5}, 30);
+  for (std::int32_t figure : figures) AppendInt32(second, figure);
+  second.resize(30 + 4 * 2 + 2);  // two figures whole, then half of the third
+  engines.insert(engines.end(), second.begin(), second.end());
+  dir.Write("ENGSPEC.DAT", engines);
+  TEngSpecs specs(dir.Path());
+  ASSERT_TRUE(specs.Open());
+  EXPECT_EQ(specs.FuelFactorsAt(0),
+            (TFuelFactors{100, 755, 70000, -2, 0x12345678, 6, 7, 8, 77970}));
+  // 70000 is 0x00011170: its two low bytes are there.
+  EXPECT_EQ(specs.FuelFactorsAt(1), (TFuelFactors{100, 755, 0x1170, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(specs.FuelFactorsAt(8), TFuelFactors{});
+  EXPECT_EQ(specs.FuelFactorsAt(-1), TFuelFactors{});
+  EXPECT_EQ(specs.FuelFactorsAt(9), TFuelFactors{});
+}
+
 TEST_F(CatalogueTest, NextAndPreviousWrapAround) {
   dir.Write("BEAMSPEC.DAT", Beams(3));
   TBeamSpecs beams(dir.Path());

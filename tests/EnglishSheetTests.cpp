@@ -262,8 +262,8 @@ TEST_F(EnglishSheetTest, TheSheetsCommandsAndTheirBoxesSpeakEnglish) {
   };
   const QStringList spanish = commands();
   Speak(TLanguage::English);
-  EXPECT_EQ(commands(), QStringList({"Copy sheet", "Hull table", "Paste sheet", "Save design",
-                                     "Save image..."}));
+  EXPECT_EQ(commands(), QStringList({"Copy sheet", "Hull table", "Range and weapons", "Paste sheet",
+                                     "Save design", "Save image..."}));
 
   TFakeDialogs dialogs;
   sheet->findChild<QAction*>("GuardarImagen")->trigger();  // cancelled

@@ -336,6 +336,11 @@ TEST_F(LibraryTest, CompareMarksWhatDiffersFromTheFirstAndCopiesAsText) {
   // Gamma, Kavrel Heatwell Ship (57 MC, 49 tri, 37 dur, 13 mol, 119 kt), 3 engines, no
   //   beams or launchers, fuel 3: MC 57 + 3 = 60; dur 37 + 3 = 40; tri 49 + 15 = 64;
   //   mol 13; mass 119 + 3 = 122.
+  // Range at warp 9 on a full tank, Drift Coil's figure 77970 (relative use 963 at warp 9,
+  // 100 at warp 1 only, so the economic warp is 1): Alfa 31 - 10 + 58 = 79 kt burns
+  // 77970 x 7 / 10000 = 54 of 58 kt, then 15 > 4: one turn, 81 LY. Beta 278 + 387 = 665 kt
+  // burns 514 > 387 and Gamma 122 - 3 + 194 = 313 kt burns 241 > 194: no turn. Glint Ray
+  // kills 10, damages 3; Pebble Dart kills 4, damages 5.
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             QString::fromUtf8("\tAlfa\tBeta\tGamma\n"
                               "Casco\tTessaly Skiff\tBrisk Wren Destroyer\tKavrel Heatwell Ship\n"
@@ -354,10 +359,15 @@ TEST_F(LibraryTest, CompareMarksWhatDiffersFromTheFirstAndCopiesAsText) {
                               "Tec Torpedos\t\t1\t\n"
                               "MC\t26\t241 (+215)\t60 (+34)\n"
                               "MC munición\t0\t0\t0\n"
+                              "MC con munición\t26\t241 (+215)\t60 (+34)\n"
                               "Tritanium\t14 Kt\t128 Kt (+114)\t64 Kt (+50)\n"
                               "Duranium\t10 Kt\t78 Kt (+68)\t40 Kt (+30)\n"
                               "Molybdenium\t6 Kt\t61 Kt (+55)\t13 Kt (+7)\n"
                               "Masa\t31 Kt\t278 Kt (+247)\t122 Kt (+91)\n"
+                              "Alcance a warp 9 (depósito lleno)\t81 LY\t0 LY (-81)\t0 LY (-81)\n"
+                              "Warp económica\t1\t1\t1\n"
+                              "Rayos (muerte/daño)\t10/3\t40/12\t\n"
+                              "Torpedos (muerte/daño)\t\t16/20\t\n"
                               "Minfield size\t\t0 Minas\t\n"
                               "Radio\t\t0 LY\t\n"));
 }
@@ -665,6 +675,11 @@ TEST_F(LibraryTest, TheComparisonShowsWhatADesignStoresAndWhatItsOrdnanceCosts) 
       {"Carga", "2 Kt (+2)", "0 Kt"},
       {"MC", "?", "241 (+215)"},
       {"MC munición", "?", "5 (+5)"},
+      {"MC con munición", "?", "246 (+220)"},  // 5 torpedoes of 1 MC
+      // 283 + 387 kt burn 77970 x 67 / 10000 = 522 > 387 kt at warp 9.
+      {"Alcance a warp 9 (depósito lleno)", "?", "0 LY (-81)"},
+      {"Warp económica", "?", "1"},
+      {"Torpedos (muerte/daño)", "?", "16/20"},
       {"Masa", "?", "283 Kt (+252)"},  // 278 Kt and 5 torpedoes of 1 Kt
   };
   for (const auto& row : rows) {
@@ -679,6 +694,41 @@ TEST_F(LibraryTest, TheComparisonShowsWhatADesignStoresAndWhatItsOrdnanceCosts) 
   EXPECT_EQ(library.Sorting->index(0, 10).data().toLongLong(), 0);
   EXPECT_EQ(library.Sorting->index(1, 10).data().toLongLong(), 5);
   EXPECT_FALSE(library.Sorting->index(2, 10).data().isValid());
+}
+
+// The ship's MC with its ordnance's, and the light years at warp 9 on a full tank, sorted as
+// numbers with a range without limit above every number. The sample data set's second
+// engine, Ember Vane, is given fuel figures of 0 here: a ship with it flies without limit.
+TEST_F(LibraryTest, RangeAtWarpNineSortsWithoutLimitAboveEveryNumber) {
+  window.reset();
+  TBytes engines = program.Read("ENGSPEC.DAT");
+  std::fill(engines.begin() + 66 + 30, engines.begin() + 2 * 66, std::uint8_t{0});
+  program.Write("ENGSPEC.DAT", engines);
+  window = std::make_unique<TFBrennic20>(Q(program.Path()));
+  ASSERT_TRUE(window->DataLoaded());
+  DesignStore().Save(Design(QStringLiteral("Alfa"), 0, 1, 10));  // 81 LY, worked out above
+  TDesign armed = Design(QStringLiteral("Beta"), 0, 4, 0);       // 0 LY
+  armed.ordnance = 5;                                            // 5 torpedoes of 1 MC
+  DesignStore().Save(armed);
+  TDesign unlimited = *DesignStore().Find(QStringLiteral("Alfa"));
+  unlimited.name = QStringLiteral("Sin");
+  unlimited.engine = {QStringLiteral("Ember Vane"), 1};  // 3 MC, 2 more than Drift Coil
+  DesignStore().Save(unlimited);
+  TFDesignLibrary& library = Library();
+  constexpr int kWithOrdnance = 11, kRange = 16;
+  ASSERT_EQ(kDesignColumn.at(kWithOrdnance), std::string("MC con munición"));
+  ASSERT_EQ(kDesignColumn.at(kRange), std::string("Alcance W9"));
+  library.Table->sortByColumn(kRange, Qt::AscendingOrder);
+  EXPECT_EQ(Names(library), QStringList({"Beta", "Alfa", "Sin"}));
+  const QStringList shown = {library.Sorting->index(0, kRange).data().toString(),
+                             library.Sorting->index(1, kRange).data().toString(),
+                             library.Sorting->index(2, kRange).data().toString()};
+  EXPECT_EQ(shown, QStringList({"0", "81", QString::fromUtf8("sin límite")}));
+  library.Table->sortByColumn(kRange, Qt::DescendingOrder);
+  EXPECT_EQ(Names(library), QStringList({"Sin", "Alfa", "Beta"}));
+  library.Table->sortByColumn(kWithOrdnance, Qt::AscendingOrder);
+  EXPECT_EQ(Names(library), QStringList({"Alfa", "Sin", "Beta"}));
+  EXPECT_EQ(library.Sorting->index(2, kWithOrdnance).data().toLongLong(), 246);
 }
 
 // Every command has a button with an access key and an entry with its shortcut in the
@@ -724,10 +774,10 @@ TEST_F(LibraryTest, EveryCommandByKeyboardAndByMouse) {
   EXPECT_EQ(DesignStore().Find(QStringLiteral("Alfa"))->note, QStringLiteral("por tecla"));
   library.NoteButton->click();
   EXPECT_EQ(DesignStore().Find(QStringLiteral("Alfa"))->note, QStringLiteral("por botón"));
-  const QModelIndex note = library.Sorting->index(0, 15);
+  const QModelIndex note = library.Sorting->index(0, 17);
   emit library.Table->doubleClicked(note);
   EXPECT_EQ(DesignStore().Find(QStringLiteral("Alfa"))->note, QStringLiteral("por celda"));
-  EXPECT_EQ(library.Sorting->index(0, 15).data().toString(), QStringLiteral("por celda"));
+  EXPECT_EQ(library.Sorting->index(0, 17).data().toString(), QStringLiteral("por celda"));
   EXPECT_EQ(library.SelectedNames(), QStringList({"Alfa"}));
 
   Select(library, {QStringLiteral("Alfa"), QStringLiteral("Beta")});
@@ -1123,10 +1173,11 @@ TEST_F(LibraryLanguageTest, InEnglishTheLibraryComparisonAndPlanShowNoSpanishCap
   Speak(TLanguage::English);
   TFDesignLibrary& library = Library();
   EXPECT_EQ(library.windowTitle(), QStringLiteral("Design Library"));
-  EXPECT_EQ(Headers(*library.Sorting, Qt::Horizontal),
-            QStringList({"Name", "Race", "Hull", "Engines", "Beams", "Launchers or Fighter Bays",
-                         "Ordnance", "Fuel", "Cargo", "MC", "Ordnance MC", "Tritanium", "Duranium",
-                         "Molybdenum", "Mass", "Note", "Missing"}));
+  EXPECT_EQ(
+      Headers(*library.Sorting, Qt::Horizontal),
+      QStringList({"Name", "Race", "Hull", "Engines", "Beams", "Launchers or Fighter Bays",
+                   "Ordnance", "Fuel", "Cargo", "MC", "Ordnance MC", "MC with ordnance",
+                   "Tritanium", "Duranium", "Molybdenum", "Mass", "Range W9", "Note", "Missing"}));
   QStringList buttons;
   QSet<QChar> keys;
   for (const QPushButton* button : library.findChildren<QPushButton*>()) {
@@ -1164,10 +1215,15 @@ TEST_F(LibraryLanguageTest, InEnglishTheLibraryComparisonAndPlanShowNoSpanishCap
                          "Torpedoes Tech Level",
                          "MC",
                          "Ordnance MC",
+                         "MC with ordnance",
                          "Tritanium",
                          "Duranium",
                          "Molybdenum",
                          "Mass",
+                         "Range at warp 9 (full tank)",
+                         "Economic warp",
+                         "Beams (kill/damage)",
+                         "Torpedoes (kill/damage)",
                          "Minefield Size",
                          "Minefield radius"}));
   compare.Copy();

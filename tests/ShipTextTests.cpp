@@ -224,11 +224,9 @@ TEST_F(ShipTextTest, ContextMenuOffersEachWithItsShortcut) {
   const struct {
     const char* text;
     Qt::Key key;
-  } expected[] = {{"Copiar ficha", Qt::Key_C},
-                  {"Tabla de cascos", Qt::Key_T},
-                  {"Pegar ficha", Qt::Key_V},
-                  {"Guardar diseño", Qt::Key_S},
-                  {"Guardar imagen...", Qt::Key_unknown}};
+  } expected[] = {{"Copiar ficha", Qt::Key_C},    {"Tabla de cascos", Qt::Key_T},
+                  {"Alcance y armas", Qt::Key_R}, {"Pegar ficha", Qt::Key_V},
+                  {"Guardar diseño", Qt::Key_S},  {"Guardar imagen...", Qt::Key_unknown}};
   const QList<QAction*> actions = sheet->actions();
   ASSERT_EQ(actions.size(), std::size(expected));
   for (std::size_t at = 0; at < std::size(expected); ++at) {
