@@ -69,8 +69,8 @@ QString Ordnance(const TWeaponRow& row) {
   if (!row.ordnance) return {};
   if (!row.salvos) return QString::number(*row.ordnance);
   // Salvo counts come from 16-bit figures, so they fit an int.
-  return QCoreApplication::translate("TRangeWindow", "%1 (%n salvas)", nullptr,
-                                     static_cast<int>(*row.salvos))
+  const int salvos = static_cast<int>(*row.salvos);
+  return QCoreApplication::translate("TRangeWindow", "%1 (%n salvas)", "", salvos)
       .arg(*row.ordnance);
 }
 

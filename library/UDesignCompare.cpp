@@ -92,7 +92,7 @@ struct TColumn {
 // Light years on a full tank at warp 9, or "sin límite".
 TValue FullTankReach(const TReachInput& reach) {
   const TRange range = FullTankRange(reach, kWarps);
-  if (range.unlimited) return {Tr(QT_TRANSLATE_NOOP("TFDesignCompare", "sin límite")), {}};
+  if (range.unlimited) return {Tr(QT_TRANSLATE_NOOP("TFDesignCompare", "sin límite")), {}, {}};
   return Number(range.lightYears, " LY");
 }
 
@@ -100,7 +100,7 @@ TValue FullTankReach(const TReachInput& reach) {
 TValue Volley(const TReachInput& reach, TWeaponKind kind) {
   for (const TWeaponRow& row : WeaponRows(reach)) {
     if (row.kind == kind && row.kill && row.damage) {
-      return {QStringLiteral("%1/%2").arg(*row.kill).arg(*row.damage), std::nullopt};
+      return {QStringLiteral("%1/%2").arg(*row.kill).arg(*row.damage), std::nullopt, {}};
     }
   }
   return {};
@@ -175,7 +175,7 @@ const TFigure kFigures[] = {
     {QT_TRANSLATE_NOOP("TFDesignCompare", "Warp económica"),
      [](const TColumn& c) {
        const std::optional<int> warp = EconomicWarp(c.reach.factors);
-       return warp ? Number(*warp) : TValue{QStringLiteral("—"), std::nullopt};
+       return warp ? Number(*warp) : TValue{QStringLiteral("—"), std::nullopt, {}};
      },
      false, false},
     {QT_TRANSLATE_NOOP("TFDesignCompare", "Rayos (muerte/daño)"),

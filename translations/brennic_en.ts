@@ -105,6 +105,10 @@
         <source>Guardar imagen...</source>
         <translation>Save image...</translation>
     </message>
+    <message>
+        <source>Alcance y armas</source>
+        <translation>Range and weapons</translation>
+    </message>
 </context>
 <context>
     <name>SheetDesign</name>
@@ -958,6 +962,30 @@ Designs: %4</translation>
             <numerusform>%n torpedoes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>sin límite</source>
+        <translation>unlimited</translation>
+    </message>
+    <message>
+        <source>MC con munición</source>
+        <translation>MC with ordnance</translation>
+    </message>
+    <message>
+        <source>Alcance a warp 9 (depósito lleno)</source>
+        <translation>Range at warp 9 (full tank)</translation>
+    </message>
+    <message>
+        <source>Warp económica</source>
+        <translation>Economic warp</translation>
+    </message>
+    <message>
+        <source>Rayos (muerte/daño)</source>
+        <translation>Beams (kill/damage)</translation>
+    </message>
+    <message>
+        <source>Torpedos (muerte/daño)</source>
+        <translation>Torpedoes (kill/damage)</translation>
+    </message>
 </context>
 <context>
     <name>TFDesignLibrary</name>
@@ -1167,6 +1195,30 @@ Designs: %4</translation>
             <numerusform>%n fighter bay</numerusform>
             <numerusform>%n fighter bays</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>MC con munición</source>
+        <translation>MC with ordnance</translation>
+    </message>
+    <message>
+        <source>Alcance W9</source>
+        <translation>Range W9</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>unlimited</translation>
+    </message>
+    <message>
+        <source>Plan de %1: %2</source>
+        <translation>%1 plan: %2</translation>
+    </message>
+    <message>
+        <source>Planes de construcción que lo usan (sus líneas seguirán en ellos, sin contar en los totales):</source>
+        <translation>Build plans that use it (their lines stay in them, left out of the totals):</translation>
+    </message>
+    <message>
+        <source>Planes de construcción que los usan (sus líneas seguirán en ellos, sin contar en los totales):</source>
+        <translation>Build plans that use them (their lines stay in them, left out of the totals):</translation>
     </message>
 </context>
 <context>
@@ -1922,6 +1974,96 @@ Designs: %4</translation>
     <message>
         <source>Las Colonias Perdidas del Hombre</source>
         <translation>The Colonies Of Man</translation>
+    </message>
+</context>
+<context>
+    <name>TRangeWindow</name>
+    <message>
+        <source>Warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>Años luz por turno</source>
+        <translation>Light years per turn</translation>
+    </message>
+    <message>
+        <source>Consumo relativo</source>
+        <translation>Relative use</translation>
+    </message>
+    <message>
+        <source>Fuel por turno</source>
+        <translation>Fuel per turn</translation>
+    </message>
+    <message>
+        <source>Turnos (fuel cargado)</source>
+        <translation>Turns (fuel loaded)</translation>
+    </message>
+    <message>
+        <source>Años luz (fuel cargado)</source>
+        <translation>Light years (fuel loaded)</translation>
+    </message>
+    <message>
+        <source>Turnos (depósito lleno)</source>
+        <translation>Turns (full tank)</translation>
+    </message>
+    <message>
+        <source>Años luz (depósito lleno)</source>
+        <translation>Light years (full tank)</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Muerte</source>
+        <translation>Kill</translation>
+    </message>
+    <message>
+        <source>Daño</source>
+        <translation>Damage</translation>
+    </message>
+    <message>
+        <source>Munición</source>
+        <translation>Ammunition</translation>
+    </message>
+    <message>
+        <source>Rayos</source>
+        <translation>Beams</translation>
+    </message>
+    <message>
+        <source>Torpedos</source>
+        <translation>Torpedoes</translation>
+    </message>
+    <message>
+        <source>Cazas</source>
+        <translation>Fighters</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>unlimited</translation>
+    </message>
+    <message>
+        <source>Alcance y armas</source>
+        <translation>Range and weapons</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Alcance</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Armas</source>
+        <translation>Weapons</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n salvas)</source>
+        <translation>
+            <numerusform>%1 (%n salvo)</numerusform>
+            <numerusform>%1 (%n salvos)</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -249,4 +249,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>TRangeWindow</name>
+    <message numerus="yes">
+        <source>%1 (%n salvas)</source>
+        <translation>
+            <numerusform>%1 (%n salva)</numerusform>
+            <numerusform>%1 (%n salvas)</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

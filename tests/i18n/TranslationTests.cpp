@@ -285,10 +285,15 @@ TEST_F(CaptionAgreementTest, TheSheetItsCopyAndTheComparisonShareEachCaption) {
                                    "Torpedoes Tech Level",
                                    "MC",
                                    "Ordnance MC",
+                                   "MC with ordnance",
                                    "Tritanium",
                                    "Duranium",
                                    "Molybdenum",
                                    "Mass",
+                                   "Range at warp 9 (full tank)",
+                                   "Economic warp",
+                                   "Beams (kill/damage)",
+                                   "Torpedoes (kill/damage)",
                                    "Minefield Size",
                                    "Minefield radius"}));
   for (const QString& caption : captions) {
