@@ -40,6 +40,7 @@
 #include "catalogues/UGameText.h"
 #include "designs/UDesignExport.h"
 #include "designs/UDesignStore.h"
+#include "info/URangeWindow.h"
 #include "info/UTecInfo.h"
 #include "library/UBuildPlanWindow.h"
 #include "library/UDesignLibrary.h"
@@ -47,6 +48,7 @@
 #include "sheet/URaceTable.h"
 #include "sheet/URbase.h"
 #include "sheet/USheetDesign.h"
+#include "sheet/USheetRange.h"
 #include "shell/UBrennic20.h"
 #include "shell/ULanguage.h"
 #include "widgets/UControls.h"
@@ -682,10 +684,14 @@ QStringList ClippedTexts(const QWidget& window) {
         const int arrow = header.isSortIndicatorShown() && header.sortIndicatorSection() == column
                               ? header.style()->pixelMetric(QStyle::PM_HeaderMarkSize)
                               : 0;
-        if (header.fontMetrics().horizontalAdvance(title) + margins + arrow >
-            table->columnWidth(column)) {
-          note(*table, title);
+        // A header that wraps its words needs room for its widest word.
+        int widest = 0;
+        const bool wraps = (header.defaultAlignment() & Qt::TextWordWrap) != 0;
+        for (const QString& part :
+             title.split(wraps ? QRegularExpression("\\s") : QRegularExpression("\\n"))) {
+          widest = std::max(widest, header.fontMetrics().horizontalAdvance(part));
         }
+        if (widest + margins + arrow > table->columnWidth(column)) note(*table, title);
         for (int row = 0; row < std::min(model.rowCount(), 200); ++row) {
           const QModelIndex index = model.index(row, column);
           if (table->sizeHintForIndex(index).width() > table->columnWidth(column)) {
@@ -772,6 +778,12 @@ TEST_P(ScreenFitTest, EveryWindowTheProgramAddsOpensInsideTheScreenWithNoTextCut
     EXPECT_EQ(Faults(*hulls), Fine(*hulls));
     if (race > 0) hulls->close();
   }
+
+  // The range and weapons window of the last sheet.
+  TRangeWindow* range = ShowRangeWindow(window->RaceWindow(kRaceCount - 1));
+  ASSERT_NE(range, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(range));
+  EXPECT_EQ(Faults(*range), Fine(*range));
 
   TFDesignLibrary* library = OpenLibrary();
   ASSERT_NE(library, nullptr);
