@@ -1042,17 +1042,17 @@ TEST_F(LibraryTest, ThePlansFileBoxesStartInTheDocumentsAndItsPictureHoldsTheWho
     const auto answer = save(png, opened);
     plan->ImageButton->click();
   }
-  EXPECT_EQ(opened, documents);
+  EXPECT_EQ(opened.toStdString(), documents.toStdString());
   {
     const auto answer = save(csv, opened);
     plan->CsvButton->click();
   }
-  EXPECT_EQ(opened, documents);
+  EXPECT_EQ(opened.toStdString(), documents.toStdString());
   {
     const auto answer = save(Q(store.File("otra.png")), opened);
     plan->ImageButton->click();
   }
-  EXPECT_EQ(opened, Q(store.Path()));
+  EXPECT_EQ(opened.toStdString(), store.Path());
   SetDialogs(&dialogs);
   qputenv("HOME", oldHome);
   qputenv("XDG_CONFIG_HOME", oldConfig);
