@@ -1019,10 +1019,11 @@ TEST_F(LibraryTest, ThePlansFileBoxesStartInTheDocumentsAndItsPictureHoldsTheWho
   TFBuildPlan* plan = ShowBuildPlan(window.get(), 0);
   ASSERT_NE(plan, nullptr);
   plan->AddDesigns(0, {QStringLiteral("Alfa"), QStringLiteral("Beta")});
-  plan->resize(320, 240);  // as small as its boxes let it be
-  QCoreApplication::processEvents();
+  plan->resize(320, 240);  // as small as its boxes let it be, once a window manager agrees
+  ASSERT_TRUE(QTest::qWaitFor([plan] {
+    return plan->Lines->viewport()->width() < plan->Lines->horizontalHeader()->length();
+  }));
   const QSize small = plan->size();
-  ASSERT_LT(plan->Lines->viewport()->width(), plan->Lines->horizontalHeader()->length());
 
   SetDialogs(nullptr);
   // Answers the next file box: where it opened, then the file chosen there.
