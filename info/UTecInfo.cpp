@@ -79,7 +79,12 @@ void TFInfoTec::FitWidth() {
   for (const TLabel* label : findChildren<TLabel*>(Qt::FindDirectChildrenOnly)) {
     right = std::max(right, label->geometry().right() + 1 + kMargin);
   }
-  resize(std::max({designWidth_, right, TitleWidth(windowTitle())}), height());
+  if (windowTitle() != fittedTitle_) {  // measured once per title: a sheet refills often
+    fittedTitle_ = windowTitle();
+    titleWidth_ = TitleWidth(fittedTitle_);
+  }
+  const int width = std::max({designWidth_, right, titleWidth_});
+  if (width != this->width()) resize(width, height());
 }
 
 void TFInfoTec::Lay(std::initializer_list<TLabelPlace> places) {
@@ -114,18 +119,29 @@ void TFInfoTec::changeEvent(QEvent* event) {
 }
 
 void TFInfoTec::ShowFigures(std::initializer_list<TFigureLabel> figures) {
-  for (const TFigureLabel& figure : figures) {
-    figure.label->Caption(QString::number(figure.value) + QString::fromLatin1(figure.suffix));
-  }
+  for (const TFigureLabel& figure : figures) ShowFigure(figure);
   FitWidth();
 }
 
+void TFInfoTec::ShowFigure(const TFigureLabel& figure) {
+  figure.label->Caption(QString::number(figure.value) + QString::fromLatin1(figure.suffix));
+}
+
 void TFInfoTec::Ini(const TComponentSpecs& specs) {
+  // A pinned window is refilled both when the shared parts move and when a sheet shows
+  // them: the record it already shows is not measured and laid out again.
+  std::string name = specs.GetName();
+  std::vector<std::int16_t> fields;
+  const std::vector<TFieldLabel> labels = FieldLabels();
+  for (const TFieldLabel& field : labels) fields.push_back(specs.GetField(field.code));
+  if (named_ && name == shownName_ && fields == shownFields_) return;
   named_ = true;
-  setWindowTitle(TitleOf(GameText(specs.GetName())));
-  for (const TFieldLabel& field : FieldLabels()) {
-    ShowFigures({{field.label, specs.GetField(field.code), field.suffix}});
+  setWindowTitle(TitleOf(GameText(name)));
+  for (std::size_t at = 0; at < labels.size(); ++at) {
+    ShowFigure({labels[at].label, fields[at], labels[at].suffix});
   }
+  shownName_ = std::move(name);
+  shownFields_ = std::move(fields);
   FitWidth();
 }
 

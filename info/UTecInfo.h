@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -72,12 +73,18 @@ class TFInfoTec : public QWidget, public TInfoView {
   // Widens the window beyond its design width where a text or its title would not show
   // whole in it.
   void FitWidth();
+  static void ShowFigure(const TFigureLabel& figure);
 
   bool pinned_ = false;
   // The caption labels with their source texts, and the design caption of the title.
   std::vector<std::pair<TLabel*, const char*>> captions_;
   const char* caption_ = nullptr;
   int designWidth_ = 0;
+  // The record the window shows (its name and fields) since it was last filled.
+  std::string shownName_;
+  std::vector<std::int16_t> shownFields_;
+  QString fittedTitle_;  // the title titleWidth_ was measured for
+  int titleWidth_ = 0;
   bool named_ = false;  // the title shows a component's name
   // The window that was active when this one was shown without activation, until this
   // one is activated or the pointer enters it.
