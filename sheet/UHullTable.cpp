@@ -344,7 +344,8 @@ THullTableWindow* ShowHullTable(TFFichaBase* sheet) {
   THullTableWindow* table = HullTableOf(sheet);
   if (table == nullptr) table = new THullTableWindow(sheet);
   table->Refresh();
-  if (!table->isVisible()) {
+  const bool opening = !table->isVisible();
+  if (opening) {
     // Wide enough for every column, as high as the sheet, where it covers none of it.
     const QTableView& view = *table->Table;
     // Room for the sort arrow a click on a header shows, so that sorting never scrolls.
@@ -362,7 +363,6 @@ THullTableWindow* ShowHullTable(TFFichaBase* sheet) {
     table->resize(place.size() - frame);
     table->move(place.topLeft());  // the frame's corner, as the sheets are placed
   }
-  const bool opening = !table->isVisible();
   table->show();
   if (opening) WholeRowsInSight(*table->Table);
   table->raise();
