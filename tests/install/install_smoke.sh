@@ -29,7 +29,8 @@ viewer="" xvfb="" owner=""
 cleanup() {
   [ -n "$owner" ] && kill "$owner" 2>/dev/null
   [ -n "$viewer" ] && kill "$viewer" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  # Waited for: a server on its way out removes its socket when it ends.
+  [ -n "$xvfb" ] && { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true; }
   chmod -R u+w "$work" 2>/dev/null
   rm -rf "$work"
 }

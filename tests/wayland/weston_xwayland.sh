@@ -18,7 +18,9 @@ chmod 700 "$work/runtime"
 cp "$program" "$(dirname "$program")"/*.DAT "$work/program/"
 source "$here/../../scripts/xvfb.sh"
 viewer="" weston="" xvfb=""
-trap 'kill $viewer $weston $xvfb 2>/dev/null || true; wait $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+# weston is waited for as Xvfb is: it removes its XWayland's socket and lock on its way out.
+trap 'kill $viewer $weston $xvfb 2>/dev/null || true; wait $weston $xvfb 2>/dev/null || true
+      rm -rf "$work"' EXIT
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -53,7 +55,8 @@ session=(env -u QT_QPA_PLATFORM WAYLAND_DISPLAY=brennic-wayland XDG_SESSION_TYPE
 keys() { DISPLAY=$outer xdotool mousemove 1190 890 key --delay 50 "$@"; }
 on_x() { DISPLAY=$xwayland "$@"; }
 # The window weston has activated, as its X window manager announces it (decimal).
-is_active() { [ "$(printf '%d' "$(on_x xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')")" = "$1" ]; }
+active_window() { printf '%d' "$(on_x xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')"; }
+is_active() { [ "$(active_window)" = "$1" ]; }
 shown() { [ "$(on_x xdotool search --onlyvisible --pid "$viewer" | wc -l)" -ge "$1" ]; }
 plugin_loaded() { grep -q "$1" "/proc/$viewer/maps"; }
 stop_viewer() {
@@ -77,8 +80,16 @@ sheet=$(on_x xdotool search --name "^Solar Federation\$" | head -n 1)
 # The pinned engine window shows with the sheet, and weston activates it as it does every
 # window it maps; the keys typed next must still reach the sheet's fuel box.
 wait_for "the pinned engine window did not show" shown 3
-engine=$(on_x xdotool search --onlyvisible --pid "$viewer" | grep -vx -e "$main" -e "$sheet" | head -n 1)
-wait_for "weston did not activate the engine window" is_active "$engine"
+# The active window is then one of the program's shown windows other than the main window
+# and the sheet: asked of the active window, not of the first such window listed, since the
+# toolkit may map a window of its own meanwhile.
+engine_active() {
+  local active
+  active=$(active_window)
+  [ "$active" != "$main" ] && [ "$active" != "$sheet" ] &&
+    on_x xdotool search --onlyvisible --pid "$viewer" | grep -qx "$active"
+}
+wait_for "weston did not activate the engine window" engine_active
 keys ctrl+a 4 2 ctrl+c
 wait_for "the number typed did not reach the sheet's fuel box" \
   bash -c "DISPLAY=$xwayland xclip -o -selection clipboard | grep -qx 'Fuel: 42 Kt'"
