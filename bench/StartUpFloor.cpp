@@ -1,7 +1,7 @@
 // The toolkit's floor for the whole-process start-up benchmark: a plain Qt Widgets program
 // that shows what the program's start shows, and nothing else: the same maximised main
-// window with the same title and menu tree, and the title picture from the working
-// directory drawn over the client area by the toolkit's own drawImage.
+// window with the same title, window icon and menu tree, and the title picture from the
+// working directory drawn over the client area by the toolkit's own drawImage.
 
 #include <QApplication>
 #include <QImage>
@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include "FloorMenus.h"
+#include "shell/UAppIcon.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ class TTitlePicture : public QWidget {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QApplication::setWindowIcon(AppIcon());
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Zendra 3.5 Brennic V2.0 B"));
   window.setCentralWidget(new TTitlePicture(QStringLiteral("zendra3tit.bmp")));
