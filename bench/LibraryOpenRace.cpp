@@ -53,7 +53,7 @@ std::optional<double> OpenOnce(xrace::TServer& server, const char* workDir, cons
   const xcb_keycode_t letter = KeyCode(connection, kLetterD);
   if (control == 0 || letter == 0) return std::nullopt;
   const xrace::TFreshState state;
-  if (state.Dir().empty()) return std::nullopt;
+  if (!state.Made()) return std::nullopt;
   const pid_t pid = xrace::StartProgram(state, workDir, program, {"XDG_DATA_HOME=" + dataHome});
   if (pid < 0) return std::nullopt;
   std::optional<double> elapsed;

@@ -36,7 +36,7 @@ double Ms(const timeval& time) {
 // One start of program in workDir, on the server; nothing when it maps no window.
 std::optional<TRun> StartOnce(xrace::TServer& server, const char* workDir, const char* program) {
   const xrace::TFreshState state;
-  if (state.Dir().empty()) return std::nullopt;
+  if (!state.Made()) return std::nullopt;
   const auto start = TClock::now();
   const pid_t pid = xrace::StartProgram(state, workDir, program);
   if (pid < 0) return std::nullopt;

@@ -5,8 +5,10 @@
 
 #include <fcntl.h>
 #include <ftw.h>
+#include <linux/magic.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/vfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -149,24 +151,42 @@ inline int RemoveEntry(const char* path, const struct stat*, int, FTW*) {
   return std::remove(path);
 }
 
-// A fresh directory for one run's temporary files, sockets, locks and settings.
+// Fresh directories for one run: one for its temporary files and settings, on disk, and a
+// runtime one for its sockets and locks on a memory file system where there is one, as a
+// desktop session's runtime directory (/run/user/<uid>) is.
 class TFreshState {
  public:
-  TFreshState() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = tmp != nullptr ? tmp : "/tmp";
-    pattern += "/xrace-XXXXXX";
-    if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
-  }
+  TFreshState() : dir_(MakeDir(TemporaryBase())), runtimeDir_(MakeDir(RuntimeBase())) {}
   ~TFreshState() {
-    if (!dir_.empty()) nftw(dir_.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+    for (const std::string& dir : {dir_, runtimeDir_}) {
+      if (!dir.empty()) nftw(dir.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+    }
   }
   TFreshState(const TFreshState&) = delete;
   TFreshState& operator=(const TFreshState&) = delete;
+  bool Made() const { return !dir_.empty() && !runtimeDir_.empty(); }
   const std::string& Dir() const { return dir_; }
+  const std::string& RuntimeDir() const { return runtimeDir_; }
 
  private:
+  static std::string TemporaryBase() {
+    const char* tmp = std::getenv("TMPDIR");
+    return tmp != nullptr ? tmp : "/tmp";
+  }
+  static std::string RuntimeBase() {
+    struct statfs fileSystem {};
+    return statfs("/dev/shm", &fileSystem) == 0 && fileSystem.f_type == TMPFS_MAGIC
+               ? "/dev/shm"
+               : TemporaryBase();
+  }
+  // mkdtemp makes it closed to others, as a runtime directory must be.
+  static std::string MakeDir(const std::string& base) {
+    std::string pattern = base + "/xrace-XXXXXX";
+    return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+  }
+
   std::string dir_;
+  std::string runtimeDir_;
 };
 
 // Starts program in workDir with the state's directories as its temporary, runtime and
@@ -181,7 +201,7 @@ inline pid_t StartProgram(const TFreshState& state, const char* workDir, const c
     unsetenv(name);
   }
   setenv("TMPDIR", state.Dir().c_str(), 1);
-  setenv("XDG_RUNTIME_DIR", state.Dir().c_str(), 1);
+  setenv("XDG_RUNTIME_DIR", state.RuntimeDir().c_str(), 1);
   setenv("XDG_CONFIG_HOME", state.Dir().c_str(), 1);
   for (const std::string& variable : more) {
     const std::size_t equals = variable.find('=');
