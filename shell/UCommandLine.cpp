@@ -96,6 +96,7 @@ TCommandLineAnswer ReadCommandLine(const QStringList& arguments) {
 }
 
 std::optional<int> HandleCommandLine(int argc, char* argv[]) {
+  if (argc <= 1) return std::nullopt;  // no option to answer: every start but a few
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   TCommandLineAnswer answer = ReadCommandLine(arguments);

@@ -1,5 +1,7 @@
 #include "UIniFile.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
 
 #include "catalogues/UFileLookup.h"
@@ -23,14 +25,53 @@ void LoadInto(CSimpleIniA& ini, const QString& fileName) {
   ini.LoadData(file.Read(file.Size()));
 }
 
+// What tells one state of the file from another: a write here replaces the file (a new
+// inode), and an editor that writes in place changes its size or its times.
+struct TFileState {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  timespec changed{};
+
+  static TFileState Of(const QString& fileName) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(fileName).constData(), &status) != 0) return {};
+    return {true, status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+  }
+  bool operator==(const TFileState& other) const {
+    auto same = [](const timespec& a, const timespec& b) {
+      return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    return exists == other.exists && device == other.device && inode == other.inode &&
+           size == other.size && same(modified, other.modified) && same(changed, other.changed);
+  }
+};
+
 }  // namespace
 
-QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
+struct TIniFile::TContents {
+  TFileState state;
   CSimpleIniA ini;
-  LoadInto(ini, fileName_);
+};
+
+std::shared_ptr<const TIniFile::TContents> TIniFile::Contents() const {
+  const TFileState state = TFileState::Of(fileName_);
+  // A file that is not there is looked for again at the next read.
+  if (contents_ && state.exists && contents_->state == state) return contents_;
+  auto contents = std::make_shared<TContents>();
+  contents->state = state;
+  LoadInto(contents->ini, fileName_);
+  contents_ = contents;
+  return contents;
+}
+
+QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
+  const std::shared_ptr<const TContents> contents = Contents();
   const QByteArray defBytes = def.toUtf8();
-  const char* value =
-      ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), defBytes.constData());
+  const char* value = contents->ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(),
+                                             defBytes.constData());
   return QString::fromUtf8(value);
 }
 
@@ -44,5 +85,6 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
       ini.Save(text) >= 0 &&
       WriteKeptFile(fileName_, QByteArray(text.data(), static_cast<qsizetype>(text.size()))) ==
           TWriteFault::None;
+  contents_.reset();
   if (!written) throw EIniWriteError("Unable to write to " + fileName_.toStdString());
 }

@@ -4,6 +4,7 @@
 // keeps every other section, key and comment, and replaces the file atomically.
 
 #include <QString>
+#include <memory>
 #include <stdexcept>
 
 // A write that did not reach the file; its message is "Unable to write to <path>".
@@ -22,5 +23,12 @@ class TIniFile {
   const QString& FileName() const { return fileName_; }
 
  private:
+  struct TContents;
+  // The file as last read, kept while the file is the same one, unchanged: the start
+  // reads several values in a row, and asking the file system whether the file changed
+  // costs one call where reading it again costs four and a parse.
+  std::shared_ptr<const TContents> Contents() const;
+
   QString fileName_;
+  mutable std::shared_ptr<const TContents> contents_;
 };

@@ -1,6 +1,8 @@
 // brennic.ini: verbatim values, foreign content kept, atomic writes, failed writes.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <filesystem>
@@ -46,6 +48,34 @@ TEST(IniFile, LinesAreWrittenAsKeyEqualsValueAlsoOverAFileWrittenByHand) {
   EXPECT_NE(text.find("BaseDir=C:\\GAMES"), std::string::npos) << text;
   EXPECT_NE(text.find("DirData=/data"), std::string::npos) << text;
   EXPECT_EQ(text.find(" ="), std::string::npos) << text;
+}
+
+// Reads are served from the last parse while the file is unchanged; each kind of change
+// by another writer is still read at once.
+TEST(IniFile, EveryReadSeesTheFileAsItIsNow) {
+  TTempDir dir;
+  const QString path = QString::fromStdString(dir.File("brennic.ini"));
+  dir.Write("brennic.ini", Bytes("[OPTIONS]\nLanguage=es\n"));
+  const TIniFile ini(path);
+  EXPECT_EQ(ini.ReadString("OPTIONS", "Language", ""), "es");
+  EXPECT_EQ(ini.ReadString("OPTIONS", "Language", ""), "es");
+
+  TIniFile(path).WriteString("OPTIONS", "Language", "en");  // another copy's write
+  EXPECT_EQ(ini.ReadString("OPTIONS", "Language", ""), "en");
+
+  dir.Write("brennic.ini", Bytes("[OPTIONS]\nLanguage=auto\n"));  // in place, longer
+  EXPECT_EQ(ini.ReadString("OPTIONS", "Language", ""), "auto");
+
+  // In place with the same size: told apart by its modification time.
+  dir.Write("brennic.ini", Bytes("[OPTIONS]\nLanguage=xxxx\n"));
+  const timespec later[2] = {{0, UTIME_OMIT}, {4102444800, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, dir.File("brennic.ini").c_str(), later, 0), 0);
+  EXPECT_EQ(ini.ReadString("OPTIONS", "Language", ""), "xxxx");
+
+  std::filesystem::remove(dir.File("brennic.ini"));
+  EXPECT_EQ(ini.ReadString("OPTIONS", "Language", "gone"), "gone");
+  dir.Write("brennic.ini", Bytes("[OPTIONS]\nLanguage=es\n"));
+  EXPECT_EQ(ini.ReadString("OPTIONS", "Language", ""), "es");
 }
 
 TEST(IniFile, FailedWriteRaisesUnableToWriteAndLeavesNoTemporaryFile) {
