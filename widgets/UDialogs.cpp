@@ -37,6 +37,10 @@ QString ForDisplay(const QString& text) {
 int RunModal(QDialog& dialog) {
   dialog.setWindowFlag(Qt::WindowStaysOnTopHint, AlwaysOnTop());
   dialog.setWindowModality(Qt::ApplicationModal);
+  // Sized before its window exists, as showing it would size it: under a window manager a
+  // box sized only as it was shown was at times told the toolkit's default size of a child
+  // (100x30) back after mapping, and laid its texts out cut inside its real frame.
+  if (!dialog.testAttribute(Qt::WA_Resized)) dialog.adjustSize();
   return dialog.exec();
 }
 
