@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int kRobotRace = 8;
 constexpr std::int64_t kMaxRadius = 150;
 
 // The whole square root of n >= 0.

@@ -3,9 +3,8 @@
 // cost. Plain functions over plain values; the sheet gathers the inputs from its boxes
 // and the catalogues and only writes the results into labels.
 
-#include <cstdint>
-
 #include <algorithm>
+#include <cstdint>
 
 #include "UResources.h"
 
@@ -74,7 +73,10 @@ struct TMinefield {
   std::int64_t radius = 0;  // light years
 };
 
-// Mine units laid by count torpedoes of type number torpedoType; robots (race 8) lay
+// The robots' race number: their torpedoes lay four times the mines.
+inline constexpr int kRobotRace = 8;
+
+// Mine units laid by count torpedoes of type number torpedoType; robots (kRobotRace) lay
 // four times as many.
 std::int64_t CalculaMinas(std::int64_t count, std::int64_t torpedoType, int race);
 
