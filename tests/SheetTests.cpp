@@ -29,6 +29,7 @@
 #include "sheet/URaceWindows.h"
 #include "sheet/URebel.h"
 #include "sheet/URobot.h"
+#include "sheet/USheetDesign.h"
 #include "shell/UDataSet.h"
 
 namespace {
@@ -278,8 +279,11 @@ TEST_F(SheetTest, TechBoxesByKeyboard) {
     void Hide() override {}
     bool Pinned() const override { return false; }
     std::vector<std::string> names;
-  } engines;
+  } engines, torpedoes, fighters;
   SetInfoView(TInfoKind::Engine, &engines);
+  SetInfoView(TInfoKind::Torpedo, &torpedoes);
+  SetInfoView(TInfoKind::Fighter, &fighters);
+  GoTo(kTorpShip);
   sheet->show();
   sheet->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
@@ -288,7 +292,8 @@ TEST_F(SheetTest, TechBoxesByKeyboard) {
     TSpinEdit* box;
   } boxes[] = {{Qt::Key_1, sheet->SpinLevHul},
                {Qt::Key_2, sheet->SpinLevEng},
-               {Qt::Key_3, sheet->SpinLevBeam}};
+               {Qt::Key_3, sheet->SpinLevBeam},
+               {Qt::Key_4, sheet->SpinLevTorp}};
   for (const auto& b : boxes) {
     QTest::keyClick(sheet.get(), b.key, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), b.box) << b.key;
@@ -307,7 +312,27 @@ TEST_F(SheetTest, TechBoxesByKeyboard) {
   QTest::keyClick(sheet->SpinLevEng, Qt::Key_Return);
   ASSERT_EQ(engines.names.size(), 1U);
   EXPECT_EQ(QString::fromStdString(engines.names[0]).trimmed(), "Engine 2");
-  SetInfoView(TInfoKind::Engine, nullptr);
+  QTest::keyClick(sheet->SpinLevEng, Qt::Key_PageUp);
+  EXPECT_EQ(Text(sheet->LEngineName).trimmed(), "Engine 9");
+  QTest::keyClick(sheet->SpinLevEng, Qt::Key_PageDown);
+  EXPECT_EQ(Text(sheet->LEngineName).trimmed(), "Engine 1");
+  QTest::keyClick(sheet->SpinLevEng, Qt::Key_A);  // typing stays off
+  EXPECT_EQ(sheet->SpinLevEng->value(), 1);
+
+  // Enter on the torpedo box opens the torpedoes' window. A carrier's sheet hides the box
+  // (its bays take no tech level): Ctrl+4 there leaves the focus where it was.
+  QTest::keyClick(sheet.get(), Qt::Key_4, Qt::ControlModifier);
+  QTest::keyClick(sheet->SpinLevTorp, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(torpedoes.names.size(), 1U);
+  GoTo(THullKind::CarrierWithLaunchers);
+  ASSERT_FALSE(sheet->SpinLevTorp->isVisible());
+  QWidget* const focused = QApplication::focusWidget();
+  QTest::keyClick(sheet.get(), Qt::Key_4, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::focusWidget(), focused);
+  EXPECT_TRUE(fighters.names.empty());
+  for (const TInfoKind kind : {TInfoKind::Engine, TInfoKind::Torpedo, TInfoKind::Fighter}) {
+    SetInfoView(kind, nullptr);
+  }
 }
 
 TEST_F(SheetTest, ActivationKeepsTheLoadout) {
@@ -693,6 +718,41 @@ TEST_F(SheetTest, UnsharedPartsStayWithTheirSheetUntilSharedAgain) {
   SetPartsShared(true);
   EXPECT_EQ(other->SpinLevEng->value(), 1);
   EXPECT_EQ(other->SpinLevBeam->value(), 2);
+}
+
+// Unshared, a design opened on a sheet and a fit pasted onto it set that sheet's parts
+// alone.
+TEST_F(SheetTest, UnsharedADesignOrAPasteSetsOnlyItsOwnSheet) {
+  auto other = std::make_unique<TFFLiz>();
+  SetRaceWindow(1, other.get());
+  other->Cambio();
+  SetPartsShared(false);
+  other->SpinLevEng->stepUp();
+  other->SpinLevBeam->stepUp();
+  ASSERT_EQ(other->SpinLevEng->value(), 2);
+
+  sheet->SpinLevEng->stepUp();
+  sheet->SpinLevEng->stepUp();
+  const TDesign design = DesignOfSheet(*sheet);
+  sheet->findChild<QAction*>("CopySheet")->trigger();
+  const QString copied = QGuiApplication::clipboard()->text();
+  sheet->SpinLevEng->stepDown();
+  sheet->SpinLevEng->stepDown();
+
+  EXPECT_EQ(SetDesign(*sheet, design), QString());
+  EXPECT_EQ(sheet->SpinLevEng->value(), 3);
+  EXPECT_EQ(other->SpinLevEng->value(), 2);
+  EXPECT_EQ(other->SpinLevBeam->value(), 2);
+  EXPECT_EQ(other->SpinLevTorp->value(), 1);
+
+  sheet->SpinLevEng->stepDown();
+  QGuiApplication::clipboard()->setText(copied);
+  sheet->findChild<QAction*>("PegarFicha")->trigger();
+  EXPECT_EQ(sheet->SpinLevEng->value(), 3);
+  EXPECT_EQ(other->SpinLevEng->value(), 2);
+  EXPECT_EQ(other->SpinLevBeam->value(), 2);
+  EXPECT_EQ(other->SpinLevTorp->value(), 1);
+  SetPartsShared(true);
 }
 
 // Every race window: its index, title and picture files come from its row.

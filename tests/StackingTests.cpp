@@ -806,7 +806,8 @@ TEST_P(ScreenFitTest, EveryWindowTheProgramAddsOpensInsideTheScreenWithNoTextCut
     EXPECT_TRUE(plan->rect().contains(place)) << box->objectName().toStdString();
   }
 
-  // The rename box and the sheet's save box: their titles and the names they propose whole.
+  // The rename, duplicate and sheet's save boxes: their titles and the names they propose
+  // whole.
   auto look = [](QDialog& box) {
     EXPECT_EQ(Faults(box), Fine(box));
     const auto* line = box.findChild<QLineEdit*>();
@@ -818,6 +819,10 @@ TEST_P(ScreenFitTest, EveryWindowTheProgramAddsOpensInsideTheScreenWithNoTextCut
   {
     const auto answer = AnswerNextModal(look);
     library->Rename();
+  }
+  {
+    const auto answer = AnswerNextModal(look);
+    library->Duplicate();
   }
   TFFichaBase* last = window->RaceWindow(kRaceCount - 1);
   last->activateWindow();
