@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 #include "UHullTable.h"
 #include "URbase.h"
@@ -31,6 +32,22 @@ void ShowSheetFit(TRangeWindow& window, const TFFichaBase& sheet) {
   window.ShowFit(shown);
 }
 
+// After a change of language the tables' texts take other widths: an open window grows to
+// show them whole again, as far as its screen allows, staying inside the screen.
+void GrowToWholeTables(TRangeWindow& window) {
+  const QSize whole = window.WholeSize();
+  if (whole.width() <= window.width() && whole.height() <= window.height()) return;
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) return;
+  const QRect available = screen->availableGeometry();
+  const QSize frame = window.frameGeometry().size() - window.size();
+  const QSize size = window.size().expandedTo(whole).boundedTo(available.size() - frame);
+  window.resize(size);
+  const QPoint corner = window.frameGeometry().topLeft();
+  window.move(std::min(corner.x(), available.right() + 1 - size.width() - frame.width()),
+              std::min(corner.y(), available.bottom() + 1 - size.height() - frame.height()));
+}
+
 }  // namespace
 
 TRangeWindow* RangeWindowOf(const TFFichaBase* sheet) {
@@ -46,8 +63,10 @@ TRangeWindow* ShowRangeWindow(TFFichaBase* sheet) {
       if (window->isVisible()) ShowSheetFit(*window, *sheet);
     });
     QObject::connect(sheet, &TFFichaBase::Closing, window, &QWidget::close);
-    QObject::connect(window, &TRangeWindow::LanguageChanged, window,
-                     [window, sheet] { ShowSheetFit(*window, *sheet); });
+    QObject::connect(window, &TRangeWindow::LanguageChanged, window, [window, sheet] {
+      ShowSheetFit(*window, *sheet);
+      if (window->isVisible()) GrowToWholeTables(*window);
+    });
   }
   ShowSheetFit(*window, *sheet);
   if (!window->isVisible()) {

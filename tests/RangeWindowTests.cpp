@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "FakeDialogs.h"
@@ -190,6 +191,30 @@ TEST_F(RangeWindowTest, TheCopyNamesTheRaceInTheLanguageSpokenNow) {
   EXPECT_EQ(spanish, QString::fromUtf8("La Confederación Cristalina: Lancet"));
   EXPECT_EQ(english, sheetLine);
   EXPECT_NE(english, spanish);
+}
+
+// Opened in English, then turned Spanish, whose captions are wider: the open window grows
+// to show both tables whole again.
+TEST_F(RangeWindowTest, AChangeOfLanguageShowsTheTablesWholeAgain) {
+  ASSERT_TRUE(ApplyLanguage(TLanguage::English));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  TFFichaBase& ficha = Open(6);
+  TRangeWindow* window = ShowRangeWindow(&ficha);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  const QSize english = window->size();
+  ClearLanguage();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  const QSize whole = window->WholeSize();
+  EXPECT_GT(whole.width(), english.width());
+  // As far as the screen allows (the offscreen one is 800 pixels wide): whole, or its frame
+  // as wide or as high as the screen.
+  const QRect screen = window->screen()->availableGeometry();
+  const QRect frame = window->frameGeometry();
+  EXPECT_TRUE(window->width() >= whole.width() || frame.width() == screen.width())
+      << window->width() << " " << frame.width();
+  EXPECT_TRUE(window->height() >= whole.height() || frame.height() == screen.height())
+      << window->height() << " " << frame.height();
+  EXPECT_TRUE(screen.contains(window->frameGeometry()));
 }
 
 // On a real screen of 1024x768 under a window manager (openbox on Xvfb).
