@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
       for (int side = 0; side < 2; ++side) values[side].push_back(runs[side][i].*measure.field);
       ratios.push_back(runs[0][i].*measure.field / runs[1][i].*measure.field);
     }
-    std::printf("%-10s %9.1f %s %9.1f %s %7.2fx\n", measure.name, xrace::Median(values[0]),
+    std::printf("%-10s %9.1f %s %9.1f %s %7.3fx\n", measure.name, xrace::Median(values[0]),
                 measure.unit, xrace::Median(values[1]), measure.unit, xrace::Median(ratios));
   }
   return 0;

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <iostream>
+#include <cstdio>
 #include <utility>
 
 #include "UFileLookup.h"
@@ -26,7 +26,9 @@ void ShowWarning(const std::string& text) {
   if (WarningHandler()) {
     WarningHandler()(text);
   } else {
-    std::cerr << text << '\n';
+    // stdio, not <iostream>: its static initialiser sets up the C++ streams and their
+    // locales at every start.
+    std::fprintf(stderr, "%s\n", text.c_str());
   }
 }
 

@@ -1,8 +1,8 @@
 #include "UPlatform.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 
 namespace {
 
@@ -42,5 +42,7 @@ void ChooseWindowPlatform(int argc, const char* const* argv) {
   session.xDisplay = IsSet("DISPLAY");
   const TPlatformChoice choice = ChoosePlatform(session);
   if (!choice.platform.empty()) ::setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
-  if (choice.cannotPlace) std::cerr << kWaylandNotice << '\n';
+  if (choice.cannotPlace) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(kWaylandNotice.size()), kWaylandNotice.data());
+  }
 }
