@@ -57,13 +57,18 @@ struct TIniFile::TContents {
 };
 
 std::shared_ptr<const TIniFile::TContents> TIniFile::Contents() const {
+  // The file as any object last read it: the start reads brennic.ini through two objects
+  // in a row. The state names the file (device and inode) as well as its contents.
+  static std::shared_ptr<const TContents> lastRead;
   const TFileState state = TFileState::Of(fileName_);
   // A file that is not there is looked for again at the next read.
-  if (contents_ && state.exists && contents_->state == state) return contents_;
+  for (const std::shared_ptr<const TContents>& known : {contents_, lastRead}) {
+    if (known && state.exists && known->state == state) return contents_ = known;
+  }
   auto contents = std::make_shared<TContents>();
   contents->state = state;
   LoadInto(contents->ini, fileName_);
-  contents_ = contents;
+  contents_ = lastRead = contents;
   return contents;
 }
 
