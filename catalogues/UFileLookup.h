@@ -42,9 +42,6 @@ class TRegularFile {
   // Fills out from the file's start; returns how many bytes were read, fewer where the
   // file ends or a read fails.
   std::size_t ReadStart(std::span<std::uint8_t> out) { return ReadFully(fd_, 0, out); }
-  // The open descriptor (-1 when closed), for a reader that streams the file; it stays
-  // the object's to close.
-  int Descriptor() const { return fd_; }
   // Up to limit bytes from the start, no more than the file held when it was opened.
   std::string Read(std::uint64_t limit);
 

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QCache>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
@@ -54,24 +53,26 @@ bool PixelsComplete(const QByteArray& header, qint64 fileSize) {
   return std::int64_t{pixelsAt} + rowBytes * std::abs(height) <= fileSize;
 }
 
-// Whether the bitmap open in file has passed every check short of decoding: a regular file
-// within the size limit whose header the decoder understands, with sane dimensions and as
-// many pixel rows as it promises.
-bool Checked(TRegularFile& file) {
-  if (file.Size() > kMaxPictureBytes) return false;
-  QByteArray header(static_cast<qsizetype>(std::min(file.Size(), kHeaderBytes)), Qt::Uninitialized);
-  header.resize(static_cast<qsizetype>(file.ReadStart(
-      {reinterpret_cast<std::uint8_t*>(header.data()), std::size_t(header.size())})));
-  if (!PixelsComplete(header, static_cast<qint64>(file.Size()))) return false;
-  QBuffer buffer(&header);
+// A bitmap file's bytes (only its start unless whole) once the file has passed every
+// check short of decoding: a regular file within the size limit whose header the decoder
+// understands, with sane dimensions and as many pixel rows as it promises. Else empty.
+QByteArray CheckedBitmap(const QString& fileName, bool whole) {
+  const std::optional<std::string> path = FindPicture(fileName);
+  TRegularFile file;
+  if (!path || !file.Open(*path) || file.Size() > kMaxPictureBytes) return {};
+  QByteArray bytes(
+      static_cast<qsizetype>(whole ? file.Size() : std::min(file.Size(), kHeaderBytes)),
+      Qt::Uninitialized);
+  bytes.resize(static_cast<qsizetype>(
+      file.ReadStart({reinterpret_cast<std::uint8_t*>(bytes.data()), std::size_t(bytes.size())})));
+  if (!PixelsComplete(bytes, whole ? bytes.size() : static_cast<qint64>(file.Size()))) return {};
+  QBuffer buffer(&bytes);
   QImageReader reader(&buffer, "BMP");
   const QSize size = reader.size();
-  return size.isValid() && size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide;
-}
-
-bool OpenChecked(const QString& fileName, TRegularFile& file) {
-  const std::optional<std::string> path = FindPicture(fileName);
-  return path && file.Open(*path) && Checked(file);
+  if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
+    return {};
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -82,20 +83,14 @@ QString PictureFile(const QString& fileName) {
 }
 
 QImage ReadBitmap(const QString& fileName) {
-  TRegularFile file;
-  if (!OpenChecked(fileName, file)) return {};
-  // Decoded as it is read from the file that was checked: a copy of the whole file in
-  // memory would cost as many fresh pages as the picture itself.
-  QFile device;
-  if (!device.open(file.Descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-    return {};
-  }
-  return QImageReader(&device, "BMP").read();
+  QByteArray bytes = CheckedBitmap(fileName, true);
+  if (bytes.isEmpty()) return {};
+  QBuffer buffer(&bytes);
+  return QImageReader(&buffer, "BMP").read();
 }
 
 bool BitmapReadable(const QString& fileName) {
-  TRegularFile file;
-  return OpenChecked(fileName, file);
+  return !CheckedBitmap(fileName, false).isEmpty();
 }
 
 QImage LoadBitmap(const QString& fileName, bool shared) {
