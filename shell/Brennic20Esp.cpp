@@ -13,6 +13,7 @@
 #include "UPlatform.h"
 #include "USingleInstance.h"
 #include "widgets/UControls.h"
+#include "widgets/UProgramStyle.h"
 #include "widgets/UWindowPlace.h"
 
 int main(int argc, char* argv[]) {
@@ -25,7 +26,9 @@ int main(int argc, char* argv[]) {
   const QString programDir = QCoreApplication::applicationDirPath();
   const QString configDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
   ApplyLanguage(StartLanguage(IniFilePlace(programDir, configDir)));
-  SubstituteFonts();  // before the first window takes its fonts
+  // Before the first window takes its fonts and its style.
+  SubstituteFonts();
+  UseProgramStyle();
   // Every window carries the icon the desktop's menu shows for the installed program.
   QApplication::setWindowIcon(AppIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("org.brennic.brennic20"));

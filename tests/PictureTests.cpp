@@ -2,15 +2,21 @@
 // directory, and what the pictures option reloads.
 
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QToolButton>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "FakeDialogs.h"
 #include "SheetFixture.h"
@@ -21,6 +27,7 @@
 #include "widgets/UBitmap.h"
 #include "widgets/UControls.h"
 #include "widgets/UPaintPicture.h"
+#include "widgets/UProgramStyle.h"
 
 namespace {
 
@@ -30,6 +37,50 @@ void WriteBitmap(const std::string& path, QColor colour) {
   QImage image(6, 4, QImage::Format_RGB32);
   image.fill(colour);
   ASSERT_TRUE(image.save(Q(path), "BMP"));
+}
+
+// The toolkit's image plugins loaded into this process, by file name.
+std::vector<std::string> LoadedImagePlugins() {
+  std::vector<std::string> found;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void* plugins) {
+        const std::string name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+        if (name.find("/imageformats/") != std::string::npos) {
+          static_cast<std::vector<std::string>*>(plugins)->push_back(name);
+        }
+        return 0;
+      },
+      &found);
+  return found;
+}
+
+// What a start reads, its pictures and a main window's menu bar, loads none of the
+// toolkit's image plugins, which the toolkit would all load to find out a format; the
+// bar's extension arrow is still the toolkit's own. (Each test runs in a process of its
+// own, so none was loaded before.)
+TEST(ProgramStyle, AStartsPicturesAndMenuBarLoadNoImagePluginAndTheArrowIsTheToolkits) {
+  ASSERT_EQ(LoadedImagePlugins(), std::vector<std::string>{});
+  UseProgramStyle();
+  const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+  ASSERT_NE(style, nullptr);
+  QMainWindow window;
+  window.menuBar()->addMenu(QStringLiteral("&Archivo"));
+  TImage title(&window, true, false);
+  EXPECT_TRUE(title.Load(QStringLiteral(BRENNIC_SAMPLE_DIR "/zendra3tit.bmp")));
+  EXPECT_TRUE(BitmapReadable(QStringLiteral(BRENNIC_SAMPLE_DIR "/zendra33.bmp")));
+  EXPECT_FALSE(LoadBitmap(QStringLiteral(BRENNIC_SAMPLE_DIR "/ZENDRA1.BMP")).isNull());
+  EXPECT_EQ(LoadedImagePlugins(), std::vector<std::string>{});
+
+  for (const QStyle::StandardPixmap arrow :
+       {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+    const QIcon shown = window.menuBar()->style()->standardIcon(arrow, nullptr, window.menuBar());
+    const QIcon toolkits = style->baseStyle()->standardIcon(arrow, nullptr, window.menuBar());
+    ASSERT_FALSE(toolkits.availableSizes().isEmpty());
+    ASSERT_EQ(shown.availableSizes(), toolkits.availableSizes()) << arrow;
+    for (const QSize size : toolkits.availableSizes()) {
+      EXPECT_EQ(shown.pixmap(size).toImage(), toolkits.pixmap(size).toImage()) << arrow;
+    }
+  }
 }
 
 // A picture two pixels wide, red then blue, as 8-bit, as 32-bit, and in a format painting

@@ -68,6 +68,7 @@ QByteArray CheckedBitmap(const QString& fileName, bool whole) {
   if (!PixelsComplete(bytes, whole ? bytes.size() : static_cast<qint64>(file.Size()))) return {};
   QBuffer buffer(&bytes);
   QImageReader reader(&buffer, "BMP");
+  reader.setAutoDetectImageFormat(false);  // no image plugin is asked, nor loaded
   const QSize size = reader.size();
   if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
     return {};
@@ -86,7 +87,9 @@ QImage ReadBitmap(const QString& fileName) {
   QByteArray bytes = CheckedBitmap(fileName, true);
   if (bytes.isEmpty()) return {};
   QBuffer buffer(&bytes);
-  return QImageReader(&buffer, "BMP").read();
+  QImageReader reader(&buffer, "BMP");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
 }
 
 bool BitmapReadable(const QString& fileName) {
