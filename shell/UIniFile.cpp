@@ -57,18 +57,16 @@ struct TIniFile::TContents {
 };
 
 std::shared_ptr<const TIniFile::TContents> TIniFile::Contents() const {
-  // The file as any object last read it: the start reads brennic.ini through two objects
-  // in a row. The state names the file (device and inode) as well as its contents.
+  // The state names the file (device and inode) as well as its contents, so one file as
+  // last read serves every object: the start reads brennic.ini through two in a row.
   static std::shared_ptr<const TContents> lastRead;
   const TFileState state = TFileState::Of(fileName_);
   // A file that is not there is looked for again at the next read.
-  for (const std::shared_ptr<const TContents>& known : {contents_, lastRead}) {
-    if (known && state.exists && known->state == state) return contents_ = known;
-  }
+  if (lastRead && state.exists && lastRead->state == state) return lastRead;
   auto contents = std::make_shared<TContents>();
   contents->state = state;
   LoadInto(contents->ini, fileName_);
-  contents_ = lastRead = contents;
+  lastRead = contents;
   return contents;
 }
 
@@ -90,6 +88,5 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
       ini.Save(text) >= 0 &&
       WriteKeptFile(fileName_, QByteArray(text.data(), static_cast<qsizetype>(text.size()))) ==
           TWriteFault::None;
-  contents_.reset();
   if (!written) throw EIniWriteError("Unable to write to " + fileName_.toStdString());
 }

@@ -30,5 +30,4 @@ class TIniFile {
   std::shared_ptr<const TContents> Contents() const;
 
   QString fileName_;
-  mutable std::shared_ptr<const TContents> contents_;
 };

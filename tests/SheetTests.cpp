@@ -52,6 +52,13 @@ class SheetTest : public TSheetFixture {
     DirBitmaps = QStringLiteral("/pictures");
     Open();
   }
+  // A second race's sheet beside the first, as its race window, showing the data set.
+  static std::unique_ptr<TFFLiz> OtherSheet() {
+    auto other = std::make_unique<TFFLiz>();
+    SetRaceWindow(1, other.get());
+    other->Cambio();
+    return other;
+  }
 };
 
 TEST_F(SheetTest, ShowsTheHullAndItsFigures) {
@@ -661,9 +668,7 @@ TEST_F(SheetTest, ArrowRepeatAndTabSelectsTheWholeText) {
 // The component records are shared by every sheet: a sheet's tech boxes follow them when
 // it is activated again and after a new data set, without moving them.
 TEST_F(SheetTest, TechBoxesFollowTheSharedRecordsAtOnceAndOnCambio) {
-  auto other = std::make_unique<TFFLiz>();
-  SetRaceWindow(1, other.get());
-  other->Cambio();
+  std::unique_ptr<TFFLiz> other = OtherSheet();
   sheet->SpinEFuel->setValue(1);
   other->SpinLevEng->stepUp();
   other->SpinLevEng->stepUp();
@@ -695,9 +700,7 @@ TEST_F(SheetTest, TechBoxesFollowTheSharedRecordsAtOnceAndOnCambio) {
 // another hull; an activated sheet's parts become the current ones; sharing again gives
 // every sheet those of the sheet that made them current last.
 TEST_F(SheetTest, UnsharedPartsStayWithTheirSheetUntilSharedAgain) {
-  auto other = std::make_unique<TFFLiz>();
-  SetRaceWindow(1, other.get());
-  other->Cambio();
+  std::unique_ptr<TFFLiz> other = OtherSheet();
   SetPartsShared(false);
   other->SpinLevEng->stepUp();
   other->SpinLevEng->stepUp();
@@ -723,9 +726,7 @@ TEST_F(SheetTest, UnsharedPartsStayWithTheirSheetUntilSharedAgain) {
 // Unshared, a design opened on a sheet and a fit pasted onto it set that sheet's parts
 // alone.
 TEST_F(SheetTest, UnsharedADesignOrAPasteSetsOnlyItsOwnSheet) {
-  auto other = std::make_unique<TFFLiz>();
-  SetRaceWindow(1, other.get());
-  other->Cambio();
+  std::unique_ptr<TFFLiz> other = OtherSheet();
   SetPartsShared(false);
   other->SpinLevEng->stepUp();
   other->SpinLevBeam->stepUp();
@@ -752,7 +753,6 @@ TEST_F(SheetTest, UnsharedADesignOrAPasteSetsOnlyItsOwnSheet) {
   EXPECT_EQ(other->SpinLevEng->value(), 2);
   EXPECT_EQ(other->SpinLevBeam->value(), 2);
   EXPECT_EQ(other->SpinLevTorp->value(), 1);
-  SetPartsShared(true);
 }
 
 // Every race window: its index, title and picture files come from its row.
